@@ -1,0 +1,38 @@
+#pragma once
+// The program's options and its two ways of running.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    bool fullscreen = false;
+    bool showCursor = false;          // desktop: keep the cursor visible during play
+    std::optional<int> frames;        // stop after N frames
+    std::optional<double> seconds;    // stop after S seconds of game time
+    uint64_t seed = 1;
+    std::string dataDir;              // persistent data folder
+    std::string contentDir;           // content folder
+    std::string scriptFile;           // injected input
+    std::string now;                  // headless wall clock start, "YYYY-MM-DDTHH:MM:SS"
+    std::string logLevel;             // empty: default
+    bool strict = false;
+    std::string screenshotFile;       // write the last frame as PNG
+    bool prefsDump = false;
+    std::vector<std::string> prefsSet;
+};
+
+// Parses the command line; on a bad flag answers false with a message.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+
+// Headless: a stepped clock at 60 frames per second, no window, no audio device.
+int RunHeadless(const Options& options);
+// A window with rendering, input and audio.
+int RunWindowed(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,185 @@
+#pragma once
+// Content: scenes, templates and data assets as JSON files under the content folder.
+//
+// A content path names a file relative to the content folder, without ".json" for JSON
+// files ("Scenes/Master", "Templates/Bot", "Data/Roles/Sword"). Other kinds (pictures,
+// sounds) are loaded by loaders that their modules register, by file extension.
+//
+// Object node:
+//   { "id": 3, "name": "Door", "active": true, "tag": "Untagged", "layer": "Door" (or 11),
+//     "position": [x,y,z], "rotation": [x,y,z] (Euler degrees), "scale": [x,y,z],
+//     "transform": {"type": "RectTransform", ...fields}   (instead of a plain transform),
+//     "components": [ {"type": "Door", "id": 7, "enabled": true, ...fields} ],
+//     "children": [ ...nodes ] }
+// A template instance: { "template": "Templates/Bot", ...the same keys as overrides;
+//     its "components" entries change the instance's first component of that type (or add one),
+//     and its "children" are added to the instance. }
+// Reference fields hold an id of the same file (object or component), or a content path.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Reflect.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+class Scene;
+
+// A data asset: an editor-filled record loaded once per run and shared by every reference.
+// Changes made at run time last until the program ends and are never written back.
+class DataAsset : public Object {
+public:
+    virtual void Reflect(Reflector& r);
+    // Called once after its fields were loaded.
+    virtual void OnLoaded() {}
+    const std::string& path() const { return path_; }
+
+private:
+    friend class Assets;
+    std::string path_;
+};
+
+class Content {
+public:
+    static void SetRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& Root();
+    // Root from BOTCHASE_CONTENT, else the given default.
+    static void SetRootFromEnvironmentOr(const std::filesystem::path& fallback);
+    // The file behind a content path, if one exists ("Scenes/Master" -> <root>/Scenes/Master.json).
+    static std::optional<std::filesystem::path> Locate(const std::string& path, const std::string& extension = ".json");
+    // Reads and parses a JSON content file; on failure answers nullopt and says why.
+    static std::optional<Json> ReadJson(const std::string& path, std::string& error);
+};
+
+// Builds object trees from JSON nodes. Objects are created suspended (no lifecycle calls);
+// the caller wakes them with World::Resume once they are in place.
+class ContentLoader final : public ReferenceResolver {
+public:
+    explicit ContentLoader(std::string context);
+
+    // Builds every node of `nodes` (a JSON list) under parent, or as roots of the scene that
+    // takes new objects. Returns the roots in order. Errors are collected, not thrown.
+    std::vector<GameObject*> Build(const Json& nodes, Transform* parent);
+    GameObject* BuildOne(const Json& node, Transform* parent);
+
+    // Objects outside the tree that references may point at ({"ext": n}), for copies.
+    void SetExternal(std::vector<Object*> external, std::vector<std::type_index> types);
+
+    const std::vector<std::string>& errors() const { return errors_; }
+    bool ok() const { return errors_.empty(); }
+    // Logs each error (and reports it, so strict runs fail).
+    void ReportErrors() const;
+
+    Object* ResolveObject(const Json& value, std::string& error) override;
+    Json WriteObject(const Object* object) override;
+
+private:
+    struct PendingFields {
+        Object* target;  // a component, or a transform
+        Json fields;
+        std::string where;
+    };
+    GameObject* CreateNode(const Json& node, Transform* parent, const std::string& where);
+    void ApplyObjectKeys(GameObject* g, const Json& node, const std::string& where, bool isOverride);
+    void AddComponents(GameObject* g, const Json& list, const std::string& where, bool isOverride);
+    void ApplyFields(const PendingFields& p);
+    void Error(const std::string& where, const std::string& message);
+
+    std::string context_;
+    std::unordered_map<int64_t, Object*> ids_;
+    std::vector<PendingFields> pending_;
+    std::vector<Object*> external_;
+    std::vector<std::type_index> externalTypes_;
+    std::vector<std::string> errors_;
+};
+
+// Writes a live object tree as an object node (for copies).
+class ContentWriter final : public ReferenceResolver {
+public:
+    Json Write(GameObject* root);
+    Object* ResolveObject(const Json&, std::string& error) override {
+        error = "cannot resolve while writing";
+        return nullptr;
+    }
+    Json WriteObject(const Object* object) override;
+    std::vector<Object*> external;
+    std::vector<std::type_index> types;
+
+private:
+    Json WriteNode(GameObject* g);
+    void Number(GameObject* g);
+    std::unordered_map<const Object*, int64_t> ids_;
+    int64_t next_ = 1;
+};
+
+// Loaded content by path: templates (object trees that are never live) and data assets,
+// plus whatever kinds modules register (pictures, sounds).
+class Assets {
+public:
+    using Loader = std::function<std::unique_ptr<Object>(const std::filesystem::path& file, const std::string& path)>;
+
+    // Loads once and caches; null (logged at debug level) when nothing is at that path.
+    static Object* Load(const std::string& path);
+    template <class T>
+    static T* Load(const std::string& path) {
+        return dynamic_cast<T*>(Load(path));
+    }
+    static const std::string* PathOf(const Object* asset);
+    // The JSON a template was built from.
+    static const Json* TemplateSource(const GameObject* root);
+    static void RegisterLoader(const std::string& extension, Loader loader);
+    static void Clear();
+};
+
+// Templates and assets under "Resources/".
+class Resources {
+public:
+    static Object* Load(const std::string& path);
+    template <class T>
+    static T* Load(const std::string& path) {
+        return dynamic_cast<T*>(Load(path));
+    }
+};
+
+// Copies an object (a template or a live object) with its children. The copy is woken
+// (Awake, OnEnable) before this returns; Start runs before its first Update.
+GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(GameObject* original, const Vec3& position, const Quat& rotation, Transform* parent = nullptr);
+// Copies the component's object and returns the matching component of the copy.
+template <class T>
+T* Instantiate(T* original, const Vec3& position, const Quat& rotation, Transform* parent = nullptr);
+template <class T>
+T* Instantiate(T* original, Transform* parent = nullptr);
+
+namespace detail {
+Component* MatchingComponent(GameObject* originalRoot, Component* original, GameObject* copy);
+}
+
+}  // namespace engine
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Instantiate(T* original, const Vec3& position, const Quat& rotation, Transform* parent) {
+    if (!original) return nullptr;
+    GameObject* copy = Instantiate(original->gameObject(), position, rotation, parent);
+    return copy ? static_cast<T*>(detail::MatchingComponent(original->gameObject(), original, copy)) : nullptr;
+}
+template <class T>
+T* Instantiate(T* original, Transform* parent) {
+    if (!original) return nullptr;
+    GameObject* copy = Instantiate(original->gameObject(), parent);
+    return copy ? static_cast<T*>(detail::MatchingComponent(original->gameObject(), original, copy)) : nullptr;
+}
+}  // namespace engine

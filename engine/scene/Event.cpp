@@ -1,0 +1,106 @@
+#include "engine/scene/Event.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace engine {
+
+bool BoundCall::Call(const std::any* dynamicArg) const {
+    Object* t = target.get();
+    if (!t) {
+        Log::Warning("bound call ", component, ".", method, ": its target is gone");
+        return false;
+    }
+    Object* receiver = nullptr;
+    GameObject* g = dynamic_cast<GameObject*>(t);
+    if (!g)
+        if (auto* c = dynamic_cast<Component*>(t)) g = c->gameObject();
+    const TypeInfo* info = TypeRegistry::Find(component);
+    if (component == "GameObject" || component.empty()) {
+        receiver = g ? static_cast<Object*>(g) : t;
+    } else if (g && info) {
+        for (auto& c : g->components())
+            if (info->isInstance(*c)) {
+                receiver = c.get();
+                break;
+            }
+    }
+    if (!receiver) {
+        Log::Warning("bound call: no ", component, " on '", t->name(), "' for ", method);
+        return false;
+    }
+    const MethodEntry* m = info ? info->methods.Find(method) : nullptr;
+    if (!m) m = TypeRegistry::FindMethod(*receiver, method);
+    if (!m) {
+        // GameObject.SetActive is the one built-in bindable method.
+        if (g && receiver == g && method == "SetActive" && argument && argument->is_boolean()) {
+            g->SetActive(argument->get<bool>());
+            return true;
+        }
+        Log::Warning("bound call: ", component, " has no method '", method, "'");
+        return false;
+    }
+    return Errors::Guard(component + "." + method, [&] {
+        if (!m->hasParam) {
+            m->call(*receiver, nullptr);
+        } else if (argument) {
+            std::any a;
+            if (!m->parseArg(*argument, a)) {
+                Log::Warning("bound call ", component, ".", method, ": bad argument ", argument->dump());
+                return;
+            }
+            m->call(*receiver, &a);
+        } else {
+            m->call(*receiver, dynamicArg);
+        }
+    });
+}
+
+namespace detail {
+
+bool ReadBoundCalls(const Json& j, std::vector<BoundCall>& out, Reflector& r, std::string& e) {
+    if (!j.is_array()) {
+        e = "expected a list of bound calls";
+        return false;
+    }
+    std::vector<BoundCall> calls;
+    for (auto& c : j) {
+        if (!c.is_object() || !c.contains("method") || !c["method"].is_string()) {
+            e = "a bound call needs a target, a component and a method";
+            return false;
+        }
+        BoundCall call;
+        call.method = c["method"].get<std::string>();
+        if (c.contains("component") && c["component"].is_string()) call.component = c["component"].get<std::string>();
+        if (c.contains("argument")) call.argument = c["argument"];
+        if (c.contains("target")) {
+            if (!r.resolver()) {
+                e = "references cannot be read here";
+                return false;
+            }
+            Object* o = r.resolver()->ResolveObject(c["target"], e);
+            if (!o) return false;
+            call.target = o;
+        }
+        calls.push_back(std::move(call));
+    }
+    out = std::move(calls);
+    return true;
+}
+
+Json WriteBoundCalls(const std::vector<BoundCall>& calls, Reflector& r) {
+    Json a = Json::array();
+    for (auto& c : calls) {
+        Json o = Json::object();
+        o["target"] = r.resolver() && c.target.get() ? r.resolver()->WriteObject(c.target.get()) : Json();
+        o["component"] = c.component;
+        o["method"] = c.method;
+        if (c.argument) o["argument"] = *c.argument;
+        a.push_back(std::move(o));
+    }
+    return a;
+}
+
+}  // namespace detail
+}  // namespace engine

@@ -1,0 +1,417 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timers.h"
+
+namespace engine {
+
+namespace {
+std::unordered_map<std::type_index, std::unique_ptr<Component> (*)()>& Factories() {
+    static std::unordered_map<std::type_index, std::unique_ptr<Component> (*)()> f;
+    return f;
+}
+
+template <class F>
+inline void Call(Component* c, const char* what, F&& fn) {
+    Errors::GuardLazy([&] { return c->Describe() + " " + what; }, std::forward<F>(fn));
+}
+}  // namespace
+
+World& World::Get() {
+    static World w;
+    return w;
+}
+
+void World::RememberTypeImpl(std::type_index type, std::unique_ptr<Component> (*make)()) {
+    Factories().emplace(type, make);
+}
+std::unique_ptr<Component> World::CreateByType(std::type_index type) {
+    auto it = Factories().find(type);
+    return it == Factories().end() ? nullptr : it->second();
+}
+
+// ---------------------------------------------------------------- systems
+
+int World::AddSystem(FramePhase phase, std::string name, std::function<void()> fn, int order) {
+    int id = nextSystemId_++;
+    System s{id, phase, std::move(name), std::move(fn), order};
+    auto at = std::upper_bound(systems_.begin(), systems_.end(), s, [](const System& a, const System& b) {
+        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    });
+    systems_.insert(at, std::move(s));
+    return id;
+}
+void World::RemoveSystem(int id) {
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; }),
+                   systems_.end());
+}
+int World::AddResetHook(std::function<void()> fn) {
+    resetHooks_.push_back(std::move(fn));
+    return static_cast<int>(resetHooks_.size());
+}
+
+void World::RunPhase(FramePhase phase) {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        if (systems_[i].phase != phase) continue;
+        System& s = systems_[i];
+        Errors::GuardLazy([&] { return "system " + s.name; }, [&] { s.fn(); });
+    }
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::Step() {
+    int fixedSteps = Time::BeginFrame();
+    ++frame_;
+
+    SceneManager::Pump();
+    MainThread::Drain();
+    RunPhase(FramePhase::Begin);
+    RunPhase(FramePhase::Input);
+    RunPhase(FramePhase::UIEvents);
+
+    for (int i = 0; i < fixedSteps; ++i) FixedStep();
+
+    StartPending();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabledCalled_) Call(c, "Update", [c] { c->Update(); });
+    }
+    RunPhase(FramePhase::AfterUpdate);
+    RoutineScheduler::Instance().Tick(RoutineScheduler::Phase::Update);
+
+    Timers::Instance().Tick();
+    RunPhase(FramePhase::Tweens);
+    RunPhase(FramePhase::Navigation);
+    RunPhase(FramePhase::Animation);
+
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabledCalled_) Call(c, "LateUpdate", [c] { c->LateUpdate(); });
+    }
+    RunPhase(FramePhase::LateUpdate);
+    RunPhase(FramePhase::Render);
+
+    RoutineScheduler::Instance().Tick(RoutineScheduler::Phase::EndOfFrame);
+    RunPhase(FramePhase::EndOfFrame);
+    DestroyPending();
+    if (needsCompact_) Compact();
+}
+
+void World::StepFrames(int frames) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) Step();
+}
+
+void World::FixedStep() {
+    Time::BeginFixedStep();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabledCalled_) Call(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+    }
+    RunPhase(FramePhase::FixedStep);
+    RoutineScheduler::Instance().Tick(RoutineScheduler::Phase::FixedUpdate);
+    Time::EndFixedStep();
+}
+
+void World::StartPending() {
+    // Components that a Start adds get their own Start in this same pass.
+    for (int guard = 0; guard < 64 && !startQueue_.empty(); ++guard) {
+        std::vector<Component*> batch;
+        batch.swap(startQueue_);
+        for (Component* c : batch) {
+            if (c->destroyed_ || c->started_ || !c->enabledCalled_) continue;
+            c->started_ = true;
+            Call(c, "Start", [c] { c->Start(); });
+        }
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::Adopt(std::unique_ptr<GameObject> g) {
+    GameObject* raw = g.get();
+    raw->order_ = static_cast<int>(objects_.size());
+    raw->suspended_ = suspendDepth_ > 0;
+    objects_.push_back(raw);
+    owned_[raw] = std::move(g);
+    return raw;
+}
+
+void World::Register(Component* c) {
+    c->order_ = static_cast<int>(components_.size());
+    components_.push_back(c);
+    GameObject* g = c->gameObject_;
+    if (g->activeInHierarchy_ && !g->suspended_) Awaken(c);
+}
+
+void World::Awaken(Component* c) {
+    if (c->destroyed_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        Call(c, "Awake", [c] { c->Awake(); });
+        if (c->destroyed_ || !c->gameObject_->activeInHierarchy_) return;
+    }
+    if (c->enabled_ && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        Call(c, "OnEnable", [c] { c->OnEnable(); });
+        if (!c->started_) startQueue_.push_back(c);
+    }
+}
+
+void World::Deactivate(Component* c, bool objectDeactivated) {
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        Call(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    if (objectDeactivated && c->ownsRoutines_) RoutineScheduler::Instance().StopAll(c);
+}
+
+void World::ComponentEnabledChanged(Component* c) {
+    GameObject* g = c->gameObject_;
+    if (!g || g->suspended_ || !g->activeInHierarchy_) return;
+    if (c->enabled_) Awaken(c);
+    else Deactivate(c, false);
+}
+
+void World::Propagate(GameObject* g, bool active) {
+    if (g->suspended_ || g->destroyed_) return;
+    bool was = g->activeInHierarchy_;
+    g->activeInHierarchy_ = active;
+    if (was != active) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c == g->transform_) continue;
+            if (active) {
+                if (!g->activeInHierarchy_) break;  // a callback deactivated it again
+                Awaken(c);
+            } else {
+                Deactivate(c, true);
+            }
+        }
+    }
+    Transform* t = g->transform_;
+    for (int i = 0; i < t->childCount(); ++i) {
+        GameObject* child = t->GetChild(i)->gameObject();
+        Propagate(child, g->activeInHierarchy_ && child->activeSelf_);
+    }
+}
+
+void World::RefreshActive(GameObject* g) {
+    Transform* p = g->transform_->parent();
+    bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
+    Propagate(g, parentActive && g->activeSelf_ && !g->isTemplate_);
+}
+
+void World::Resume(GameObject* g) {
+    std::vector<GameObject*> stack{g};
+    while (!stack.empty()) {
+        GameObject* x = stack.back();
+        stack.pop_back();
+        x->suspended_ = false;
+        for (int i = 0; i < x->transform_->childCount(); ++i) stack.push_back(x->transform_->GetChild(i)->gameObject());
+    }
+    if (g->isTemplate_) return;
+    RefreshActive(g);
+}
+
+void World::OnParentChanged(GameObject* g) {
+    Transform* p = g->transform_->parent();
+    Scene* target = p ? p->gameObject()->scene_ : g->scene_;
+    if (p) {
+        if (g->scene_) g->scene_->RemoveRoot(g);
+    } else if (g->scene_) {
+        g->scene_->AddRoot(g);
+    }
+    if (target != g->scene_) SceneManager::SetSceneOfTree(g, target);
+    if (!g->suspended_) RefreshActive(g);
+}
+
+void World::ForEachObject(bool includeInactive, const std::function<void(GameObject*)>& fn) const {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* g = objects_[i];
+        if (!g || g->destroyed_ || g->suspended_ || g->isTemplate_) continue;
+        if (!includeInactive && !g->activeInHierarchy_) continue;
+        fn(g);
+    }
+}
+
+int World::objectCount() const {
+    int n = 0;
+    for (GameObject* g : objects_)
+        if (g && !g->destroyed_ && !g->isTemplate_) ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::ScheduleDestroy(Object* o) {
+    if (auto* g = dynamic_cast<GameObject*>(o)) {
+        if (g->pendingDestroy_ || g->destroyed_) return;
+        g->pendingDestroy_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(o)) {
+        if (c->pendingDestroy_ || c->destroyed_) return;
+        c->pendingDestroy_ = true;
+    }
+    destroyQueue_.push_back(o);
+}
+
+void World::DestroyPending() {
+    for (int guard = 0; guard < 16 && !destroyQueue_.empty(); ++guard) {
+        std::vector<Object*> batch;
+        batch.swap(destroyQueue_);
+        // An object may have died already with its parent: look each up by identity first.
+        std::vector<std::pair<uint32_t, uint32_t>> ids;
+        for (Object* o : batch) ids.emplace_back(o->slot(), o->generation());
+        for (size_t i = 0; i < batch.size(); ++i) {
+            if (!Object::IsAlive(ids[i].first, ids[i].second)) continue;
+            if (auto* g = dynamic_cast<GameObject*>(batch[i])) DestroyNow(g);
+            else if (auto* c = dynamic_cast<Component*>(batch[i])) DestroyNow(c);
+        }
+    }
+}
+
+void World::DestroyNow(Component* c) {
+    if (c->destroyed_) return;
+    GameObject* g = c->gameObject_;
+    if (c == g->transform_) {
+        Log::Warning("the transform of '", g->name(), "' cannot be destroyed alone");
+        return;
+    }
+    Deactivate(c, true);
+    c->destroyed_ = true;
+    if (c->awoken_) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+    RoutineScheduler::Instance().StopAll(c);
+    Timers::Instance().CancelOwner(c);
+    if (c->order_ >= 0 && c->order_ < static_cast<int>(components_.size())) components_[c->order_] = nullptr;
+    needsCompact_ = true;
+    auto& list = g->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::DestroyNow(GameObject* g) {
+    if (g->destroyed_) return;
+    // Disable the whole tree first, then OnDestroy top-down, then free bottom-up.
+    if (g->activeInHierarchy_) {
+        g->activeSelf_ = false;
+        Propagate(g, false);
+    }
+    std::vector<GameObject*> tree;
+    std::vector<GameObject*> stack{g};
+    while (!stack.empty()) {
+        GameObject* x = stack.back();
+        stack.pop_back();
+        tree.push_back(x);
+        x->destroyed_ = true;
+        for (int i = x->transform_->childCount() - 1; i >= 0; --i)
+            stack.push_back(x->transform_->GetChild(i)->gameObject());
+    }
+    for (GameObject* x : tree) {
+        for (size_t i = 0; i < x->components_.size(); ++i) {
+            Component* c = x->components_[i].get();
+            if (c->destroyed_) continue;
+            c->destroyed_ = true;
+            if (c->awoken_ && c != x->transform_) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+            if (c->ownsRoutines_) RoutineScheduler::Instance().StopAll(c);
+            Timers::Instance().CancelOwner(c);
+            if (c->order_ >= 0 && c->order_ < static_cast<int>(components_.size())) components_[c->order_] = nullptr;
+        }
+    }
+    needsCompact_ = true;
+    if (Transform* p = g->transform_->parent()) p->RemoveChild(g->transform_);
+    g->transform_->parent_ = nullptr;
+    if (g->scene_) g->scene_->RemoveRoot(g);
+    Free(g);
+}
+
+void World::Free(GameObject* g) {
+    Transform* t = g->transform_;
+    while (t->childCount() > 0) {
+        GameObject* child = t->GetChild(t->childCount() - 1)->gameObject();
+        Free(child);
+    }
+    if (g->order_ >= 0 && g->order_ < static_cast<int>(objects_.size())) objects_[g->order_] = nullptr;
+    owned_.erase(g);  // the child's Transform removes itself from its parent here
+}
+
+void World::Compact() {
+    needsCompact_ = false;
+    size_t w = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (!components_[i]) continue;
+        components_[i]->order_ = static_cast<int>(w);
+        components_[w++] = components_[i];
+    }
+    components_.resize(w);
+    w = 0;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i]) continue;
+        objects_[i]->order_ = static_cast<int>(w);
+        objects_[w++] = objects_[i];
+    }
+    objects_.resize(w);
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                     [](Component* c) { return c->destroyed_; }),
+                      startQueue_.end());
+}
+
+// ---------------------------------------------------------------- application
+
+void World::SetApplicationPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->enabledCalled_) Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    }
+}
+
+void World::SetApplicationFocused(bool focused) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->enabledCalled_) Call(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+    }
+}
+
+void World::Quit() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->awoken_ && !c->destroyed_) Call(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    }
+    quitRequested_ = true;
+    SceneManager::TearDown();
+}
+
+void World::Reset() {
+    SceneManager::TearDown();
+    // Whatever is left (templates, objects outside any scene).
+    std::vector<GameObject*> roots;
+    for (GameObject* g : objects_)
+        if (g && !g->destroyed_ && !g->transform_->parent()) roots.push_back(g);
+    for (GameObject* g : roots) DestroyNow(g);
+    for (auto& hook : resetHooks_) hook();
+    RoutineScheduler::Instance().Clear();
+    Timers::Instance().Clear();
+    owned_.clear();
+    objects_.clear();
+    components_.clear();
+    startQueue_.clear();
+    destroyQueue_.clear();
+    frame_ = 0;
+    paused_ = false;
+    quitRequested_ = false;
+    needsCompact_ = false;
+    SceneManager::ResetState();
+    Time::Reset();
+}
+
+}  // namespace engine
