@@ -1,0 +1,95 @@
+#include "app/Script.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+
+namespace app {
+
+bool ScriptPlayer::LoadFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read script " + path;
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Load(ss.str(), error);
+}
+
+bool ScriptPlayer::Load(const std::string& text, std::string& error) {
+    engine::Json j = engine::Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_array()) {
+        error = "a script is a JSON list of steps";
+        return false;
+    }
+    steps_.clear();
+    next_ = 0;
+    for (size_t i = 0; i < j.size(); ++i) {
+        const engine::Json& s = j[i];
+        std::string where = "script step " + std::to_string(i) + ": ";
+        if (!s.is_object() || !s.contains("at") || !s["at"].is_number()) {
+            error = where + "needs \"at\" (game seconds)";
+            return false;
+        }
+        bool known = false;
+        if (s.contains("touch")) {
+            known = true;
+            std::string phase = s["touch"].is_string() ? s["touch"].get<std::string>() : "";
+            if ((phase != "down" && phase != "move" && phase != "up") || !s.contains("x") || !s.contains("y") ||
+                !s["x"].is_number() || !s["y"].is_number()) {
+                error = where + "a touch is down, move or up with x and y";
+                return false;
+            }
+        } else if (s.contains("tap")) {
+            known = s["tap"].is_string();
+        } else if (s.contains("app")) {
+            known = s["app"] == "pause" || s["app"] == "resume";
+        } else if (s.contains("clock")) {
+            known = s["clock"].is_number();
+        } else if (s.contains("network")) {
+            known = s["network"].is_boolean();
+        } else if (s.contains("end")) {
+            known = true;
+        }
+        if (!known) {
+            error = where + "unknown step " + s.dump();
+            return false;
+        }
+        steps_.push_back({s["at"].get<double>(), s});
+    }
+    std::stable_sort(steps_.begin(), steps_.end(), [](auto& a, auto& b) { return a.at < b.at; });
+    return true;
+}
+
+bool ScriptPlayer::Play() {
+    while (!ended_ && next_ < steps_.size() && steps_[next_].at <= engine::Time::timeAsDouble() + 1e-9) {
+        const engine::Json& s = steps_[next_++].step;
+        if (s.contains("touch")) {
+            int finger = s.contains("finger") && s["finger"].is_number_integer() ? s["finger"].get<int>() : 0;
+            if (hooks_.touch)
+                hooks_.touch(s["touch"].get<std::string>(), s["x"].get<float>(), s["y"].get<float>(), finger);
+            else engine::Log::Warning("script: no touch input in this build");
+        } else if (s.contains("tap")) {
+            std::string path = s["tap"].get<std::string>();
+            if (!hooks_.tap || !hooks_.tap(path)) engine::Log::Error("script: nothing to tap at '", path, "'");
+        } else if (s.contains("app")) {
+            engine::World::Get().SetApplicationPaused(s["app"] == "pause");
+        } else if (s.contains("clock")) {
+            engine::WallClock::Jump(s["clock"].get<double>());
+        } else if (s.contains("network")) {
+            if (hooks_.network) hooks_.network(s["network"].get<bool>());
+            else engine::Log::Warning("script: no network switch in this build");
+        } else if (s.contains("end")) {
+            ended_ = true;
+        }
+    }
+    return !ended_;
+}
+
+}  // namespace app

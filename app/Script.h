@@ -1,0 +1,52 @@
+#pragma once
+// Injected input: a JSON list of steps at given game seconds.
+//   [ {"at": 1.0, "touch": "down", "x": 640, "y": 360, "finger": 0},   // also "move", "up"
+//     {"at": 1.5, "tap": "Canvas/Panel/Button"},                      // press a UI object by path
+//     {"at": 2.0, "app": "pause"}, {"at": 2.5, "app": "resume"},
+//     {"at": 3.0, "clock": 86400},                                    // jump the wall clock ahead (s)
+//     {"at": 4.0, "network": false},                                  // switch the network off / on
+//     {"at": 9.0, "end": true} ]
+// Steps play in order when game time reaches them. Positions are pixels from the bottom-left.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Reflect.h"
+
+namespace app {
+
+struct ScriptStep {
+    double at = 0;
+    engine::Json step;
+};
+
+class ScriptPlayer {
+public:
+    struct Hooks {
+        std::function<void(const std::string& phase, float x, float y, int finger)> touch;
+        std::function<bool(const std::string& path)> tap;
+        std::function<void(bool reachable)> network;
+    };
+
+    // Parses a script; an unknown step or a bad value is an error naming the step.
+    bool Load(const std::string& text, std::string& error);
+    bool LoadFile(const std::string& path, std::string& error);
+    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    // Plays every step due at the current game time. Answers false once an "end" step ran.
+    bool Play();
+    bool finished() const { return next_ >= steps_.size(); }
+
+private:
+    std::vector<ScriptStep> steps_;
+    size_t next_ = 0;
+    Hooks hooks_;
+    bool ended_ = false;
+};
+
+}  // namespace app
+
+namespace app {
+// Connects the script's touches, taps and network switch to the engine's input, UI and
+// device layers.
+void InstallScriptHooks(ScriptPlayer& player);
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "app/Script.h"
+
+namespace app {
+
+void InstallScriptHooks(ScriptPlayer& player) { player.SetHooks({}); }
+
+}  // namespace app

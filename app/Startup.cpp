@@ -1,0 +1,93 @@
+#include "app/Startup.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/time/Time.h"
+
+#ifndef BOTCHASE_CONTENT_DIR
+#define BOTCHASE_CONTENT_DIR "content"
+#endif
+
+namespace app {
+
+namespace {
+std::string DefaultDataFolder() {
+    if (const char* env = std::getenv("BOTCHASE_DATA"); env && *env) return env;
+    char* pref = SDL_GetPrefPath("botchase", "botchase");
+    std::string out = pref ? pref : "botchase-data";
+    SDL_free(pref);
+    return out;
+}
+}  // namespace
+
+bool Boot(const Options& o, std::string& error) {
+    if (!o.logLevel.empty()) {
+        engine::LogLevel level;
+        if (!engine::Log::ParseLevel(o.logLevel, level)) {
+            error = "--log takes trace, debug, info, warning, error or off";
+            return false;
+        }
+        engine::Log::SetLevel(level, true);
+    }
+    engine::Errors::SetStrict(o.strict);
+    engine::Random::Seed(o.seed);
+
+    if (!o.contentDir.empty()) engine::Content::SetRoot(o.contentDir);
+    else engine::Content::SetRootFromEnvironmentOr(BOTCHASE_CONTENT_DIR);
+
+    std::string data = o.dataDir.empty() ? DefaultDataFolder() : o.dataDir;
+    if (!engine::DataFolder::Set(data)) {
+        error = "cannot use the data folder " + data;
+        return false;
+    }
+    if (!engine::PlayerPrefs::Open(engine::DataFolder::Path())) {
+        error = "cannot open the preference store in " + data;
+        return false;
+    }
+    for (const std::string& arg : o.prefsSet) {
+        std::string why;
+        if (!engine::PlayerPrefs::ApplySetArgument(arg, why)) {
+            error = "--prefs-set " + arg + ": " + why;
+            return false;
+        }
+    }
+    engine::Layers::Load();
+    engine::SceneManager::LoadBuildList();
+    if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
+    return true;
+}
+
+std::string Summary() {
+    std::string scenes;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+        if (!scenes.empty()) scenes += ", ";
+        scenes += engine::SceneManager::GetSceneAt(i)->name();
+    }
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "botchase: %d frames, %.2f game seconds, loaded scenes: ", engine::Time::frameCount(),
+                  engine::Time::timeAsDouble());
+    return std::string(buf) + (scenes.empty() ? "none" : scenes);
+}
+
+std::string StrictFailure() { return engine::Errors::Failed() ? engine::Errors::FirstFailure() : std::string(); }
+
+void Shutdown() {
+    engine::World::Get().Quit();
+    engine::PlayerPrefs::Close();
+}
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+
+namespace {
+
+class ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Get().Reset();
+        clock = std::make_shared<engine::SteppedClock>();
+        engine::Time::SetClock(clock);
+    }
+    void TearDown() override { engine::World::Get().Reset(); }
+    // Steps frames of 1/60 s, playing the script before each, as the headless run does.
+    void Run(app::ScriptPlayer& p, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clock->Advance(1.0 / 60.0);
+            if (!p.Play()) return;
+            engine::World::Get().Step();
+        }
+    }
+    std::shared_ptr<engine::SteppedClock> clock;
+};
+
+TEST_F(ScriptTest, PlaysStepsInTimeOrderThroughItsHooks) {
+    app::ScriptPlayer p;
+    std::string error;
+    ASSERT_TRUE(p.Load(R"([
+        {"at": 0.5, "touch": "up", "x": 10, "y": 20, "finger": 1},
+        {"at": 0.1, "touch": "down", "x": 10, "y": 20, "finger": 1},
+        {"at": 0.3, "tap": "Canvas/Play"},
+        {"at": 0.4, "network": false}
+    ])",
+                       error))
+        << error;
+    std::vector<std::string> seen;
+    p.SetHooks({[&](const std::string& phase, float x, float y, int finger) {
+                    seen.push_back(phase + " " + std::to_string(int(x)) + "," + std::to_string(int(y)) + " #" +
+                                   std::to_string(finger));
+                },
+                [&](const std::string& path) {
+                    seen.push_back("tap " + path);
+                    return true;
+                },
+                [&](bool on) { seen.push_back(on ? "online" : "offline"); }});
+    Run(p, 60);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 10,20 #1", "tap Canvas/Play", "offline", "up 10,20 #1"}));
+    EXPECT_TRUE(p.finished());
+}
+
+TEST_F(ScriptTest, EndStepStopsTheRunAndClockStepJumpsTheWallClock) {
+    engine::DateTime start;
+    ASSERT_TRUE(engine::DateTime::Parse("2026-01-01T00:00:00", start));
+    engine::WallClock::StartAt(start);
+    app::ScriptPlayer p;
+    std::string error;
+    ASSERT_TRUE(p.Load(R"([{"at": 0.2, "clock": 86400}, {"at": 0.5, "end": true}])", error)) << error;
+    Run(p, 600);
+    EXPECT_NEAR(engine::Time::timeAsDouble(), 0.5, 1.0 / 60.0 + 1e-6);
+    EXPECT_EQ(engine::WallClock::Now().day, 2);
+    engine::WallClock::UseSystem();
+}
+
+TEST(Script, RejectsUnknownOrMalformedSteps) {
+    const char* bad[] = {
+        R"({"at": 1})",
+        R"([{"touch": "down", "x": 1, "y": 2}])",
+        R"([{"at": 1, "dance": true}])",
+        R"([{"at": 1, "touch": "hover", "x": 1, "y": 2}])",
+        R"([{"at": 1, "touch": "down", "x": 1}])",
+        R"([{"at": 1, "app": "explode"}])",
+    };
+    for (const char* text : bad) {
+        app::ScriptPlayer p;
+        std::string error;
+        EXPECT_FALSE(p.Load(text, error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
