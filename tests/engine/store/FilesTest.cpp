@@ -1,19 +1,18 @@
 #include "engine/store/Files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 #include <sstream>
 
 #include "engine/store/DataFolder.h"
+#include "tests/engine/store/FileSizeLimit.h"
 #include "tests/engine/store/LogCapture.h"
 #include "tests/engine/store/TempFolder.h"
 
 namespace engine {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::LogCapture;
 using testing::TempFolder;
 namespace fs = std::filesystem;
@@ -148,23 +147,6 @@ TEST_F(FilesTest, CopyImportDeleteAndListFolders) {
     EXPECT_FALSE(Files::Delete("inner/.."));
     EXPECT_TRUE(Files::Exists("/SavedIcon.png"));
 }
-
-// Lowers the largest file size this process may write, so that writing past it fails the
-// way a full disk does, and puts the limit back afterwards.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);  // report EFBIG instead of killing the process
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-  private:
-    rlimit saved_{};
-};
 
 TEST_F(FilesTest, FailedAtomicWriteKeepsTheOldContentAndLeavesNoTemporary) {
     ASSERT_TRUE(Files::WriteAtomic("/inner/save.json", std::string_view("{\"old\":true}")));

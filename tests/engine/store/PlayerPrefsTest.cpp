@@ -11,12 +11,14 @@
 #include "engine/base/Reflect.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PrefValue.h"
+#include "tests/engine/store/FileSizeLimit.h"
 #include "tests/engine/store/LogCapture.h"
 #include "tests/engine/store/TempFolder.h"
 
 namespace engine {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::LogCapture;
 using testing::TempFolder;
 namespace fs = std::filesystem;
@@ -229,6 +231,41 @@ TEST_F(PlayerPrefsTest, StoreThatCannotBeOpenedRunsInMemory) {
     EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 10);
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_EQ(ReadFile(folder.path() / "blocked"), "a file");
+}
+
+TEST_F(PlayerPrefsTest, WritesThatFailHoldForTheRunAndSaveWritesThemLater) {
+    PlayerPrefs::SetInt("GOLD", 1);
+    PlayerPrefs::SetInt("KEY", 1);
+    PlayerPrefs::SetInt("old", 1);
+    {
+        FileSizeLimit full(1);  // nothing can grow: the disk is full
+        LogCapture log;
+        for (int i = 0; i < 20; ++i)
+            PlayerPrefs::SetString("filler" + std::to_string(i), std::string(5000, 'f'));
+        EXPECT_FALSE(PlayerPrefs::SetInt("GOLD", 2));
+        EXPECT_FALSE(PlayerPrefs::DeleteKey("old"));
+        EXPECT_TRUE(log.Saw(LogLevel::Error, "will retry on Save"));
+        EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 2);
+        EXPECT_FALSE(PlayerPrefs::HasKey("old"));
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
+    EXPECT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("KEY"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("old"));
+    EXPECT_EQ(PlayerPrefs::GetString("filler19").size(), 5000u);
+
+    // A wipe that failed is written before the values set after it.
+    {
+        FileSizeLimit full(1);
+        EXPECT_FALSE(PlayerPrefs::DeleteAll());
+        EXPECT_FALSE(PlayerPrefs::SetInt("after wipe", 3));
+    }
+    EXPECT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_EQ(Json::parse(PlayerPrefs::DumpJson()),
+              Json::parse(R"({"after wipe":{"type":"int","value":3}})"));
 }
 
 // Each case spoils a store file in its own way; the store must move it aside untouched and
