@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/base/Reflect.h"
+#include "engine/device/CrashLogSink.h"
+#include "engine/device/DesktopCrashReporter.h"
+#include "engine/device/Registry.h"
+#include "engine/device/TestCrashReporter.h"
+#include "engine/store/DataFolder.h"
+#include "tests/engine/store/LogCapture.h"
+#include "tests/engine/store/TempFolder.h"
+
+namespace engine::device {
+namespace {
+
+using engine::testing::LogCapture;
+using engine::testing::TempFolder;
+namespace fs = std::filesystem;
+
+std::vector<Json> ReadJsonLines(const fs::path& file) {
+    std::vector<Json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        Json j = Json::parse(line, nullptr, false);
+        EXPECT_FALSE(j.is_discarded()) << line;
+        lines.push_back(j);
+    }
+    return lines;
+}
+
+class CrashReporterTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(DataFolder::Set(folder.path())); }
+    void TearDown() override {
+        if (sink != 0) RemoveCrashLogSink(sink);
+        Registry::Clear();
+        DataFolder::Reset();
+        Log::SetEnabled(true);
+    }
+    TestCrashReporter& UseTestReporter() {
+        auto reporter = std::make_unique<TestCrashReporter>();
+        TestCrashReporter& ref = *reporter;
+        Registry::Set<ICrashReporter>(std::move(reporter));
+        return ref;
+    }
+    TempFolder folder;
+    int sink = 0;
+};
+
+TEST_F(CrashReporterTest, DesktopReporterWritesOneJsonLinePerCall) {
+    ICrashReporter& reporter = Registry::Get<ICrashReporter>();
+    reporter.Log("started");
+    reporter.Log("two\nlines with \"quotes\"");
+    reporter.Log(std::string("bad \xff utf8", 10));
+    reporter.SetUserId("player-7");
+    reporter.SetCustomKey("level", "3");
+    reporter.SetCustomKey("role", "NextBot");
+    reporter.RecordException("null reference in SpawnCharacter");
+    reporter.Log("after");
+
+    std::vector<Json> lines = ReadJsonLines(folder.path() / "crash.log");
+    ASSERT_EQ(lines.size(), 5u);
+    for (const Json& line : lines) {
+        EXPECT_TRUE(line["time"].is_string());
+        EXPECT_EQ(line["time"].get<std::string>().size(), 24u);  // 2026-01-01T12:00:00.000Z
+    }
+    EXPECT_EQ(lines[0]["kind"], "log");
+    EXPECT_EQ(lines[0]["message"], "started");
+    EXPECT_EQ(lines[1]["message"], "two\nlines with \"quotes\"");
+    EXPECT_EQ(lines[2]["message"], "bad \ufffd utf8");
+    EXPECT_EQ(lines[3]["kind"], "exception");
+    EXPECT_EQ(lines[3]["message"], "null reference in SpawnCharacter");
+    EXPECT_EQ(lines[3]["user"], "player-7");
+    EXPECT_EQ(lines[3]["keys"], Json::parse(R"({"level":"3","role":"NextBot"})"));
+    EXPECT_FALSE(lines[4].contains("keys"));
+    EXPECT_FALSE(lines[0].contains("user"));
+}
+
+TEST_F(CrashReporterTest, DesktopReporterStartsANewFileWhenTheOldOneIsFull) {
+    DesktopCrashReporter reporter(folder.path() / "crash.log");
+    std::string message(64 * 1024, 'm');
+    size_t lines = DesktopCrashReporter::kMaxBytes / message.size() + 2;
+    for (size_t i = 0; i < lines; ++i)
+        reporter.Log(message);
+    EXPECT_LE(fs::file_size(folder.path() / "crash.log"), DesktopCrashReporter::kMaxBytes);
+    EXPECT_LE(fs::file_size(folder.path() / "crash.log.1"), DesktopCrashReporter::kMaxBytes);
+    EXPECT_EQ(ReadJsonLines(folder.path() / "crash.log").size() +
+                  ReadJsonLines(folder.path() / "crash.log.1").size(),
+              lines);
+}
+
+TEST_F(CrashReporterTest, SinkForwardsErrorsButNotWarningsOrInfo) {
+    TestCrashReporter& reporter = UseTestReporter();
+    sink = InstallCrashLogSink();
+    Log::Info("loading level 3");
+    Log::Warning("texture missing");
+    Log::Error("no weapon spawner left");
+    Errors::Report("BotController.Update", "index out of range");
+    EXPECT_EQ(reporter.logs, (std::vector<std::string>{"no weapon spawner left",
+                                                       "BotController.Update threw: index out of range"}));
+    EXPECT_TRUE(reporter.exceptions.empty());
+
+    RemoveCrashLogSink(sink);
+    sink = 0;
+    Log::Error("after removal");
+    EXPECT_EQ(reporter.logs.size(), 2u);
+}
+
+TEST_F(CrashReporterTest, MessagesSentToTheReporterArriveOnceEvenWithTheEngineLogOff) {
+    TestCrashReporter& reporter = UseTestReporter();
+    sink = InstallCrashLogSink();
+    LogCapture log;
+    SendToCrashReporter("position (1, 0, 2) far from the mesh");
+    SendExceptionToCrashReporter("bad role data");
+    SendExceptionToCrashReporter(std::make_exception_ptr(std::runtime_error("missing template")));
+    EXPECT_EQ(reporter.logs, (std::vector<std::string>{"position (1, 0, 2) far from the mesh"}));
+    EXPECT_EQ(reporter.exceptions, (std::vector<std::string>{"bad role data", "missing template"}));
+    EXPECT_TRUE(log.Saw(LogLevel::Info, "far from the mesh"));
+    EXPECT_TRUE(log.Saw(LogLevel::Error, "bad role data"));
+
+    // The game switches the engine log off at start; its own messages still reach the report.
+    Log::SetEnabled(false);
+    SendToCrashReporter("while off");
+    EXPECT_EQ(reporter.logs.back(), "while off");
+}
+
+TEST_F(CrashReporterTest, SinkWithTheDesktopReporterWritesTheCrashLog) {
+    sink = InstallCrashLogSink();
+    Log::Error("first failure");
+    Log::Warning("dropped");
+    std::vector<Json> lines = ReadJsonLines(folder.path() / "crash.log");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["message"], "first failure");
+
+    // The sink finds nothing after a reset and drops the message; it never makes a reporter.
+    Registry::Reset();
+    Log::Error("nowhere to go");
+    EXPECT_EQ(Registry::Find<ICrashReporter>(), nullptr);
+}
+
+TEST_F(CrashReporterTest, UnwritableCrashLogWarnsOnceOutsideTheSink) {
+    Registry::Set<ICrashReporter>(
+        std::make_unique<DesktopCrashReporter>(folder.path() / "no-such" / "crash.log"));
+    sink = InstallCrashLogSink();
+    LogCapture log;
+    Log::Error("inside the sink");  // must neither hang nor warn from inside the log
+    EXPECT_FALSE(log.Saw(LogLevel::Warning, "cannot write"));
+    Registry::Get<ICrashReporter>().Log("direct");
+    Registry::Get<ICrashReporter>().Log("direct again");
+    int warnings = 0;
+    for (const auto& line : log.lines)
+        warnings += line.text.find("cannot write") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+}  // namespace engine::device
