@@ -9,6 +9,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/device/CrashLogSink.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -58,6 +59,7 @@ bool Boot(const Options& o, std::string& error) {
         error = "cannot open the preference store in " + data;
         return false;
     }
+    engine::device::InstallCrashLogSink();
     for (const std::string& arg : o.prefsSet) {
         std::string why;
         if (!engine::PlayerPrefs::ApplySetArgument(arg, why)) {

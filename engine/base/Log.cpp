@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -49,12 +50,17 @@ bool Log::Passes(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
-    std::lock_guard lock(s.mutex);
-    if (level >= s.level && s.level != LogLevel::Off) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+    std::vector<Sink> sinks;
+    {
+        std::lock_guard lock(s.mutex);
+        if (level >= s.level && s.level != LogLevel::Off) {
+            std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+        }
+        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     }
+    // Sinks run outside the lock, so a sink may log (it must not loop on its own lines).
     LogMessage m{level, text};
-    for (auto& [id, sink] : s.sinks) sink(m);
+    for (auto& sink : sinks) sink(m);
 }
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {

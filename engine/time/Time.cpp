@@ -27,7 +27,6 @@ struct TimeState {
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f, maximumDeltaTime = 1.f / 3.f;
     int frameCount = 0;
     bool inFixed = false;
-    bool started = false;
 };
 TimeState& S() {
     static TimeState s;
@@ -56,15 +55,13 @@ void Time::SetClock(std::shared_ptr<Clock> clock) {
     S().clock = std::move(clock);
     S().clockStart = S().clock->Seconds();
     S().lastReal = S().clockStart;
-    S().started = false;
 }
 Clock& Time::GetClock() { return *S().clock; }
 
 int Time::BeginFrame() {
     TimeState& s = S();
     double now = s.clock->Seconds();
-    double dt = s.started ? now - s.lastReal : 0.0;
-    s.started = true;
+    double dt = now - s.lastReal;
     s.lastReal = now;
     dt = std::clamp(dt, 0.0, static_cast<double>(s.maximumDeltaTime));
     s.unscaledDeltaTime = static_cast<float>(dt);
