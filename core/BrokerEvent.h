@@ -59,6 +59,7 @@ class BrokerEvent {
         std::erase_if(listeners_, [&](const auto& e) { return e->id == id.id; });
     }
     // Every run-time listener added with this owner.
+    void RemoveListeners(engine::Component* owner) { RemoveListeners(static_cast<const void*>(owner)); }
     void RemoveListeners(const void* owner) {
         std::erase_if(listeners_, [&](const auto& e) { return e->ownerKey == owner; });
     }

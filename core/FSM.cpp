@@ -56,6 +56,10 @@ void FSM::ChangeToState(FSMState* state) {
         engine::Log::Warning("FSM ", name, ": cannot change to a missing state");
         return;
     }
+    if (state->GetOwner() != this) {
+        engine::Log::Warning("FSM ", name, ": state ", state->GetId(), " belongs to another machine");
+        return;
+    }
     if (currentState) ExitState(currentState);
     currentState = state;
     EnterState(state);

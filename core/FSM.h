@@ -31,7 +31,7 @@ class FSM {
     // Changes to the state with this id; an unknown id is logged and changes nothing.
     void Start(int stateId);
     // Exits the current state (if any), then enters `state`. Changing to the current state
-    // exits and re-enters it.
+    // exits and re-enters it. A missing state, or one of another machine, is logged and ignored.
     void ChangeToState(FSMState* state);
 
     // One pass over the current state's actions; nothing while there is no current state.

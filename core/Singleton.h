@@ -87,6 +87,9 @@ class Singleton : public engine::Component {
                 engine::Object::DontDestroyOnLoad(instance->gameObject());
         } else {
             if (!attribute || attribute->Name.empty()) return nullptr;
+            // A registered instance that is inactive is no instance; forget it so the copy made
+            // now does not take itself for a duplicate.
+            _instance = nullptr;
             std::string path(attribute->Name);
             auto* source = engine::Resources::Load<engine::GameObject>(path);
             if (!source) {

@@ -218,6 +218,19 @@ TEST_F(FSMFixture, AnActionDestroyedWhileHeldLeavesItsStates) {
     EXPECT_EQ(s2->GetActions().size(), 1u);
 }
 
+TEST_F(FSMFixture, StatesOfAnotherMachineAreRefused) {
+    LogRecorder log;
+    FSM other("Other");
+    FSMState* foreign = other.AddState(1);
+    fsm.Start(1);
+    journal.clear();
+    fsm.ChangeToState(foreign);
+    fsm.ChangeToState(nullptr);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(fsm.CurrentState(), s1);
+    EXPECT_EQ(log.CountContaining("belongs to another machine"), 1);
+}
+
 TEST(FSMLifetime, ActionsOutlivingTheirMachineForgetIt) {
     Journal journal;
     std::unique_ptr<RecordingAction> kept;

@@ -87,6 +87,23 @@ TEST_F(SingletonTest, DestroyedInstanceIsMadeAgainFromItsTemplate) {
     EXPECT_NE(again, first.get());
 }
 
+TEST_F(SingletonTest, InactiveRegisteredInstanceGivesWayToAFreshCopy) {
+    TestSound* first = TestSound::Instance();
+    ASSERT_NE(first, nullptr);
+    first->gameObject()->SetActive(false);
+    // A duplicate that removes itself makes the type look again while `first` is still
+    // registered, but inactive.
+    engine::GameObject::Create("Duplicate")->AddComponent<TestSound>();
+    Step();
+    ASSERT_FALSE(TestSound::Instantiated());
+    engine::Ref<TestSound> fresh = TestSound::Instance();
+    ASSERT_NE(fresh.get(), nullptr);
+    EXPECT_NE(fresh.get(), first);
+    EXPECT_FALSE(fresh->IsDestroy());
+    Step();
+    EXPECT_NE(fresh.get(), nullptr);
+}
+
 TEST_F(SingletonTest, MissingTemplateGivesNoInstance) {
     coretest::LogRecorder log;
     EXPECT_EQ(MissingTemplate::Instance(), nullptr);
