@@ -30,7 +30,7 @@ void CrashSink::Log(std::string_view message) {
 
 void CrashSink::RecordException(const std::exception& error) {
     if (Current().recordException)
-        Current().recordException(error);
+        Current().recordException(error.what());
     else
         engine::Log::Error("non-fatal error: ", error.what());
 }

@@ -9,7 +9,8 @@
 class CrashSink {
   public:
     using LogFunction = std::function<void(std::string_view message)>;
-    using ExceptionFunction = std::function<void(const std::exception& error)>;
+    // Takes the error's text.
+    using ExceptionFunction = std::function<void(std::string_view message)>;
 
     // Null functions restore the engine-log fallback.
     static void Set(LogFunction log, ExceptionFunction recordException);

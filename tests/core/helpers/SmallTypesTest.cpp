@@ -83,7 +83,7 @@ class LoggerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         CrashSink::Set([this](std::string_view m) { lines.emplace_back(m); },
-                       [this](const std::exception& e) { errors.emplace_back(e.what()); });
+                       [this](std::string_view e) { errors.emplace_back(e); });
     }
     void TearDown() override { CrashSink::Reset(); }
     std::vector<std::string> lines, errors;
