@@ -9,6 +9,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "core/CrashSink.h"
 #include "engine/device/CrashLogSink.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Layers.h"
@@ -60,6 +61,8 @@ bool Boot(const Options& o, std::string& error) {
         return false;
     }
     engine::device::InstallCrashLogSink();
+    CrashSink::Set([](std::string_view m) { engine::device::SendToCrashReporter(m); },
+                   [](std::string_view m) { engine::device::SendExceptionToCrashReporter(m); });
     for (const std::string& arg : o.prefsSet) {
         std::string why;
         if (!engine::PlayerPrefs::ApplySetArgument(arg, why)) {
