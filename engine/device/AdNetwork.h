@@ -43,18 +43,28 @@ struct AdImpression {
     std::string networkName;        // the network that served the ad (empty when unknown)
     std::string adUnit;             // the ad unit identifier
     std::string placement;
-    std::string country;            // ISO country code
+    std::string country;  // ISO country code
     std::string instanceName;
 };
 
-enum class AdEventType { Initialized, Loaded, LoadFailed, Opened, Started, Rewarded, Closed, ShowFailed, Impression };
+enum class AdEventType {
+    Initialized,
+    Loaded,
+    LoadFailed,
+    Opened,
+    Started,
+    Rewarded,
+    Closed,
+    ShowFailed,
+    Impression
+};
 const char* AdEventName(AdEventType type);
 
 struct AdEvent {
     AdEventType type = AdEventType::Initialized;
     AdUnit unit = AdUnit::Rewarded;
-    std::string placement;  // Opened .. ShowFailed
-    std::string reason;     // LoadFailed, ShowFailed
+    std::string placement;    // Opened .. ShowFailed
+    std::string reason;       // LoadFailed, ShowFailed
     AdImpression impression;  // Impression
 };
 
@@ -101,7 +111,8 @@ class IAdNetwork {
 
     // App-open ads: loaded for a unit and the screen orientation, never shown. Exactly one of
     // the two callbacks runs.
-    virtual void LoadAppOpen(std::string_view unitId, ScreenOrientation orientation, std::function<void()> onLoaded,
+    virtual void LoadAppOpen(std::string_view unitId, ScreenOrientation orientation,
+                             std::function<void()> onLoaded,
                              std::function<void(const std::string& reason)> onFailed) = 0;
 
     // The app went to the background or came back.

@@ -132,8 +132,8 @@ void DesktopAdNetwork::HideBanner() {
 void DesktopAdNetwork::LoadAppOpen(std::string_view unitId, ScreenOrientation orientation,
                                    std::function<void()> onLoaded,
                                    std::function<void(const std::string& reason)> onFailed) {
-    appOpenLoads_.push_back(
-        {std::string(unitId), orientation, Now() + settings_.loadSeconds, std::move(onLoaded), std::move(onFailed)});
+    appOpenLoads_.push_back({std::string(unitId), orientation, Now() + settings_.loadSeconds,
+                             std::move(onLoaded), std::move(onFailed)});
 }
 
 void DesktopAdNetwork::SetPaused(bool paused) {
@@ -205,7 +205,8 @@ void DesktopAdNetwork::FinishLoads(double now, std::vector<AdEvent>& events) {
         if (s.state != LoadState::Loading || now < s.doneAt) continue;
         if (std::optional<std::string> failure = FillFailure()) {
             s.state = LoadState::Empty;
-            if (unit == AdUnit::Rewarded && settings_.autoLoadRewarded) s.retryAt = now + settings_.retrySeconds;
+            if (unit == AdUnit::Rewarded && settings_.autoLoadRewarded)
+                s.retryAt = now + settings_.retrySeconds;
             Log::Debug("DesktopAdNetwork: ", AdUnitName(unit), " failed to load: ", *failure);
             events.push_back(Event(AdEventType::LoadFailed, unit, {}, *failure));
         } else {
@@ -228,7 +229,8 @@ void DesktopAdNetwork::AdvanceShow(double now, std::vector<AdEvent>& events) {
     bool watched = now - s.openedAt >= s.duration;
     if (!watched && !s.closeRequested) return;
 
-    if (watched && s.unit == AdUnit::Rewarded) events.push_back(Event(AdEventType::Rewarded, s.unit, s.placement));
+    if (watched && s.unit == AdUnit::Rewarded)
+        events.push_back(Event(AdEventType::Rewarded, s.unit, s.placement));
     events.push_back(Event(AdEventType::Closed, s.unit, s.placement));
     AdEvent impression = Event(AdEventType::Impression, s.unit, s.placement);
     impression.impression.unit = s.unit;
@@ -248,7 +250,8 @@ void DesktopAdNetwork::AdvanceShow(double now, std::vector<AdEvent>& events) {
 }
 
 void DesktopAdNetwork::Dispatch(std::vector<AdEvent>& events) {
-    for (const AdEvent& e : events) listeners_.Call(e);
+    for (const AdEvent& e : events)
+        listeners_.Call(e);
 }
 
 }  // namespace engine::device

@@ -31,7 +31,7 @@ struct DesktopAdSettings {
     double retrySeconds = 10.0;
     std::string networkName = "desktop";
     std::string country = "ZZ";
-    double rewardedRevenue = 0.012;     // USD per impression
+    double rewardedRevenue = 0.012;  // USD per impression
     double interstitialRevenue = 0.004;
 };
 

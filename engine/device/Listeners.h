@@ -33,7 +33,8 @@ class Listeners {
         std::erase_if(entries_, [id](const auto& e) { return e->id == id; });
     }
     void Clear() {
-        for (auto& e : entries_) e->live = false;
+        for (auto& e : entries_)
+            e->live = false;
         entries_.clear();
     }
     size_t Count() const { return entries_.size(); }

@@ -113,8 +113,9 @@ TEST_F(AdNetworkTest, WithoutANetworkNothingLoadsUntilItComesBack) {
     Registry::Set<IReachability>(std::make_unique<DesktopReachability>(false));
     DesktopAdNetwork& network = StartNetwork(1.0, /*autoLoad=*/true);
     std::vector<std::string> appOpen;
-    network.LoadAppOpen("app-open-1", ScreenOrientation::Landscape, [&] { appOpen.push_back("loaded"); },
-                        [&](const std::string& reason) { appOpen.push_back("failed: " + reason); });
+    network.LoadAppOpen(
+        "app-open-1", ScreenOrientation::Landscape, [&] { appOpen.push_back("loaded"); },
+        [&](const std::string& reason) { appOpen.push_back("failed: " + reason); });
     network.Load(AdUnit::Interstitial);
     StepSeconds(network.settings().loadSeconds + kFrame);
     EXPECT_FALSE(network.IsReady(AdUnit::Rewarded));
@@ -130,8 +131,9 @@ TEST_F(AdNetworkTest, WithoutANetworkNothingLoadsUntilItComesBack) {
     StepSeconds(network.settings().retrySeconds + network.settings().loadSeconds + kFrame);
     EXPECT_TRUE(network.IsReady(AdUnit::Rewarded));
     EXPECT_FALSE(network.IsReady(AdUnit::Interstitial));  // asked for by the game only
-    network.LoadAppOpen("app-open-1", ScreenOrientation::Portrait, [&] { appOpen.push_back("loaded"); },
-                        [&](const std::string& reason) { appOpen.push_back("failed: " + reason); });
+    network.LoadAppOpen(
+        "app-open-1", ScreenOrientation::Portrait, [&] { appOpen.push_back("loaded"); },
+        [&](const std::string& reason) { appOpen.push_back("failed: " + reason); });
     StepSeconds(network.settings().loadSeconds + kFrame);
     EXPECT_EQ(appOpen.back(), "loaded");
 }
@@ -143,7 +145,9 @@ TEST_F(AdNetworkTest, ShownAdsReportInOrderOnRealTimeAndAnEarlyCloseWithholdsThe
         std::vector<std::string> afterEnd;
     };
     const std::vector<Case> cases = {
-        {AdUnit::Rewarded, -1, {"rewarded rewarded video_speed", "closed rewarded video_speed", "impression rewarded"}},
+        {AdUnit::Rewarded,
+         -1,
+         {"rewarded rewarded video_speed", "closed rewarded video_speed", "impression rewarded"}},
         {AdUnit::Rewarded, 1.0, {"closed rewarded video_speed", "impression rewarded"}},
         {AdUnit::Interstitial, -1, {"closed interstitial video_speed", "impression interstitial"}},
         {AdUnit::Interstitial, 0.5, {"closed interstitial video_speed", "impression interstitial"}},
@@ -152,7 +156,8 @@ TEST_F(AdNetworkTest, ShownAdsReportInOrderOnRealTimeAndAnEarlyCloseWithholdsThe
         SCOPED_TRACE(std::string(AdUnitName(c.unit)) + (c.closeAfter < 0 ? " watched" : " closed early"));
         DesktopAdNetwork& network = StartNetwork(1.0);
         std::vector<std::string> interstitialClosed;
-        AddInterstitialClosedListener(network, [&](const std::string& p) { interstitialClosed.push_back(p); });
+        AddInterstitialClosedListener(network,
+                                      [&](const std::string& p) { interstitialClosed.push_back(p); });
         network.Load(c.unit);
         StepSeconds(network.settings().loadSeconds + kFrame);
         events.clear();
@@ -165,8 +170,9 @@ TEST_F(AdNetworkTest, ShownAdsReportInOrderOnRealTimeAndAnEarlyCloseWithholdsThe
         EXPECT_EQ(network.Card()->placement, "video_speed");
         EXPECT_TRUE(events.empty()) << "nothing is reported inside Show";
         Step();
-        EXPECT_EQ(events, (std::vector<std::string>{"opened " + std::string(AdUnitName(c.unit)) + " video_speed",
-                                                    "started " + std::string(AdUnitName(c.unit)) + " video_speed"}));
+        EXPECT_EQ(events,
+                  (std::vector<std::string>{"opened " + std::string(AdUnitName(c.unit)) + " video_speed",
+                                            "started " + std::string(AdUnitName(c.unit)) + " video_speed"}));
         events.clear();
 
         double duration = network.Card()->durationSeconds;
@@ -184,8 +190,8 @@ TEST_F(AdNetworkTest, ShownAdsReportInOrderOnRealTimeAndAnEarlyCloseWithholdsThe
         }
         EXPECT_EQ(events, c.afterEnd);
         EXPECT_FALSE(network.Card().has_value());
-        EXPECT_EQ(interstitialClosed,
-                  c.unit == AdUnit::Interstitial ? std::vector<std::string>{"video_speed"} : std::vector<std::string>{});
+        EXPECT_EQ(interstitialClosed, c.unit == AdUnit::Interstitial ? std::vector<std::string>{"video_speed"}
+                                                                     : std::vector<std::string>{});
         ASSERT_EQ(impressions.size(), 1u);
         const AdImpression& i = impressions[0];
         EXPECT_EQ(i.unit, c.unit);
@@ -213,7 +219,8 @@ TEST_F(AdNetworkTest, ShowFailsWithoutAReadyAdOrOverAnotherAd) {
     EXPECT_FALSE(network.Show(AdUnit::Interstitial, "d"));  // the screen is taken
     EXPECT_TRUE(network.IsReady(AdUnit::Interstitial));
     Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"show failed interstitial d", "opened rewarded c", "started rewarded c"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"show failed interstitial d", "opened rewarded c",
+                                                "started rewarded c"}));
 }
 
 TEST_F(AdNetworkTest, ServiceLoadsItsNextRewardedVideoAfterEachShow) {
