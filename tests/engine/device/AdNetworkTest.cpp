@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/device/DesktopAdNetwork.h"
+#include "engine/device/DesktopServices.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/TestAdNetwork.h"
 #include "engine/device/TestReachability.h"
@@ -268,6 +269,38 @@ TEST_F(AdNetworkTest, TestDoubleReportsAFinishedAdLikeTheDesktopNetwork) {
     EXPECT_EQ(seen, desktop);
     EXPECT_EQ(test.shows.size(), 2u);
     EXPECT_FALSE(test.Card().has_value());
+}
+
+TEST_F(AdNetworkTest, ProgramFlagsConfigureTheStandInsAcrossRegistryResets) {
+    ConfigureDesktopServices({.adsFill = 0.0, .offline = true});
+    for (int run = 0; run < 2; ++run) {
+        auto& network = dynamic_cast<DesktopAdNetwork&>(Registry::Get<IAdNetwork>());
+        EXPECT_EQ(network.fill(), 0.0);
+        EXPECT_FALSE(Registry::Get<IReachability>().IsReachable());
+        Registry::Reset();
+    }
+    EXPECT_TRUE(SetDesktopReachable(true));
+    EXPECT_TRUE(Registry::Get<IReachability>().IsReachable());
+    EXPECT_TRUE(SetDesktopAdsFill(2.0));
+    EXPECT_EQ(dynamic_cast<DesktopAdNetwork&>(Registry::Get<IAdNetwork>()).fill(), 1.0);
+    Registry::Set<IAdNetwork>(std::make_unique<TestAdNetwork>());
+    EXPECT_FALSE(SetDesktopAdsFill(0.5));
+
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    for (Case c : {Case{"0", true, 0}, Case{"1", true, 1}, Case{"0.35", true, 0.35}, Case{"1.01", false, 0},
+                   Case{"-0", true, 0}, Case{"-0.1", false, 0}, Case{"", false, 0}, Case{"0.5x", false, 0},
+                   Case{"nan", false, 0}}) {
+        SCOPED_TRACE(c.text);
+        double value = -1;
+        EXPECT_EQ(ParseAdsFill(c.text, value), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(value, c.value);
+        }
+    }
 }
 
 }  // namespace
