@@ -10,6 +10,7 @@
 #include "engine/device/TestAdNetwork.h"
 #include "engine/device/TestReachability.h"
 #include "tests/engine/device/DeviceTest.h"
+#include "tests/engine/store/LogCapture.h"
 
 namespace engine::device {
 namespace {
@@ -66,6 +67,7 @@ TEST_F(AdNetworkTest, StartUpReportsOnlyDuringALaterFrame) {
     AdNetworkConfig config;
     config.appKey = "app-key-setting";
     config.consent = true;
+    engine::testing::LogCapture log;
     network.Init(config, [&] { ++initialized; });
     network.Init({}, [&] { initialized += 100; });  // a second start is ignored
     EXPECT_EQ(initialized, 0);
@@ -76,6 +78,8 @@ TEST_F(AdNetworkTest, StartUpReportsOnlyDuringALaterFrame) {
     EXPECT_EQ(initialized, 1);
     EXPECT_TRUE(network.IsInitialized());
     EXPECT_EQ(events, (std::vector<std::string>{"initialized rewarded"}));
+    EXPECT_TRUE(log.Saw(LogLevel::Info, "consent given"));
+    EXPECT_FALSE(log.Saw(LogLevel::Trace, "app-key-setting"));
 
     // A load asked before the start-up fails, and says so on the next frame, not in the call.
     DesktopAdNetwork& other = MakeNetwork(1.0);
