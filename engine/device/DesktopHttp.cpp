@@ -50,6 +50,10 @@ DesktopHttp::~DesktopHttp() {
 
 template <class R>
 void DesktopHttp::Answer(std::function<void(const R&)> onDone, R result) {
+    // Nothing is posted once the service is going: at the program's exit the main-thread
+    // queue may be gone before the registry drops this service.
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
     MainThread::Post([weak = std::weak_ptr(self_), onDone = std::move(onDone), result = std::move(result)] {
         if (!weak.lock() || !onDone) return;
         Errors::Guard("web request callback", [&] { onDone(result); });
