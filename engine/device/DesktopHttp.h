@@ -3,7 +3,7 @@
 // the requests in the order they were made; each result goes to the main-thread queue. A
 // request made while IReachability answers unreachable fails with "no network" and sends
 // nothing. Answers larger than maxBytes are cut off and fail. Dropping the service ends the
-// request under way (as soon as its next piece arrives, or its time runs out) and drops
+// request under way (as soon as more of its answer arrives, or its time runs out) and drops
 // every callback still waiting.
 #include <condition_variable>
 #include <cstdint>
