@@ -145,6 +145,39 @@ TEST_F(HttpTest, NoAnswerWhenNothingListensAndNoCallbackAfterTheServiceWent) {
     EXPECT_FALSE(called);
 }
 
+// Game tests drive TestHttp; it must refuse and write files as the desktop one does.
+TEST_F(HttpTest, TestDoubleRefusesAndWritesLikeTheDesktopOne) {
+    TestHttp http;
+    std::vector<std::string> answers;
+    http.Download("http://127.0.0.1/x", "../escape.png",
+                  [&](const DownloadResult& r) { answers.push_back(r.error); });
+    EXPECT_EQ(http.refused, 1);
+    EXPECT_TRUE(http.requests.empty());
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].empty());
+
+    ASSERT_TRUE(Files::WriteText("/AppPromotion/Video/a.mp4", "old"));
+    http.Download("http://127.0.0.1/a", "/AppPromotion/Video/a.mp4",
+                  [&](const DownloadResult& r) { answers.push_back(r.ok() ? "ok" : r.error); });
+    http.Download("http://127.0.0.1/b", "/AppPromotion/Video/b.mp4", [&](const DownloadResult& r) {
+        answers.push_back(r.ok() ? "ok " + r.file.filename().string() : r.error);
+    });
+    HttpResponse missing;
+    missing.status = 404;
+    EXPECT_TRUE(http.Answer(0, missing));
+    EXPECT_FALSE(http.Answer(0, missing));
+    HttpResponse video;
+    video.status = 200;
+    video.body = "new video";
+    EXPECT_TRUE(http.Answer(1, video));
+    EXPECT_EQ(std::vector<std::string>(answers.begin() + 1, answers.end()),
+              (std::vector<std::string>{"HTTP status 404", "ok b.mp4"}));
+    EXPECT_EQ(Files::ReadText("/AppPromotion/Video/a.mp4"), "old");
+    EXPECT_EQ(Files::ReadText("/AppPromotion/Video/b.mp4"), "new video");
+    EXPECT_EQ(http.Unanswered(), 0u);
+    EXPECT_EQ(server.requests(), 0);
+}
+
 TEST(SplitUrlTest, TakesHttpAndHttpsAddressesOnly) {
     struct Case {
         const char* url;
