@@ -8,7 +8,8 @@
 //   decides through engine::Random whether the unit becomes ready (0 never, 1 always).
 // - Show covers the screen with an ad card for rewardedSeconds or interstitialSeconds of real
 //   time; Close ends it early (a rewarded ad then pays nothing).
-// - Banner and app-open loads follow the same network and fill rules; nothing draws them.
+// - App-open loads follow the same network and fill rules. The banner is only a shown or
+//   hidden state once the service has started. Nothing draws either.
 // Every result is delivered from a per-frame hook (see FrameHook), so only during a frame.
 #include <memory>
 #include <optional>

@@ -28,6 +28,7 @@ class TestAdNetwork : public IAdNetwork {
     bool IsReady(AdUnit unit) const override;
     bool Show(AdUnit unit, std::string_view placement) override;
     std::optional<AdCard> Card() const override { return card; }
+    // Only counted: the test ends the ad with FinishShow(false).
     void Close() override { ++closeCalls; }
     bool ShowBanner(BannerPosition position) override;
     void HideBanner() override;
