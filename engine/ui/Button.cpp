@@ -12,7 +12,9 @@ bool Button::Press() {
     return true;
 }
 
-void Button::OnPointerClick(const PointerEventData&) { Press(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Press();
+}
 
 void Button::Reflect(Reflector& r) {
     Selectable::Reflect(r);

@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Event<> onClick;
 
     // What a tap does: raises onClick when interactable. Answers whether it did.
@@ -18,7 +18,7 @@ public:
     void Reflect(Reflector& r) override;
     static void RegisterMethods(MethodTable& t) { t.Add("Press", &Button::PressFromContent); }
 
-private:
+  private:
     void PressFromContent() { Press(); }
 };
 

@@ -29,7 +29,9 @@ Canvas::ScreenRay& RayProvider() {
 }
 }  // namespace
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())
@@ -70,7 +72,8 @@ void Canvas::UpdateScreenRect() {
 }
 
 void Canvas::UpdateScreenCanvases() {
-    for (Canvas* c : Enabled()) c->UpdateScreenRect();
+    for (Canvas* c : Enabled())
+        c->UpdateScreenRect();
 }
 
 bool Canvas::ScreenToWorld(const Vec2& screen, Vec3& world) const {
@@ -90,7 +93,9 @@ bool Canvas::ScreenToWorld(const Vec2& screen, Vec3& world) const {
     return true;
 }
 
-void Canvas::SetScreenRayProvider(ScreenRay provider) { RayProvider() = std::move(provider); }
+void Canvas::SetScreenRayProvider(ScreenRay provider) {
+    RayProvider() = std::move(provider);
+}
 
 void Canvas::GetCanvasesInDrawOrder(std::vector<Canvas*>& out) {
     out.clear();
@@ -124,12 +129,16 @@ void Canvas::Emit(Transform* t, float alpha) {
         rt->GetWorldCorners(c.corners);
     }
     Graphic* graphic = g->GetComponent<Graphic>();
-    if (graphic && graphic->enabled() && (!clips || mask->showMaskGraphic)) graphic->Populate(drawList_, alpha);
-    for (int i = 0; i < t->childCount(); ++i) Emit(t->GetChild(i), alpha);
+    if (graphic && graphic->enabled() && (!clips || mask->showMaskGraphic))
+        graphic->Populate(drawList_, alpha);
+    for (int i = 0; i < t->childCount(); ++i)
+        Emit(t->GetChild(i), alpha);
     if (clips) drawList_.Add(DrawKind::PopClip);
 }
 
-void Canvas::Awake() { EventSystem::Get(); }
+void Canvas::Awake() {
+    EventSystem::Get();
+}
 
 void Canvas::OnEnable() {
     order_ = gNextOrder++;
@@ -137,7 +146,9 @@ void Canvas::OnEnable() {
     UpdateScreenRect();
 }
 
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+void Canvas::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 void Canvas::Reflect(Reflector& r) {
     Component::Reflect(r);
@@ -145,7 +156,8 @@ void Canvas::Reflect(Reflector& r) {
     r.Field("sortingOrder", sortingOrder);
     r.Field("dragThreshold", dragThreshold);
     r.Field("worldCamera", worldCamera);
-    if (r.loading() && renderMode_ != RenderMode::ScreenSpaceOverlay && renderMode_ != RenderMode::WorldSpace) {
+    if (r.loading() && renderMode_ != RenderMode::ScreenSpaceOverlay &&
+        renderMode_ != RenderMode::WorldSpace) {
         Log::Warning(r.context(), ": unknown canvas renderMode ", static_cast<int>(renderMode_),
                      "; using screen space (0)");
         renderMode_ = RenderMode::ScreenSpaceOverlay;

@@ -17,7 +17,7 @@ namespace engine::ui {
 class RectTransform;
 
 class Canvas : public Component {
-public:
+  public:
     enum class RenderMode { ScreenSpaceOverlay = 0, WorldSpace = 2 };
 
     int sortingOrder = 0;
@@ -50,7 +50,8 @@ public:
 
     // World-space canvases take touches through this: the renderer answers the ray of a
     // screen point for a camera.
-    using ScreenRay = std::function<bool(const Component* camera, const Vec2& screen, Vec3& origin, Vec3& dir)>;
+    using ScreenRay =
+        std::function<bool(const Component* camera, const Vec2& screen, Vec3& origin, Vec3& dir)>;
     static void SetScreenRayProvider(ScreenRay provider);
 
     void Awake() override;
@@ -58,7 +59,7 @@ public:
     void OnDisable() override;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     void UpdateScreenRect();
     void Emit(Transform* t, float alpha);
 

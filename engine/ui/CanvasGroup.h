@@ -7,7 +7,7 @@
 namespace engine::ui {
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     // false: nothing below takes touches (they pass to whatever is under it).

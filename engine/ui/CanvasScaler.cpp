@@ -19,8 +19,12 @@ float CanvasScaler::ComputeScaleFactor(const Vec2& screen) const {
     return std::exp2(w + (h - w) * m);
 }
 
-void CanvasScaler::OnEnable() { Canvas::UpdateScreenCanvases(); }
-void CanvasScaler::OnDisable() { Canvas::UpdateScreenCanvases(); }
+void CanvasScaler::OnEnable() {
+    Canvas::UpdateScreenCanvases();
+}
+void CanvasScaler::OnDisable() {
+    Canvas::UpdateScreenCanvases();
+}
 
 void CanvasScaler::Reflect(Reflector& r) {
     Component::Reflect(r);

@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class CanvasScaler : public Component {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;

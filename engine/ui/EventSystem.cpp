@@ -29,13 +29,15 @@ void Walk(Transform* t, const Vec3& world, bool blocks, Graphic*& best) {
         if (!local) point = Vec2(t->InverseTransformPoint(world)), local = true;
         return point;
     };
-    if (auto* mask = g->GetComponent<Mask>(); mask && mask->enabled() && rt && !rt->rect().Contains(localPoint()))
+    if (auto* mask = g->GetComponent<Mask>();
+        mask && mask->enabled() && rt && !rt->rect().Contains(localPoint()))
         return;  // outside a mask nothing below takes touches
     if (blocks)
         if (auto* graphic = g->GetComponent<Graphic>();
             graphic && graphic->enabled() && graphic->raycastTarget && graphic->HitTest(localPoint()))
             best = graphic;
-    for (int i = 0; i < t->childCount(); ++i) Walk(t->GetChild(i), world, blocks, best);
+    for (int i = 0; i < t->childCount(); ++i)
+        Walk(t->GetChild(i), world, blocks, best);
 }
 
 template <class H, class F>
@@ -58,18 +60,27 @@ EventSystem::EventSystem() {
     World::Get().AddResetHook([this] { Clear(); });
 }
 
-void EventSystem::Feed(const PointerEvent& e) { queue_.push_back(e); }
+void EventSystem::Feed(const PointerEvent& e) {
+    queue_.push_back(e);
+}
 void EventSystem::Feed(const PointerEvent* events, int count) {
-    for (int i = 0; i < count; ++i) queue_.push_back(events[i]);
+    for (int i = 0; i < count; ++i)
+        queue_.push_back(events[i]);
 }
 
 void EventSystem::Process() {
     std::swap(queue_, processing_);
     for (const PointerEvent& e : processing_) {
         switch (e.phase) {
-            case PointerPhase::Down: Down(e); break;
-            case PointerPhase::Move: Move(e); break;
-            case PointerPhase::Up: Up(e); break;
+            case PointerPhase::Down:
+                Down(e);
+                break;
+            case PointerPhase::Move:
+                Move(e);
+                break;
+            case PointerPhase::Up:
+                Up(e);
+                break;
         }
     }
     processing_.clear();
@@ -183,7 +194,8 @@ void EventSystem::Up(const PointerEvent& e) {
     std::erase_if(pointers_, [&](const Pointer& q) { return q.id == e.pointerId; });
     GameObject* press = state.press.get();
     if (press) Send<IPointerUpHandler>(press, "OnPointerUp", [&](auto& h) { h.OnPointerUp(d); });
-    if ((press = state.press.get()) && state.eligibleForClick && press == FindHandler<IPointerClickHandler>(hitRef.get()))
+    if ((press = state.press.get()) && state.eligibleForClick &&
+        press == FindHandler<IPointerClickHandler>(hitRef.get()))
         Send<IPointerClickHandler>(press, "OnPointerClick", [&](auto& h) { h.OnPointerClick(d); });
     if (GameObject* drag = state.drag.get(); drag && state.dragging)
         Send<IEndDragHandler>(drag, "OnEndDrag", [&](auto& h) { h.OnEndDrag(d); });

@@ -25,7 +25,7 @@ class Canvas;
 class Graphic;
 
 class EventSystem {
-public:
+  public:
     static EventSystem& Get();
 
     // Queues pointer changes for the next UI event step.
@@ -45,7 +45,7 @@ public:
     // Drops every pointer and queued event (World::Reset does this).
     void Clear();
 
-private:
+  private:
     EventSystem();
     struct Pointer {
         int id = 0;

@@ -58,14 +58,22 @@ const Font& Font::Get(const std::string& path) {
     return *it->second;
 }
 
-bool Font::loaded() const { return impl_->ok; }
+bool Font::loaded() const {
+    return impl_->ok;
+}
 
 float Font::ScaleFor(float size) const {
     return impl_->ok ? stbtt_ScaleForMappingEmToPixels(&impl_->info, size) : size;
 }
-float Font::Ascent(float size) const { return impl_->ok ? impl_->ascent * ScaleFor(size) : 0.8f * size; }
-float Font::Descent(float size) const { return impl_->ok ? impl_->descent * ScaleFor(size) : -0.2f * size; }
-float Font::LineGap(float size) const { return impl_->ok ? impl_->lineGap * ScaleFor(size) : 0.f; }
+float Font::Ascent(float size) const {
+    return impl_->ok ? impl_->ascent * ScaleFor(size) : 0.8f * size;
+}
+float Font::Descent(float size) const {
+    return impl_->ok ? impl_->descent * ScaleFor(size) : -0.2f * size;
+}
+float Font::LineGap(float size) const {
+    return impl_->ok ? impl_->lineGap * ScaleFor(size) : 0.f;
+}
 
 float Font::Advance(uint32_t cp, float size) const {
     if (!impl_->ok) return 0.5f * size;
@@ -80,8 +88,8 @@ float Font::Advance(uint32_t cp, float size) const {
 
 float Font::Kerning(uint32_t left, uint32_t right, float size) const {
     if (!impl_->ok) return 0.f;
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left),
-                                                            static_cast<int>(right))) *
+    return static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left), static_cast<int>(right))) *
            ScaleFor(size);
 }
 

@@ -10,7 +10,7 @@
 namespace engine::ui {
 
 class Font {
-public:
+  public:
     // DejaVu Sans: content "Fonts/DejaVuSans.ttf" when shipped there, else the system copy.
     static const Font& Default();
     // A font by content path or file path, loaded once; empty gives the default.
@@ -31,7 +31,7 @@ public:
     float Advance(uint32_t codepoint, float size) const;
     float Kerning(uint32_t left, uint32_t right, float size) const;
 
-private:
+  private:
     explicit Font(std::string path);
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -11,7 +11,7 @@ class Canvas;
 class RectTransform;
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
     // Multiplies the colour; set by selectables for their normal/pressed/disabled looks.
@@ -30,7 +30,7 @@ public:
 
     void Reflect(Reflector& r) override;
 
-protected:
+  protected:
     // A quad over its rectangle (world corners), with the final colour.
     DrawCommand& AddQuad(DrawList& list, float alpha, const Vec2& localMin, const Vec2& localMax) const;
 };

@@ -9,7 +9,9 @@ namespace engine::ui {
 
 ENGINE_REGISTER_COMPONENT(Image)
 
-void Image::setFillAmount(float v) { fillAmount_ = math::Clamp01(v); }
+void Image::setFillAmount(float v) {
+    fillAmount_ = math::Clamp01(v);
+}
 
 void Image::SetNativeSize() {
     Vec2 px;
@@ -25,8 +27,8 @@ void Image::Populate(DrawList& list, float alpha) {
     Rect r = rt->rect();
     Vec2 lo = r.min(), hi = r.max();
     Vec2 px;
-    if (preserveAspect && !sprite.empty() && Sprites::Size(sprite, px) && px.x > 0 && px.y > 0 && r.width > 0 &&
-        r.height > 0) {
+    if (preserveAspect && !sprite.empty() && Sprites::Size(sprite, px) && px.x > 0 && px.y > 0 &&
+        r.width > 0 && r.height > 0) {
         // Fit the sprite inside the rectangle, about the pivot's share of the spare room.
         float spriteAspect = px.x / px.y, rectAspect = r.width / r.height;
         Vec2 size = spriteAspect > rectAspect ? Vec2(r.width, r.width / spriteAspect)
@@ -41,12 +43,16 @@ void Image::Populate(DrawList& list, float alpha) {
         if (fillAmount_ <= 0.f) return;
         if (fillMethod == FillMethod::Horizontal && fillAmount_ < 1.f) {
             float w = (hi.x - lo.x) * fillAmount_;
-            if (fillOrigin == 1) lo.x = hi.x - w, uv.x = 1.f - fillAmount_;
-            else hi.x = lo.x + w, uv.z = fillAmount_;
+            if (fillOrigin == 1)
+                lo.x = hi.x - w, uv.x = 1.f - fillAmount_;
+            else
+                hi.x = lo.x + w, uv.z = fillAmount_;
         } else if (fillMethod == FillMethod::Vertical && fillAmount_ < 1.f) {
             float h = (hi.y - lo.y) * fillAmount_;
-            if (fillOrigin == 1) lo.y = hi.y - h, uv.y = 1.f - fillAmount_;
-            else hi.y = lo.y + h, uv.w = fillAmount_;
+            if (fillOrigin == 1)
+                lo.y = hi.y - h, uv.y = 1.f - fillAmount_;
+            else
+                hi.y = lo.y + h, uv.w = fillAmount_;
         } else if (fillMethod != FillMethod::Horizontal && fillMethod != FillMethod::Vertical) {
             radial = fillAmount_ < 1.f;
         }
@@ -79,7 +85,8 @@ void Image::Reflect(Reflector& r) {
         type = Type::Simple;
     }
     if (static_cast<int>(fillMethod) > static_cast<int>(FillMethod::Radial360)) {
-        Log::Warning(r.context(), ": unknown fillMethod ", static_cast<int>(fillMethod), "; using Radial360 (4)");
+        Log::Warning(r.context(), ": unknown fillMethod ", static_cast<int>(fillMethod),
+                     "; using Radial360 (4)");
         fillMethod = FillMethod::Radial360;
     }
     fillAmount_ = math::Clamp01(fillAmount_);

@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial90: 0 bottom-left,
     // 1 top-left, 2 top-right, 3 bottom-right. Radial180: 0 bottom, 1 left, 2 top, 3 right.
@@ -31,7 +31,7 @@ public:
     void Populate(DrawList& list, float alpha) override;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     float fillAmount_ = 1;
 };
 

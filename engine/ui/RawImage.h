@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class RawImage : public Graphic {
-public:
+  public:
     std::string texture;
     Vec4 uvRect{0, 0, 1, 1};
 

@@ -15,7 +15,9 @@ struct Rect {
     float yMin() const { return y; }
     float xMax() const { return x + width; }
     float yMax() const { return y + height; }
-    bool Contains(const Vec2& p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    bool Contains(const Vec2& p) const {
+        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
     bool operator==(const Rect&) const = default;
     static Rect MinMax(const Vec2& lo, const Vec2& hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
 };

@@ -6,14 +6,18 @@ namespace engine::ui {
 
 ENGINE_REGISTER_COMPONENT(RectTransform)
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    return dynamic_cast<RectTransform*>(parent());
+}
 
 Rect RectTransform::ParentRect() const {
     RectTransform* p = parentRect();
     return p ? p->rect() : Rect{};
 }
 
-Vec2 RectTransform::size() const { return (anchorMax_ - anchorMin_) * ParentRect().size() + sizeDelta_; }
+Vec2 RectTransform::size() const {
+    return (anchorMax_ - anchorMin_) * ParentRect().size() + sizeDelta_;
+}
 
 Rect RectTransform::rect() const {
     Vec2 s = size();
@@ -49,9 +53,13 @@ void RectTransform::OnPoseChanged() {
     anchoredPosition_ = Vec2(lp) - AnchorReference();
 }
 
-void RectTransform::OnParentChanged() { ApplyLayout(); }
+void RectTransform::OnParentChanged() {
+    ApplyLayout();
+}
 
-void RectTransform::Awake() { ApplyLayout(); }
+void RectTransform::Awake() {
+    ApplyLayout();
+}
 
 void RectTransform::setAnchorMin(const Vec2& v) {
     anchorMin_ = v;
@@ -96,7 +104,8 @@ void RectTransform::GetLocalCorners(Vec3 out[4]) const {
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {
     GetLocalCorners(out);
     const Mat4& m = localToWorldMatrix();
-    for (int i = 0; i < 4; ++i) out[i] = Vec3(m * Vec4(out[i], 1));
+    for (int i = 0; i < 4; ++i)
+        out[i] = Vec3(m * Vec4(out[i], 1));
 }
 
 void RectTransform::Reflect(Reflector& r) {
@@ -108,7 +117,8 @@ void RectTransform::Reflect(Reflector& r) {
     r.Field("sizeDelta", sizeDelta_);
     if (!r.loading()) return;
     // A "position" without an anchored position places it; otherwise the anchored values do.
-    if (!r.Has("anchoredPosition") && r.Has("position")) anchoredPosition_ = Vec2(localPosition()) - AnchorReference();
+    if (!r.Has("anchoredPosition") && r.Has("position"))
+        anchoredPosition_ = Vec2(localPosition()) - AnchorReference();
     ApplyLayout();
 }
 

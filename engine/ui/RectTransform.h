@@ -16,7 +16,7 @@
 namespace engine::ui {
 
 class RectTransform : public Transform {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
 
     const Vec2& anchorMin() const { return anchorMin_; }
@@ -43,11 +43,11 @@ public:
     void Awake() override;
     void Reflect(Reflector& r) override;
 
-protected:
+  protected:
     void OnPoseChanged() override;
     void OnParentChanged() override;
 
-private:
+  private:
     RectTransform* parentRect() const;
     Rect ParentRect() const;
     // Where anchoredPosition is measured from, in the parent's local space.
@@ -60,8 +60,8 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_{0, 0};
     Vec2 sizeDelta_{100, 100};
-    Vec3 lastLocal_{0};   // the local position last placed or seen: tells own moves from a parent's
-    Rect lastRect_{};     // the rectangle the children were last placed against
+    Vec3 lastLocal_{0};  // the local position last placed or seen: tells own moves from a parent's
+    Rect lastRect_{};    // the rectangle the children were last placed against
     bool applying_ = false;
 };
 

@@ -18,7 +18,11 @@ void Screen::SetSize(int width, int height) {
     gHeight = height;
     Canvas::UpdateScreenCanvases();
 }
-int Screen::width() { return gWidth; }
-int Screen::height() { return gHeight; }
+int Screen::width() {
+    return gWidth;
+}
+int Screen::height() {
+    return gHeight;
+}
 
 }  // namespace engine::ui

@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 class Screen {
-public:
+  public:
     static void SetSize(int width, int height);
     static int width();
     static int height();

@@ -58,8 +58,10 @@ Vec2 ScrollRect::CalculateOffset(const Vec2& delta) const {
     for (int a = 0; a < 2; ++a) {
         if (!axes[a]) continue;
         float lo = bounds.min()[a] + delta[a], hi = bounds.max()[a] + delta[a];
-        if (lo > view.min()[a]) offset[a] = view.min()[a] - lo;
-        else if (hi < view.max()[a]) offset[a] = view.max()[a] - hi;
+        if (lo > view.min()[a])
+            offset[a] = view.min()[a] - lo;
+        else if (hi < view.max()[a])
+            offset[a] = view.max()[a] - hi;
     }
     return offset;
 }
@@ -111,7 +113,8 @@ int ScrollRect::PageCount() const {
     Rect view, bounds;
     if (!Bounds(view, bounds)) return 1;
     int a = PageAxis();
-    return view.size()[a] > 0 ? std::max(1, static_cast<int>(std::lround(bounds.size()[a] / view.size()[a]))) : 1;
+    return view.size()[a] > 0 ? std::max(1, static_cast<int>(std::lround(bounds.size()[a] / view.size()[a])))
+                              : 1;
 }
 
 // Horizontal pages count from the left; vertical ones from the top.
@@ -188,8 +191,10 @@ void ScrollRect::LateUpdate() {
         bool arrived = true;
         for (int a = 0; a < 2; ++a) {
             if (dt > 0) p[a] = math::SmoothDamp(p[a], snapTarget_[a], snapVelocity_[a], snapTime, dt);
-            if (std::fabs(p[a] - snapTarget_[a]) < 0.5f) p[a] = snapTarget_[a];
-            else arrived = false;
+            if (std::fabs(p[a] - snapTarget_[a]) < 0.5f)
+                p[a] = snapTarget_[a];
+            else
+                arrived = false;
         }
         SetContentPosition(p);
         if (arrived) snapping_ = false;
@@ -228,12 +233,15 @@ void ScrollRect::LateUpdate() {
     }
 }
 
-void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) { velocity_ = {0, 0}; }
+void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) {
+    velocity_ = {0, 0};
+}
 
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
     RectTransform* c = content.get();
     if (!c || !isActiveAndEnabled()) return;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, pointerStart_)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, pointerStart_))
+        return;
     contentStart_ = c->anchoredPosition();
     dragging_ = true;
     snapping_ = false;
@@ -242,7 +250,8 @@ void ScrollRect::OnBeginDrag(const PointerEventData& e) {
 void ScrollRect::OnDrag(const PointerEventData& e) {
     RectTransform* c = content.get();
     Vec2 local;
-    if (!dragging_ || !c || !RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, local))
+    if (!dragging_ || !c ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, local))
         return;
     Vec2 p = contentStart_ + (local - pointerStart_);
     Vec2 offset = CalculateOffset(p - c->anchoredPosition());

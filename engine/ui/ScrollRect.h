@@ -5,8 +5,8 @@
 // each drag (a quick flick turns one page) and raises onPageChanged when the page changes.
 // The content is a direct child of the viewport (its own rectangle when none is set).
 // Motion runs on unscaled time, so menus scroll while the game is paused.
-#include "engine/scene/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Rect.h"
 
@@ -20,7 +20,7 @@ class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     Ref<RectTransform> content;
@@ -64,7 +64,7 @@ public:
     void OnEndDrag(const PointerEventData& e) override;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     RectTransform* viewRect() const;
     // The viewport and the content (at least the viewport's size) in the viewport's space.
     bool Bounds(Rect& view, Rect& contentBounds) const;
@@ -78,8 +78,8 @@ private:
     void UpdateScrollbars();
 
     bool dragging_ = false;
-    Vec2 pointerStart_{0, 0};   // viewport-local point where the drag began
-    Vec2 contentStart_{0, 0};   // content anchored position when the drag began
+    Vec2 pointerStart_{0, 0};  // viewport-local point where the drag began
+    Vec2 contentStart_{0, 0};  // content anchored position when the drag began
     Vec2 velocity_{0, 0};
     Vec2 previousPosition_{0, 0};
     Vec2 lastNormalized_{-1, -1};

@@ -46,7 +46,8 @@ bool Scrollbar::TrackPoint(const PointerEventData& e, float& along, float& lengt
     RectTransform* handle = handleRect.get();
     auto* track = handle ? dynamic_cast<RectTransform*>(handle->parent()) : nullptr;
     Vec2 local;
-    if (!track || !RectTransformUtility::ScreenPointToLocalPointInRectangle(track, e.position, local)) return false;
+    if (!track || !RectTransformUtility::ScreenPointToLocalPointInRectangle(track, e.position, local))
+        return false;
     int axis = AxisOf(direction);
     Rect r = track->rect();
     along = local[axis];
@@ -55,7 +56,9 @@ bool Scrollbar::TrackPoint(const PointerEventData& e, float& along, float& lengt
     return length > 0;
 }
 
-void Scrollbar::Start() { UpdateVisuals(); }
+void Scrollbar::Start() {
+    UpdateVisuals();
+}
 
 void Scrollbar::OnBeginDrag(const PointerEventData& e) {
     float along, length, trackMin;

@@ -9,7 +9,7 @@ namespace engine::ui {
 class RectTransform;
 
 class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     Ref<RectTransform> handleRect;
@@ -27,7 +27,7 @@ public:
     void OnDrag(const PointerEventData& e) override;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     bool TrackPoint(const PointerEventData& e, float& along, float& trackLength, float& trackMin) const;

@@ -26,13 +26,17 @@ void Selectable::UpdateTint() {
 void Selectable::Awake() {
     if (!targetGraphic.get()) targetGraphic = GetComponent<Graphic>();
 }
-void Selectable::OnEnable() { UpdateTint(); }
+void Selectable::OnEnable() {
+    UpdateTint();
+}
 void Selectable::OnDisable() {
     pressed_ = false;
     UpdateTint();
 }
 // Canvas groups above can change at any time; the tint follows each frame.
-void Selectable::Update() { UpdateTint(); }
+void Selectable::Update() {
+    UpdateTint();
+}
 
 void Selectable::OnPointerDown(const PointerEventData&) {
     if (!IsInteractable()) return;

@@ -23,7 +23,7 @@ struct ColorBlock {
 };
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     enum class Transition { None = 0, ColorTint = 1 };
 
     Transition transition = Transition::ColorTint;
@@ -45,10 +45,10 @@ public:
     void OnPointerUp(const PointerEventData& e) override;
     void Reflect(Reflector& r) override;
 
-protected:
+  protected:
     void UpdateTint();
 
-private:
+  private:
     bool interactable_ = true;
     bool pressed_ = false;
 };

@@ -11,14 +11,20 @@ namespace engine::ui {
 ENGINE_REGISTER_COMPONENT(Slider)
 
 namespace {
-bool Reversed(Slider::Direction d) { return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom; }
-int AxisOf(Slider::Direction d) { return d == Slider::Direction::LeftToRight || d == Slider::Direction::RightToLeft ? 0 : 1; }
+bool Reversed(Slider::Direction d) {
+    return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom;
+}
+int AxisOf(Slider::Direction d) {
+    return d == Slider::Direction::LeftToRight || d == Slider::Direction::RightToLeft ? 0 : 1;
+}
 }  // namespace
 
 float Slider::normalizedValue() const {
     return maxValue == minValue ? 0.f : math::InverseLerp(minValue, maxValue, value_);
 }
-void Slider::setNormalizedValue(float n) { setValue(math::LerpUnclamped(minValue, maxValue, math::Clamp01(n))); }
+void Slider::setNormalizedValue(float n) {
+    setValue(math::LerpUnclamped(minValue, maxValue, math::Clamp01(n)));
+}
 
 void Slider::Set(float v, bool notify) {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
@@ -35,8 +41,10 @@ void Slider::UpdateVisuals() {
     int axis = AxisOf(direction);
     if (RectTransform* fill = fillRect.get()) {
         Vec2 lo(0, 0), hi(1, 1);
-        if (Reversed(direction)) lo[axis] = 1 - n;
-        else hi[axis] = n;
+        if (Reversed(direction))
+            lo[axis] = 1 - n;
+        else
+            hi[axis] = n;
         fill->SetAnchors(lo, hi);
     }
     if (RectTransform* handle = handleRect.get()) {
@@ -62,7 +70,9 @@ void Slider::FollowPointer(const PointerEventData& e) {
     setNormalizedValue(Reversed(direction) ? 1 - n : n);
 }
 
-void Slider::Start() { UpdateVisuals(); }
+void Slider::Start() {
+    UpdateVisuals();
+}
 
 void Slider::OnPointerDown(const PointerEventData& e) {
     Selectable::OnPointerDown(e);

@@ -10,7 +10,7 @@ namespace engine::ui {
 class RectTransform;
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     Ref<RectTransform> fillRect;
@@ -33,7 +33,7 @@ public:
     void OnInitializePotentialDrag(const PointerEventData&) override {}
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     void FollowPointer(const PointerEventData& e);

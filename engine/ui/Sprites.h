@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class Sprites {
-public:
+  public:
     static void SetSize(const std::string& name, const Vec2& pixels);
     static bool Size(const std::string& name, Vec2& pixels);
     static void Clear();

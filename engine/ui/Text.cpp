@@ -36,7 +36,9 @@ void Text::setFont(std::string path) {
     font_ = nullptr;
     dirty_ = true;
 }
-const Font& Text::font() const { return font_ ? *font_ : Font::Get(fontPath_); }
+const Font& Text::font() const {
+    return font_ ? *font_ : Font::Get(fontPath_);
+}
 
 const TextLayout& Text::layout() {
     RectTransform* rt = rectTransform();
@@ -69,7 +71,9 @@ float Text::preferredWidth() {
     return unwrapped.width();
 }
 
-float Text::preferredHeight() { return layout().height(); }
+float Text::preferredHeight() {
+    return layout().height();
+}
 
 void Text::Populate(DrawList& list, float alpha) {
     RectTransform* rt = rectTransform();
@@ -85,7 +89,9 @@ void Text::Populate(DrawList& list, float alpha) {
     right = pixelsPerUnit > 0 ? right / pixelsPerUnit : Vec3(1, 0, 0);
     Color own = FinalColor(alpha);
     for (const TextLine& line : l.lines()) {
-        float left = col == 0 ? r.xMin() : col == 1 ? r.center().x - line.width * 0.5f : r.xMax() - line.width;
+        float left = col == 0   ? r.xMin()
+                     : col == 1 ? r.center().x - line.width * 0.5f
+                                : r.xMax() - line.width;
         float baseline = top - line.baseline;
         for (uint32_t k = 0; k < line.runCount; ++k) {
             const TextRun& run = l.runs()[line.firstRun + k];
@@ -94,8 +100,9 @@ void Text::Populate(DrawList& list, float alpha) {
             c.font = font_;
             c.fontSize = run.size;
             c.pixelsPerUnit = pixelsPerUnit;
-            c.color = run.baseColor ? own : Color(run.color.r * tint.r, run.color.g * tint.g, run.color.b * tint.b,
-                                                  run.color.a * tint.a * color.a * alpha);
+            c.color = run.baseColor ? own
+                                    : Color(run.color.r * tint.r, run.color.g * tint.g, run.color.b * tint.b,
+                                            run.color.a * tint.a * color.a * alpha);
             c.origin = Vec3(m * Vec4(left + run.x, baseline, 0, 1));
             c.right = right;
             float w = run.width, asc = font_->Ascent(run.size), desc = font_->Descent(run.size);
@@ -123,7 +130,8 @@ void Text::Reflect(Reflector& r) {
         fontSize_ = 14;
     }
     if (static_cast<int>(alignment_) < 0 || static_cast<int>(alignment_) > 8) {
-        Log::Warning(r.context(), ": unknown text alignment ", static_cast<int>(alignment_), "; using UpperLeft (0)");
+        Log::Warning(r.context(), ": unknown text alignment ", static_cast<int>(alignment_),
+                     "; using UpperLeft (0)");
         alignment_ = TextAnchor::UpperLeft;
     }
     font_ = nullptr;

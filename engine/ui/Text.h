@@ -12,13 +12,19 @@ namespace engine::ui {
 class Font;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class Text : public Graphic {
-public:
+  public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     float fontSize() const { return fontSize_; }
@@ -45,7 +51,7 @@ public:
     void Populate(DrawList& list, float alpha) override;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     std::string text_;
     std::string fontPath_;
     float fontSize_ = 14;

@@ -15,13 +15,15 @@ uint32_t DecodeUtf8(std::string_view s, size_t& i) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
     bool ok = extra > 0 && i + extra < s.size();
-    for (size_t k = 1; ok && k <= extra; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    for (size_t k = 1; ok && k <= extra; ++k)
+        ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
     if (!ok) {
         ++i;
         return c;
     }
     uint32_t cp = c & (0x3Fu >> extra);
-    for (size_t k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+    for (size_t k = 1; k <= extra; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
     i += extra + 1;
     return cp;
 }
@@ -36,7 +38,8 @@ int Hex(char c) {
 }  // namespace
 
 bool ParseColor(std::string_view t, Color& out) {
-    if (t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front()) t = t.substr(1, t.size() - 2);
+    if (t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front())
+        t = t.substr(1, t.size() - 2);
     if (!t.empty() && t[0] == '#') {
         if (t.size() != 7 && t.size() != 9) return false;
         float v[4] = {1, 1, 1, 1};
@@ -52,11 +55,11 @@ bool ParseColor(std::string_view t, Color& out) {
         const char* name;
         Color color;
     };
-    static const Named names[] = {{"red", {1, 0, 0}},       {"green", {0, 0.5f, 0}},   {"lime", {0, 1, 0}},
-                                  {"blue", {0, 0, 1}},      {"white", {1, 1, 1}},      {"black", {0, 0, 0}},
-                                  {"yellow", {1, 1, 0}},    {"cyan", {0, 1, 1}},       {"magenta", {1, 0, 1}},
-                                  {"grey", {0.5f, 0.5f, 0.5f}}, {"gray", {0.5f, 0.5f, 0.5f}},
-                                  {"orange", {1, 0.65f, 0}}};
+    static const Named names[] = {
+        {"red", {1, 0, 0}},           {"green", {0, 0.5f, 0}},      {"lime", {0, 1, 0}},
+        {"blue", {0, 0, 1}},          {"white", {1, 1, 1}},         {"black", {0, 0, 0}},
+        {"yellow", {1, 1, 0}},        {"cyan", {0, 1, 1}},          {"magenta", {1, 0, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f}}, {"gray", {0.5f, 0.5f, 0.5f}}, {"orange", {1, 0.65f, 0}}};
     for (const Named& n : names)
         if (t == n.name) {
             out = n.color;
@@ -127,7 +130,8 @@ void TextLayout::AddLine(const Font& font, size_t first, size_t last, const Text
     float maxSize = 0;
     // Trailing spaces take no room at the end of a line.
     size_t end = last;
-    while (end > first && glyphs_[end - 1].codepoint == ' ') --end;
+    while (end > first && glyphs_[end - 1].codepoint == ' ')
+        --end;
     for (size_t g = first; g < last; ++g) {
         const Glyph& gl = glyphs_[g];
         if (gl.codepoint == '\n') continue;
@@ -181,7 +185,8 @@ void TextLayout::Build(const Font& font, std::string_view source, const TextSett
             size_t next = lastSpace != SIZE_MAX ? lastSpace + 1 : g;
             AddLine(font, lineStart, next, settings);
             float shift = next < glyphs_.size() ? glyphs_[next].x : 0;
-            for (size_t k = next; k <= g; ++k) glyphs_[k].x -= shift;
+            for (size_t k = next; k <= g; ++k)
+                glyphs_[k].x -= shift;
             lineStart = next;
             lastSpace = SIZE_MAX;
             for (size_t k = next; k < g; ++k)

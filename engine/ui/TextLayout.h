@@ -42,7 +42,7 @@ struct TextLine {
 };
 
 class TextLayout {
-public:
+  public:
     void Build(const Font& font, std::string_view source, const TextSettings& settings);
 
     // The text without its tags.
@@ -52,7 +52,7 @@ public:
     float width() const { return width_; }
     float height() const { return height_; }
 
-private:
+  private:
     struct Style {
         float size;
         bool baseColor;

@@ -18,7 +18,9 @@ void Toggle::UpdateGraphic() {
     if (Graphic* g = graphic.get()) g->setEnabled(isOn_);
 }
 
-void Toggle::Start() { UpdateGraphic(); }
+void Toggle::Start() {
+    UpdateGraphic();
+}
 
 void Toggle::OnPointerClick(const PointerEventData&) {
     if (IsInteractable()) SetIsOn(!isOn_);

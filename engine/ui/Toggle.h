@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Ref<Graphic> graphic;
     Event<bool> onValueChanged;
 
@@ -18,7 +18,7 @@ public:
     void OnPointerClick(const PointerEventData& e) override;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     void UpdateGraphic();
     bool isOn_ = true;
 };

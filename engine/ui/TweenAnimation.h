@@ -20,7 +20,7 @@
 namespace engine::ui {
 
 class TweenAnimation : public Component {
-public:
+  public:
     enum class Property { None, AnchoredPosition, LocalPosition, Scale, Rotation, Color, Fade, Fill };
 
     Property property = Property::None;
@@ -55,7 +55,7 @@ public:
         t.Add("Rewind", &TweenAnimation::Rewind);
     }
 
-private:
+  private:
     tween::Tween Make();
     tween::Tween tween_;
 };

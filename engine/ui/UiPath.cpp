@@ -7,7 +7,9 @@
 
 namespace engine::ui {
 
-GameObject* FindPath(std::string_view path) { return GameObject::Find(path); }
+GameObject* FindPath(std::string_view path) {
+    return GameObject::Find(path);
+}
 
 std::string PathOf(const GameObject* object) {
     std::string path;
@@ -41,11 +43,14 @@ bool TapPath(std::string_view path) {
     d.pointerPress = down ? down : click;
     Ref<GameObject> downRef(down), clickRef(click);
     auto guard = [](const char* what, auto&& fn) { Errors::Guard(what, fn); };
-    if (down) ExecuteOn<IPointerDownHandler>(down, [&](auto& h) { guard("OnPointerDown", [&] { h.OnPointerDown(d); }); });
+    if (down)
+        ExecuteOn<IPointerDownHandler>(down,
+                                       [&](auto& h) { guard("OnPointerDown", [&] { h.OnPointerDown(d); }); });
     if (GameObject* g = downRef.get())
         ExecuteOn<IPointerUpHandler>(g, [&](auto& h) { guard("OnPointerUp", [&] { h.OnPointerUp(d); }); });
     if (GameObject* g = clickRef.get())
-        ExecuteOn<IPointerClickHandler>(g, [&](auto& h) { guard("OnPointerClick", [&] { h.OnPointerClick(d); }); });
+        ExecuteOn<IPointerClickHandler>(
+            g, [&](auto& h) { guard("OnPointerClick", [&] { h.OnPointerClick(d); }); });
     return true;
 }
 

@@ -13,25 +13,29 @@ using tween::Tween;
 
 Tween AnchorPos(RectTransform* rt, const Vec2& to, float duration) {
     if (!rt) return {};
-    return To<Vec2>([rt] { return rt->anchoredPosition(); }, [rt](const Vec2& v) { rt->setAnchoredPosition(v); },
-                    to, duration, rt);
+    return To<Vec2>([rt] { return rt->anchoredPosition(); },
+                    [rt](const Vec2& v) { rt->setAnchoredPosition(v); }, to, duration, rt);
 }
 Tween AnchorPosX(RectTransform* rt, float to, float duration) {
     if (!rt) return {};
     return To<float>([rt] { return rt->anchoredPosition().x; },
-                     [rt](const float& v) { rt->setAnchoredPosition({v, rt->anchoredPosition().y}); }, to, duration,
-                     rt);
+                     [rt](const float& v) {
+                         rt->setAnchoredPosition({v, rt->anchoredPosition().y});
+                     },
+                     to, duration, rt);
 }
 Tween AnchorPosY(RectTransform* rt, float to, float duration) {
     if (!rt) return {};
     return To<float>([rt] { return rt->anchoredPosition().y; },
-                     [rt](const float& v) { rt->setAnchoredPosition({rt->anchoredPosition().x, v}); }, to, duration,
-                     rt);
+                     [rt](const float& v) {
+                         rt->setAnchoredPosition({rt->anchoredPosition().x, v});
+                     },
+                     to, duration, rt);
 }
 Tween SizeDelta(RectTransform* rt, const Vec2& to, float duration) {
     if (!rt) return {};
-    return To<Vec2>([rt] { return rt->sizeDelta(); }, [rt](const Vec2& v) { rt->setSizeDelta(v); }, to, duration,
-                    rt);
+    return To<Vec2>([rt] { return rt->sizeDelta(); }, [rt](const Vec2& v) { rt->setSizeDelta(v); }, to,
+                    duration, rt);
 }
 Tween Fade(Graphic* g, float alpha, float duration) {
     if (!g) return {};
@@ -48,8 +52,8 @@ Tween ColorTo(Graphic* g, const Color& to, float duration) {
 }
 Tween FillAmount(Image* image, float to, float duration) {
     if (!image) return {};
-    return To<float>([image] { return image->fillAmount(); }, [image](const float& v) { image->setFillAmount(v); },
-                     to, duration, image);
+    return To<float>([image] { return image->fillAmount(); },
+                     [image](const float& v) { image->setFillAmount(v); }, to, duration, image);
 }
 
 }  // namespace engine::ui
