@@ -61,6 +61,12 @@ void Canvas::UpdateScreenRect() {
     float s = scaler && scaler->enabled() ? scaler->ComputeScaleFactor(screen) : 1.f;
     if (!(s > 0) || !std::isfinite(s)) s = 1;
     scaleFactor_ = s;
+    const Vec3 centre(screen.x * 0.5f, screen.y * 0.5f, 0);
+    // Every frame asks; only a change of screen, scale or placement touches the tree.
+    if (rt->sizeDelta() == screen / s && rt->anchorMin() == Vec2(0) && rt->anchorMax() == Vec2(0) &&
+        rt->pivot() == Vec2(0.5f) && glm::length(rt->lossyScale() - Vec3(s)) < 1e-5f &&
+        rt->rotation() == math::kIdentity && glm::length(rt->position() - centre) < 1e-3f)
+        return;
     rt->SetAnchors({0, 0}, {0, 0});
     rt->setPivot({0.5f, 0.5f});
     rt->setSizeDelta(screen / s);
@@ -68,7 +74,7 @@ void Canvas::UpdateScreenRect() {
     Vec3 ps = parent ? parent->lossyScale() : Vec3(1);
     rt->setLocalScale({s / (ps.x != 0 ? ps.x : 1), s / (ps.y != 0 ? ps.y : 1), s / (ps.z != 0 ? ps.z : 1)});
     rt->setRotation(math::kIdentity);
-    rt->setPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
+    rt->setPosition(centre);
 }
 
 void Canvas::UpdateScreenCanvases() {

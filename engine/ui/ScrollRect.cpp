@@ -172,11 +172,22 @@ void ScrollRect::UpdateScrollbars() {
     }
 }
 
+void ScrollRect::LinkScrollbars() {
+    Scrollbar* wanted[2] = {horizontalScrollbar.get(), verticalScrollbar.get()};
+    for (int a = 0; a < 2; ++a) {
+        if (wanted[a] == linked_[a].get()) continue;
+        if (Scrollbar* old = linked_[a].get()) old->onValueChanged.RemoveListener(listeners_[a]);
+        linked_[a] = wanted[a];
+        listeners_[a] = {};
+        if (wanted[a])
+            listeners_[a] =
+                wanted[a]->onValueChanged.AddListener([this, a](float v) { SetNormalized(a, v); });
+        lastNormalized_ = {-1, -1};  // shows the position on the new bar
+    }
+}
+
 void ScrollRect::Start() {
-    if (Scrollbar* h = horizontalScrollbar.get())
-        h->onValueChanged.AddListener([this](float v) { SetNormalized(0, v); });
-    if (Scrollbar* v = verticalScrollbar.get())
-        v->onValueChanged.AddListener([this](float x) { SetNormalized(1, x); });
+    LinkScrollbars();
     if (RectTransform* c = content.get()) previousPosition_ = c->anchoredPosition();
     if (snapToPages) currentPage_ = NearestPage();
     UpdateScrollbars();
@@ -185,6 +196,7 @@ void ScrollRect::Start() {
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.get();
     if (!c) return;
+    LinkScrollbars();
     const float dt = Time::unscaledDeltaTime();
     if (snapping_ && !dragging_) {
         Vec2 p = c->anchoredPosition();

@@ -76,6 +76,8 @@ class ScrollRect : public Component,
     int NearestPage() const;
     Vec2 PagePosition(int page) const;
     void UpdateScrollbars();
+    // Listens to the scrollbars set now (they may be set or changed after Start).
+    void LinkScrollbars();
 
     bool dragging_ = false;
     Vec2 pointerStart_{0, 0};  // viewport-local point where the drag began
@@ -87,6 +89,8 @@ class ScrollRect : public Component,
     Vec2 snapTarget_{0, 0};
     Vec2 snapVelocity_{0, 0};
     int currentPage_ = 0;
+    Ref<Scrollbar> linked_[2];  // the scrollbars listened to, horizontal and vertical
+    ListenerId listeners_[2];
 };
 
 }  // namespace engine::ui

@@ -42,11 +42,11 @@ void Scrollbar::UpdateVisuals() {
     handle->SetAnchors(lo, hi);
 }
 
-bool Scrollbar::TrackPoint(const PointerEventData& e, float& along, float& length, float& trackMin) const {
+bool Scrollbar::TrackPoint(const Vec2& screen, float& along, float& length, float& trackMin) const {
     RectTransform* handle = handleRect.get();
     auto* track = handle ? dynamic_cast<RectTransform*>(handle->parent()) : nullptr;
     Vec2 local;
-    if (!track || !RectTransformUtility::ScreenPointToLocalPointInRectangle(track, e.position, local))
+    if (!track || !RectTransformUtility::ScreenPointToLocalPointInRectangle(track, screen, local))
         return false;
     int axis = AxisOf(direction);
     Rect r = track->rect();
@@ -62,7 +62,7 @@ void Scrollbar::Start() {
 
 void Scrollbar::OnBeginDrag(const PointerEventData& e) {
     float along, length, trackMin;
-    if (!IsInteractable() || !TrackPoint(e, along, length, trackMin)) return;
+    if (!IsInteractable() || !TrackPoint(e.pressPosition, along, length, trackMin)) return;
     float start = value_ * (1 - size_);
     if (Reversed(direction)) start = 1 - size_ - start;
     grabOffset_ = along - (trackMin + start * length);
@@ -70,7 +70,7 @@ void Scrollbar::OnBeginDrag(const PointerEventData& e) {
 
 void Scrollbar::OnDrag(const PointerEventData& e) {
     float along, length, trackMin;
-    if (!IsInteractable() || !TrackPoint(e, along, length, trackMin)) return;
+    if (!IsInteractable() || !TrackPoint(e.position, along, length, trackMin)) return;
     float room = length * (1 - size_);
     if (room <= 0) return;
     float start = (along - grabOffset_ - trackMin) / room;

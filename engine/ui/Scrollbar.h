@@ -30,10 +30,10 @@ class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandl
   private:
     void Set(float v, bool notify);
     void UpdateVisuals();
-    bool TrackPoint(const PointerEventData& e, float& along, float& trackLength, float& trackMin) const;
+    bool TrackPoint(const Vec2& screen, float& along, float& trackLength, float& trackMin) const;
     float value_ = 0;
     float size_ = 0.2f;
-    float grabOffset_ = 0;  // pointer minus handle start along the track, at the drag's start
+    float grabOffset_ = 0;  // pointer minus handle start along the track, where the drag was pressed
 };
 
 }  // namespace engine::ui

@@ -238,3 +238,30 @@ TEST_F(EventsTest, DestroyedTargetMidPressIsSafe) {
     Step();
     EXPECT_EQ(engine::ui::EventSystem::Get().PressedObject(0), nullptr);
 }
+
+// A health bar over a character: a world-space canvas looked at through a camera, whose
+// rays the renderer answers (here: straight down +z, 100 pixels to the unit).
+TEST_F(EventsTest, WorldSpaceCanvasTakesTouchesThroughItsCamera) {
+    engine::ui::Canvas::SetScreenRayProvider(
+        [](const engine::Component*, const Vec2& screen, engine::Vec3& origin, engine::Vec3& dir) {
+            origin = {(screen.x - 960) / 100, (screen.y - 540) / 100, -5};
+            dir = {0, 0, 1};
+            return true;
+        });
+    engine::ui::Canvas* canvas = MakeCanvas("Marker");
+    canvas->setRenderMode(engine::ui::Canvas::RenderMode::WorldSpace);
+    auto* rt = static_cast<engine::ui::RectTransform*>(canvas->transform());
+    rt->setPosition({0, 0, 0});
+    rt->setLocalScale(engine::Vec3(0.01f));
+    rt->setSizeDelta({200, 100});
+    int clicks = 0;
+    MakeButton("Button", rt, {0, 0}, {100, 50}, &clicks);
+    Step(2);  // a world-space canvas keeps its own placement
+    EXPECT_EQ(rt->position(), engine::Vec3(0, 0, 0));
+    Tap({960 + 40, 540 + 20});
+    Tap({960 + 80, 540});  // off the button
+    EXPECT_EQ(clicks, 1);
+    engine::ui::Canvas::SetScreenRayProvider(nullptr);
+    Tap({960, 540});
+    EXPECT_EQ(clicks, 1);
+}

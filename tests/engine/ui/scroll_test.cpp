@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 
 using engine::Vec2;
 using engine::ui::RectTransform;
@@ -107,4 +108,28 @@ TEST_F(ScrollTest, TheMaskHidesTouchesOutsideItUntilSwitchedOff) {
     view->gameObject()->GetComponent<engine::ui::Mask>()->setEnabled(false);
     Tap({1360, 540});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollTest, AScrollbarShowsAndMovesThePosition) {
+    scroll->snapToPages = false;
+    RectTransform* track = MakeRect("Track", canvas->transform(), {0, -200}, {400, 20});
+    track->gameObject()->AddComponent<engine::ui::Image>();
+    RectTransform* handle = MakeRect("Handle", track, {0, 0}, {0, 0});
+    handle->gameObject()->AddComponent<engine::ui::Image>();
+    auto* bar = track->gameObject()->AddComponent<engine::ui::Scrollbar>();
+    bar->handleRect = handle;
+    scroll->horizontalScrollbar = bar;
+    // Start links them; a new component starts on the next frame.
+    Step();
+    EXPECT_NEAR(bar->size(), 0.25f, 1e-5f);
+    EXPECT_EQ(bar->value(), 0.f);
+    EXPECT_NEAR(handle->anchorMax().x, 0.25f, 1e-5f);
+    // Drag the handle (x 760..860) by 150 px: a quarter of the room it has.
+    Drag({810, 340}, {960, 340}, 3);
+    EXPECT_NEAR(bar->value(), 0.5f, 1e-4f);
+    EXPECT_NEAR(scroll->normalizedPosition().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(content->anchoredPosition().x, -600.f, 1e-2f);
+    scroll->setHorizontalNormalizedPosition(1.f);
+    Step();
+    EXPECT_NEAR(bar->value(), 1.f, 1e-4f);
 }
