@@ -73,7 +73,7 @@ void Image::Reflect(Reflector& r) {
     Graphic::Reflect(r);
     r.Field("sprite", sprite);
     r.Field("material", material);
-    r.Field("type", type);
+    r.Field("imageType", type);
     r.Field("preserveAspect", preserveAspect);
     r.Field("fillMethod", fillMethod);
     r.Field("fillAmount", fillAmount_);

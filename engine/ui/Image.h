@@ -1,7 +1,10 @@
 #pragma once
 // Image: a sprite (by content name; none is a plain rectangle) in a colour. A Filled image
 // shows only a part of itself, fillAmount 0..1 of it, growing horizontally, vertically or as
-// a sweep (radial) from its origin.
+// a sweep (radial) from its origin. Sliced and tiled images are drawn as simple ones for now.
+// Content fields: sprite, material, imageType (0 simple .. 3 filled), preserveAspect,
+// fillMethod (0 horizontal, 1 vertical, 2 radial 90, 3 radial 180, 4 radial 360), fillAmount,
+// fillOrigin, fillClockwise, plus the graphic's color and raycastTarget.
 #include <string>
 
 #include "engine/ui/Graphic.h"

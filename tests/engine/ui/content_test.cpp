@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenAnimation.h"
@@ -167,4 +168,24 @@ TEST_F(ContentTest, UiTweensFadeAndFill) {
     EXPECT_LT(image->fillAmount(), 0.9f);
     Step(18);
     EXPECT_EQ(image->fillAmount(), 0.9f);
+}
+
+TEST_F(ContentTest, CopiesOfUiObjectsKeepTheirLayoutAndBindings) {
+    Load(kMenu);
+    engine::GameObject* original = engine::ui::FindPath("Canvas/Panel/Button");
+    auto* counter = engine::GameObject::Find("Controller")->GetComponent<ClickCounter>();
+    engine::GameObject* copy = engine::Instantiate(original, original->transform()->parent());
+    ASSERT_NE(copy, nullptr);
+    auto* rt = dynamic_cast<RectTransform*>(copy->transform());
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->anchoredPosition(), Vec2(-10, 10));
+    EXPECT_EQ(rt->anchorMin(), Vec2(1, 0));
+    EXPECT_EQ(rt->sizeDelta(), Vec2(300, 120));
+    EXPECT_EQ(copy->GetComponent<engine::ui::Button>()->onClick.boundCount(), 1);
+    rt->setAnchoredPosition({-10, 300});
+    int runtime = 0;
+    copy->GetComponent<engine::ui::Button>()->onClick.AddListener([&] { ++runtime; });
+    Tap({1920 - 100, 400});  // the copy, now above the original
+    EXPECT_EQ(runtime, 1);
+    EXPECT_EQ(counter->count, 1);
 }

@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 
@@ -151,4 +152,21 @@ TEST_F(DrawingTest, CanvasesDrawInSortingOrder) {
     std::vector<engine::ui::Canvas*> order;
     engine::ui::Canvas::GetCanvasesInDrawOrder(order);
     EXPECT_EQ(order, (std::vector<engine::ui::Canvas*>{world, back, hud, popup}));
+}
+
+TEST_F(DrawingTest, PreserveAspectAndNativeSizeUseTheSpritesSize) {
+    engine::ui::Sprites::SetSize("icon_wide", {200, 100});
+    engine::ui::Canvas* canvas = MakeCanvas("Canvas");
+    engine::ui::Image* image = MakeImage("Icon", canvas->transform(), {0, 0}, {300, 300});
+    image->sprite = "icon_wide";
+    image->preserveAspect = true;
+    const DrawCommand& c = canvas->BuildDrawList().commands.at(0);
+    EXPECT_EQ(c.corners[0], engine::Vec3(810, 465, 0));  // 300 x 150, centred in the 300 x 300 box
+    EXPECT_EQ(c.corners[2], engine::Vec3(1110, 615, 0));
+    image->SetNativeSize();
+    EXPECT_EQ(image->rectTransform()->size(), Vec2(200, 100));
+    image->sprite = "unknown";  // a sprite of unknown size keeps its rectangle
+    image->SetNativeSize();
+    EXPECT_EQ(image->rectTransform()->size(), Vec2(200, 100));
+    engine::ui::Sprites::Clear();
 }
