@@ -2,6 +2,10 @@
 
 namespace engine::tween {
 
+void Init() {
+    TweenManager::Get();
+}
+
 Tween DelayedCall(float delay, std::function<void()> fn, bool ignoreTimeScale, Object* target) {
     Tween t = TweenManager::Get().Create(nullptr, delay, target);
     t.SetEase(Ease::Linear).SetUpdate(ignoreTimeScale).OnComplete(std::move(fn));

@@ -23,6 +23,9 @@ Tween To(std::function<T()> getter, std::function<void(const T&)> setter, T end,
         target);
 }
 
+// Hooks the tween system into the frame now (it does so on first use otherwise).
+void Init();
+
 // Calls fn after `delay` seconds (of unscaled time when ignoreTimeScale). A target makes the
 // call die with it.
 Tween DelayedCall(float delay, std::function<void()> fn, bool ignoreTimeScale = false,

@@ -2,6 +2,8 @@
 // What a canvas asks a renderer to draw, in order (later commands over earlier ones).
 // Positions are the canvas's world space: screen pixels, origin bottom-left, for a
 // screen-space canvas. Building a list allocates nothing once its buffer has grown.
+// Texture names and text views point into the components that made them: use a list in the
+// frame it was built, before the tree changes.
 #include <string>
 #include <string_view>
 #include <vector>
