@@ -1,0 +1,85 @@
+#include "services/GameService.h"
+
+#include <exception>
+#include <string>
+
+#include "core/Logger.h"
+#include "engine/base/Log.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/Registry.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/time/WallClock.h"
+#include "services/Analytics.h"
+#include "services/ServicesHooks.h"
+#include "services/TovaskConfig.h"
+#include "services/TovaskRemoteConfig.h"
+
+ENGINE_REGISTER_COMPONENT(GameService)
+
+namespace {
+constexpr double kSessionTimeoutSeconds = 30 * 60;
+}
+
+void GameService::Start() {
+    InitData();
+}
+
+void GameService::InitData() {
+    try {
+        engine::device::Registry::Get<engine::device::IAnalytics>().StartCheck();
+    } catch (const std::exception& e) {
+        dependencyStatus = VerifyService::Error;
+        engine::Log::Error("GameService: the services' availability check did not start: ", e.what());
+        Logger::LogError(e);
+        return;
+    }
+    StartCoroutine(InitServices());
+}
+
+engine::Routine GameService::InitServices() {
+    auto& analytics = engine::device::Registry::Get<engine::device::IAnalytics>();
+    for (;;) {
+        // The check's thread only writes the service's atomic status; it becomes ours here.
+        switch (analytics.Status()) {
+            case engine::device::ServiceStatus::Checking:
+                dependencyStatus = VerifyService::Verifying;
+                break;
+            case engine::device::ServiceStatus::Available:
+                dependencyStatus = VerifyService::Done;
+                break;
+            case engine::device::ServiceStatus::Unavailable:
+                dependencyStatus = VerifyService::Error;
+                break;
+        }
+        if (dependencyStatus == VerifyService::Done) {
+            InitializeServices();
+            co_return;
+        }
+        if (dependencyStatus == VerifyService::Error) {
+            engine::Log::Error(
+                "GameService: could not resolve all service dependencies; analytics and remote "
+                "configuration stay off for this run");
+            co_return;
+        }
+        co_await engine::NextFrame;
+    }
+}
+
+void GameService::InitializeServices() {
+    ServiceInitialized = true;
+    try {
+        TovaskRemoteConfig::RemoteConfigInit();
+        TovaskRemoteConfig::FetchData();
+
+        engine::device::Registry::Get<engine::device::IAnalytics>().SetCollectionEnabled(true);
+        Analytics::SetUserProperty("last_login", std::to_string(engine::WallClock::Now().dayOfYear));
+        Analytics::SetUserProperty("app_version", std::to_string(TovaskConfig::versionCode));
+        Analytics::SetUserProperty("current_level", std::to_string(ServicesHooks::CurrentLevel()));
+        engine::device::Registry::Get<engine::device::IAnalytics>().SetSessionTimeout(kSessionTimeoutSeconds);
+    } catch (const std::exception& e) {
+        engine::Log::Error("GameService: setting up the services failed: ", e.what());
+        Logger::LogError(e);
+        ServiceInitialized = false;
+        IsLoadRemoteConfigSucces = true;
+    }
+}
