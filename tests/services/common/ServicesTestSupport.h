@@ -78,6 +78,7 @@ class ServicesTest : public ::testing::Test {
         ads = Install<engine::device::IAdNetwork>(std::make_unique<engine::device::TestAdNetwork>());
         reachability =
             Install<engine::device::IReachability>(std::make_unique<engine::device::TestReachability>(true));
+        dialogs.clear();
         ServicesHooks::showDialog = [this](std::string_view m) { dialogs.emplace_back(m); };
     }
 
