@@ -17,11 +17,11 @@ namespace {
 
 // Passes Recast's error messages to our log.
 class BakeContext : public rcContext {
-public:
+  public:
     BakeContext() : rcContext(true) {}
     std::string lastError;
 
-protected:
+  protected:
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
         if (category == RC_LOG_ERROR) lastError.assign(msg, static_cast<size_t>(len));
     }
@@ -68,7 +68,8 @@ std::unique_ptr<NavSurface> NavSurface::Bake(const NavGeometry& geometry, const 
         const float* a = &geometry.vertices[3 * geometry.triangles[3 * t]];
         const float* b = &geometry.vertices[3 * geometry.triangles[3 * t + 1]];
         const float* c = &geometry.vertices[3 * geometry.triangles[3 * t + 2]];
-        Vec3 n = glm::cross(Vec3(b[0] - a[0], b[1] - a[1], b[2] - a[2]), Vec3(c[0] - a[0], c[1] - a[1], c[2] - a[2]));
+        Vec3 n = glm::cross(Vec3(b[0] - a[0], b[1] - a[1], b[2] - a[2]),
+                            Vec3(c[0] - a[0], c[1] - a[1], c[2] - a[2]));
         const float len = glm::length(n);
         if (len <= 0 || n.y / len <= minUp) areas[t] = 0;
     }
@@ -169,12 +170,13 @@ std::unique_ptr<NavSurface> NavSurface::Bake(const NavGeometry& geometry, const 
                 header.hmax = static_cast<unsigned short>(layer.hmax);
                 unsigned char* data = nullptr;
                 int dataSize = 0;
-                if (dtStatusFailed(dtBuildTileCacheLayer(surface->compressor_.get(), &header, layer.heights, layer.areas,
-                                                         layer.cons, &data, &dataSize))) {
+                if (dtStatusFailed(dtBuildTileCacheLayer(surface->compressor_.get(), &header, layer.heights,
+                                                         layer.areas, layer.cons, &data, &dataSize))) {
                     error = "packing a tile layer failed";
                     return nullptr;
                 }
-                if (dtStatusFailed(surface->cache()->addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+                if (dtStatusFailed(
+                        surface->cache()->addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
                     dtFree(data);
                     error = "the tile cache is full";
                     return nullptr;
@@ -187,7 +189,8 @@ std::unique_ptr<NavSurface> NavSurface::Bake(const NavGeometry& geometry, const 
         }
     }
     for (int tz = 0; tz < tilesZ; ++tz)
-        for (int tx = 0; tx < tilesX; ++tx) surface->cache()->buildNavMeshTilesAt(tx, tz, surface->mesh());
+        for (int tx = 0; tx < tilesX; ++tx)
+            surface->cache()->buildNavMeshTilesAt(tx, tz, surface->mesh());
 
     int polygons = 0;
     const dtNavMesh* mesh = surface->mesh();

@@ -23,12 +23,14 @@ void NavBakeSettings::Reflect(Reflector& r) {
 namespace {
 void Fix(float& v, float lo, float hi, float fallback, const char* name, std::string& problems) {
     if (std::isfinite(v) && v >= lo && v <= hi) return;
-    problems += std::string(problems.empty() ? "" : "; ") + name + " out of range, using " + std::to_string(fallback);
+    problems +=
+        std::string(problems.empty() ? "" : "; ") + name + " out of range, using " + std::to_string(fallback);
     v = fallback;
 }
 void Fix(int& v, int lo, int hi, int fallback, const char* name, std::string& problems) {
     if (v >= lo && v <= hi) return;
-    problems += std::string(problems.empty() ? "" : "; ") + name + " out of range, using " + std::to_string(fallback);
+    problems +=
+        std::string(problems.empty() ? "" : "; ") + name + " out of range, using " + std::to_string(fallback);
     v = fallback;
 }
 }  // namespace

@@ -7,17 +7,17 @@
 namespace engine {
 
 struct NavBakeSettings {
-    float agentRadius = 0.5f;   // metres kept clear of walls
-    float agentHeight = 2.0f;   // clearance needed under ceilings
-    float agentClimb = 0.4f;    // highest step walked up
-    float agentSlope = 45.f;    // steepest walkable slope, degrees
-    float cellSize = 0.2f;      // horizontal voxel size
-    float cellHeight = 0.1f;    // vertical voxel size
-    int tileSize = 64;          // cells per tile side; carving rebuilds one tile at a time
-    float edgeMaxLength = 12.f; // longest polygon edge along walls, metres
-    float edgeMaxError = 1.3f;  // how far an outline may stray from the voxels, cells
-    int maxAgents = 128;        // crowd size of the level (agents and avoidance obstacles)
-    int maxObstacles = 128;     // carving obstacles at once
+    float agentRadius = 0.5f;    // metres kept clear of walls
+    float agentHeight = 2.0f;    // clearance needed under ceilings
+    float agentClimb = 0.4f;     // highest step walked up
+    float agentSlope = 45.f;     // steepest walkable slope, degrees
+    float cellSize = 0.2f;       // horizontal voxel size
+    float cellHeight = 0.1f;     // vertical voxel size
+    int tileSize = 64;           // cells per tile side; carving rebuilds one tile at a time
+    float edgeMaxLength = 12.f;  // longest polygon edge along walls, metres
+    float edgeMaxError = 1.3f;   // how far an outline may stray from the voxels, cells
+    int maxAgents = 128;         // crowd size of the level (agents and avoidance obstacles)
+    int maxObstacles = 128;      // carving obstacles at once
     // Half extents of the box in which a destination is looked for on the mesh.
     Vec3 destinationExtents{2.f, 2.f, 2.f};
 

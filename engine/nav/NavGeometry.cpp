@@ -32,12 +32,14 @@ void NavGeometry::AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& si
     Vec3 corners[8];
     int ids[8];
     for (int i = 0; i < 8; ++i) {
-        Vec3 local = center + size * Vec3((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
+        Vec3 local =
+            center + size * Vec3((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
         corners[i] = Vec3(toWorld * Vec4(local, 1.f));
         ids[i] = AddVertex(*this, corners[i]);
     }
     const Vec3 mid = Vec3(toWorld * Vec4(center, 1.f));
-    static const int faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+    static const int faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                    {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
     const bool upFaceOnly[6] = {false, false, false, true, false, false};
     for (int f = 0; f < 6; ++f) {
         int q[4] = {faces[f][0], faces[f][1], faces[f][2], faces[f][3]};
@@ -52,11 +54,12 @@ void NavGeometry::AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& si
     }
 }
 
-void NavGeometry::AddTriangles(const Mat4& toWorld, const std::vector<Vec3>& points, const std::vector<int>& indices,
-                               bool walkable, int area) {
+void NavGeometry::AddTriangles(const Mat4& toWorld, const std::vector<Vec3>& points,
+                               const std::vector<int>& indices, bool walkable, int area) {
     const unsigned char code = AreaCode(walkable, area);
     const int base = static_cast<int>(vertices.size() / 3);
-    for (const Vec3& p : points) AddVertex(*this, Vec3(toWorld * Vec4(p, 1.f)));
+    for (const Vec3& p : points)
+        AddVertex(*this, Vec3(toWorld * Vec4(p, 1.f)));
     // A mirroring transform flips the winding; flip it back so normals keep pointing out.
     const bool mirrored = glm::determinant(Mat3(toWorld)) < 0;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {

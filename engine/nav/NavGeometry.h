@@ -19,9 +19,9 @@ inline constexpr int kNavAreaCount = 16;
 inline constexpr int kNavAllAreas = 0xffff;
 
 struct NavGeometry {
-    std::vector<float> vertices;         // x, y, z per vertex
-    std::vector<int> triangles;          // three vertex indices per triangle
-    std::vector<unsigned char> areas;    // per triangle: 0 blocks, 1 + area index walks
+    std::vector<float> vertices;       // x, y, z per vertex
+    std::vector<int> triangles;        // three vertex indices per triangle
+    std::vector<unsigned char> areas;  // per triangle: 0 blocks, 1 + area index walks
     Vec3 boundsMin{math::kInfinity};
     Vec3 boundsMax{-math::kInfinity};
     int walkableTriangles = 0;

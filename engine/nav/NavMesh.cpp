@@ -10,13 +10,16 @@ namespace engine {
 
 float NavMeshPath::Length() const {
     float length = 0;
-    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+    for (size_t i = 1; i < corners.size(); ++i)
+        length += glm::distance(corners[i - 1], corners[i]);
     return length;
 }
 
 namespace {
 
-NavMeshHit Miss() { return NavMeshHit{}; }
+NavMeshHit Miss() {
+    return NavMeshHit{};
+}
 
 int MaskOf(NavSurface& s, dtPolyRef ref) {
     unsigned short flags = 0;
@@ -72,7 +75,8 @@ bool RaycastOn(NavSurface& s, const Vec3& source, const Vec3& target, NavMeshHit
     float normal[3] = {0, 0, 0};
     dtPolyRef visited[256];
     int nvisited = 0;
-    if (dtStatusFailed(s.query()->raycast(ref, &start.x, &target.x, &filter, &t, normal, visited, &nvisited, 256))) {
+    if (dtStatusFailed(
+            s.query()->raycast(ref, &start.x, &target.x, &filter, &t, normal, visited, &nvisited, 256))) {
         hit.position = start;
         hit.distance = 0;
         hit.hit = true;
@@ -113,7 +117,8 @@ bool PathOn(NavSurface& s, const Vec3& source, const Vec3& target, int areaMask,
                                                    nullptr, &count, kMaxCorners)))
         return false;
     path.corners.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) path.corners.emplace_back(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
+    for (int i = 0; i < count; ++i)
+        path.corners.emplace_back(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
     path.status = partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
     return true;
 }
@@ -156,7 +161,8 @@ bool NavMesh::SamplePosition(const Scene& scene, const Vec3& point, NavMeshHit& 
     return s && Sample(*s, point, hit, maxDistance, areaMask);
 }
 
-bool NavMesh::Raycast(const Scene& scene, const Vec3& source, const Vec3& target, NavMeshHit& hit, int areaMask) {
+bool NavMesh::Raycast(const Scene& scene, const Vec3& source, const Vec3& target, NavMeshHit& hit,
+                      int areaMask) {
     hit = Miss();
     NavSurface* s = NavSystem::Get().SurfaceOf(&scene);
     if (!s) {
@@ -175,8 +181,12 @@ bool NavMesh::CalculatePath(const Scene& scene, const Vec3& source, const Vec3& 
     return s && PathOn(*s, source, target, areaMask, path);
 }
 
-bool NavMesh::Bake(Scene& scene) { return NavSystem::Get().Bake(scene) != nullptr; }
+bool NavMesh::Bake(Scene& scene) {
+    return NavSystem::Get().Bake(scene) != nullptr;
+}
 
-bool NavMesh::HasMesh(const Scene& scene) { return NavSystem::Get().SurfaceOf(&scene) != nullptr; }
+bool NavMesh::HasMesh(const Scene& scene) {
+    return NavSystem::Get().SurfaceOf(&scene) != nullptr;
+}
 
 }  // namespace engine

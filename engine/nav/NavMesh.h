@@ -20,12 +20,13 @@ struct NavMeshHit {
 };
 
 class NavMesh {
-public:
+  public:
     static constexpr int AllAreas = kNavAllAreas;
 
     // Nearest mesh point within maxDistance of point (infinity: anywhere on the mesh).
     // Not found: false, hit.position (+inf, +inf, +inf).
-    static bool SamplePosition(const Vec3& point, NavMeshHit& hit, float maxDistance, int areaMask = AllAreas);
+    static bool SamplePosition(const Vec3& point, NavMeshHit& hit, float maxDistance,
+                               int areaMask = AllAreas);
     // Walks the mesh surface from source toward target. True when something blocks the way:
     // hit.position is where, hit.normal the wall's normal. False: target reached (hit.position
     // is the end point on the mesh). A source off the mesh counts as blocked at the source.

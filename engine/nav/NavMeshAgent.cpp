@@ -61,8 +61,10 @@ void NavMeshAgent::setIsStopped(bool stopped) {
 // ---- membership ----
 
 void NavMeshAgent::OnEnable() {
-    if (NavSurface* s = NavSystem::Get().SurfaceFor(gameObject())) Attach(*s);
-    else NavSystem::Get().Park(this);
+    if (NavSurface* s = NavSystem::Get().SurfaceFor(gameObject()))
+        Attach(*s);
+    else
+        NavSystem::Get().Park(this);
 }
 
 void NavMeshAgent::OnDisable() {
@@ -127,11 +129,12 @@ bool NavMeshAgent::Place(const Vec3& position) {
     const Vec3 extents(reach, std::max(1.f, 0.6f * height_), reach);
     Vec3 snapped;
     if (!surface_->NearestInBox(position, extents, 0xffff, snapped)) return false;
-    const dtCrowdAgentParams p = MakeParams(radius_, height_, isStopped_ || held_ ? 0.f : speed_, acceleration_,
-                                            obstacleAvoidance_, this);
+    const dtCrowdAgentParams p = MakeParams(radius_, height_, isStopped_ || held_ ? 0.f : speed_,
+                                            acceleration_, obstacleAvoidance_, this);
     index_ = crowd->addAgent(&snapped.x, &p);
     if (index_ < 0) {
-        Log::Warning(Describe(), ": the level's crowd is full (", surface_->settings().maxAgents, " members)");
+        Log::Warning(Describe(), ": the level's crowd is full (", surface_->settings().maxAgents,
+                     " members)");
         return false;
     }
     paramsDirty_ = false;
@@ -143,8 +146,8 @@ bool NavMeshAgent::Place(const Vec3& position) {
 void NavMeshAgent::ApplyParams() {
     paramsDirty_ = false;
     if (!surface_ || index_ < 0) return;
-    const dtCrowdAgentParams p = MakeParams(radius_, height_, isStopped_ || held_ ? 0.f : speed_, acceleration_,
-                                            obstacleAvoidance_, this);
+    const dtCrowdAgentParams p = MakeParams(radius_, height_, isStopped_ || held_ ? 0.f : speed_,
+                                            acceleration_, obstacleAvoidance_, this);
     surface_->crowd()->updateAgentParameters(index_, &p);
 }
 
@@ -160,10 +163,12 @@ bool NavMeshAgent::SetDestination(const Vec3& target) {
     const dtCrowdAgent* ag = crowdAgent();
     if (!ag) return false;
     Vec3 snapped;
-    const dtPolyRef ref = surface_->NearestInBox(target, surface_->settings().destinationExtents, 0xffff, snapped);
+    const dtPolyRef ref =
+        surface_->NearestInBox(target, surface_->settings().destinationExtents, 0xffff, snapped);
     if (!ref) return false;
     // A partial path is searched again now and then, in case the way has opened (a bridge).
-    const bool fresh = status_ == NavMeshPathStatus::Complete || Time::time() - plannedAt_ < kPartialReplanSeconds;
+    const bool fresh =
+        status_ == NavMeshPathStatus::Complete || Time::time() - plannedAt_ < kPartialReplanSeconds;
     const bool samePolygon = hasPath_ && !pathPending_ && ref == destinationRef_ && fresh &&
                              ag->targetState != DT_CROWDAGENT_TARGET_NONE &&
                              ag->targetState != DT_CROWDAGENT_TARGET_FAILED;
@@ -208,8 +213,9 @@ void NavMeshAgent::ComputePath(NavSurface& surface) {
     bool partial = false;
     Vec3 end;
     const dtQueryFilter* filter = surface.crowd()->getFilter(0);
-    const int n = surface.FindPath(ag->corridor.getFirstPoly(), destinationRef_, Vec3(ag->npos[0], ag->npos[1], ag->npos[2]),
-                                   destination_, *filter, partial, end);
+    const int n =
+        surface.FindPath(ag->corridor.getFirstPoly(), destinationRef_,
+                         Vec3(ag->npos[0], ag->npos[1], ag->npos[2]), destination_, *filter, partial, end);
     if (n == 0) {
         surface.crowd()->resetMoveTarget(index_);
         status_ = NavMeshPathStatus::Invalid;
@@ -242,7 +248,8 @@ void NavMeshAgent::UpdateHold(const dtCrowdAgent& ag) {
     if (ag.targetState != DT_CROWDAGENT_TARGET_VALID) return;
     // A partial path ends at the mesh edge nearest the target, where avoidance keeps the agent
     // about its radius off the wall: it stops there.
-    const float stopAt = status_ == NavMeshPathStatus::Partial ? std::max(stoppingDistance_, radius_) : stoppingDistance_;
+    const float stopAt =
+        status_ == NavMeshPathStatus::Partial ? std::max(stoppingDistance_, radius_) : stoppingDistance_;
     const float threshold = std::max(stopAt, 0.01f);
     float left = 0;
     const float* from = ag.npos;
@@ -250,8 +257,10 @@ void NavMeshAgent::UpdateHold(const dtCrowdAgent& ag) {
         left += dtVdist(from, &ag.cornerVerts[3 * i]);
         from = &ag.cornerVerts[3 * i];
     }
-    if (ag.ncorners == 0) left = dtVdist(ag.npos, ag.corridor.getTarget());
-    else if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) left = math::kInfinity;
+    if (ag.ncorners == 0)
+        left = dtVdist(ag.npos, ag.corridor.getTarget());
+    else if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END))
+        left = math::kInfinity;
     // Start holding early enough that braking at the agent's acceleration ends near the threshold.
     const float speedSq = dtVlenSqr(ag.vel);
     // Without a stopping distance the crowd's own arrival slows the agent onto the end.
@@ -280,7 +289,8 @@ float NavMeshAgent::remainingDistance() const {
 
 NavMeshPathStatus NavMeshAgent::pathStatus() const {
     const dtCrowdAgent* ag = crowdAgent();
-    if (ag && hasPath_ && !pathPending_ && ag->partial) return NavMeshPathStatus::Partial;  // re-planned by the crowd
+    if (ag && hasPath_ && !pathPending_ && ag->partial)
+        return NavMeshPathStatus::Partial;  // re-planned by the crowd
     return status_;
 }
 
@@ -299,7 +309,9 @@ Vec3 NavMeshAgent::desiredVelocity() const {
     return Vec3(0.f);
 }
 
-bool NavMeshAgent::isOnNavMesh() const { return crowdAgent() != nullptr; }
+bool NavMeshAgent::isOnNavMesh() const {
+    return crowdAgent() != nullptr;
+}
 
 // ---- the navigation step ----
 

@@ -21,7 +21,7 @@ namespace engine {
 class NavSurface;
 
 class NavMeshAgent : public Component {
-public:
+  public:
     // ---- settings ----
     float speed() const { return speed_; }
     void setSpeed(float v);
@@ -78,7 +78,7 @@ public:
     void NavPreStep(NavSurface& surface);
     void NavPostStep(NavSurface& surface, float dt);
 
-private:
+  private:
     void Detach();
     bool Place(const Vec3& position);
     void ApplyParams();

@@ -31,7 +31,8 @@ void NavMeshBridge::OnEnable() {
     float da = 0, db = 0;
     if (!surface->Nearest(a, snapRadius, kNavAllAreas, snappedA, refA, da) ||
         !surface->Nearest(b, snapRadius, kNavAllAreas, snappedB, refB, db)) {
-        Log::Warning(Describe(), ": an end is farther than ", snapRadius, " m from the mesh; the bridge joins nothing");
+        Log::Warning(Describe(), ": an end is farther than ", snapRadius,
+                     " m from the mesh; the bridge joins nothing");
         return;
     }
     surface_ = surface;

@@ -12,7 +12,7 @@ namespace engine {
 class NavSurface;
 
 class NavMeshBridge : public Component {
-public:
+  public:
     Vec3 startPoint{0.f, 0.81f, -1.f};
     Vec3 endPoint{0.f, 0.81f, 1.f};
     float snapRadius = 1.f;
@@ -28,7 +28,7 @@ public:
 
     void OnSurfaceGone();
 
-private:
+  private:
     NavSurface* surface_ = nullptr;  // owned by NavSystem
     int linkId_ = 0;
 };

@@ -27,8 +27,10 @@ void NavMeshObstacle::Reflect(Reflector& r) {
 
 void NavMeshObstacle::OnEnable() {
     started_ = false;
-    if (NavSurface* s = NavSystem::Get().SurfaceFor(gameObject())) Attach(*s);
-    else NavSystem::Get().Park(this);
+    if (NavSurface* s = NavSystem::Get().SurfaceFor(gameObject()))
+        Attach(*s);
+    else
+        NavSystem::Get().Park(this);
 }
 
 void NavMeshObstacle::OnDisable() {

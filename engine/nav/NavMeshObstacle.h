@@ -15,16 +15,16 @@ namespace engine {
 class NavSurface;
 
 class NavMeshObstacle : public Component {
-public:
+  public:
     enum class Shape { Capsule = 0, Box = 1 };
 
     Shape shape = Shape::Capsule;
-    Vec3 center{0.f, 1.f, 0.f};  // in the object's frame
-    float radius = 0.5f;          // capsule
-    float height = 2.f;           // capsule
-    Vec3 size{1.f};               // box, full size in the object's frame
-    float carveMoveThreshold = 0.1f;    // metres it may drift while counted as still
-    float carveTimeToStationary = 0.5f; // seconds still before it cuts
+    Vec3 center{0.f, 1.f, 0.f};          // in the object's frame
+    float radius = 0.5f;                 // capsule
+    float height = 2.f;                  // capsule
+    Vec3 size{1.f};                      // box, full size in the object's frame
+    float carveMoveThreshold = 0.1f;     // metres it may drift while counted as still
+    float carveTimeToStationary = 0.5f;  // seconds still before it cuts
 
     bool carving() const { return carving_; }
     void setCarving(bool on) { carving_ = on; }
@@ -40,7 +40,7 @@ public:
     void NavSync(NavSurface& surface, float dt);
     void OnSurfaceGone();
 
-private:
+  private:
     void Release();
     void RemoveCarve();
     void RemoveAvoidance();

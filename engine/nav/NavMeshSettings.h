@@ -7,7 +7,7 @@
 namespace engine {
 
 class NavMeshSettings : public Component {
-public:
+  public:
     NavBakeSettings settings;
 
     void Reflect(Reflector& r) override;

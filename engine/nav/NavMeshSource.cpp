@@ -20,7 +20,9 @@ void NavMeshSource::Reflect(Reflector& r) {
 }
 
 namespace {
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 }  // namespace
 
 bool NavMeshSource::AppendTo(NavGeometry& geometry, std::string& error) const {
@@ -58,7 +60,8 @@ bool NavMeshSource::AppendTo(NavGeometry& geometry, std::string& error) const {
         }
     for (int i : indices)
         if (i < 0 || i >= static_cast<int>(points.size())) {
-            error = "index " + std::to_string(i) + " is outside the " + std::to_string(points.size()) + " points";
+            error =
+                "index " + std::to_string(i) + " is outside the " + std::to_string(points.size()) + " points";
             return false;
         }
     geometry.AddTriangles(toWorld, points, indices, walkable, area);

@@ -19,14 +19,14 @@ namespace engine {
 struct NavGeometry;
 
 class NavMeshSource : public Component {
-public:
+  public:
     enum class Shape { Box = 0, Triangles = 1 };
 
     Shape shape = Shape::Box;
-    bool walkable = true;  // false: the geometry only blocks
-    int area = 0;          // 0..15, the area its walkable faces get
-    Vec3 center{0.f};      // box
-    Vec3 size{1.f};        // box, full size
+    bool walkable = true;      // false: the geometry only blocks
+    int area = 0;              // 0..15, the area its walkable faces get
+    Vec3 center{0.f};          // box
+    Vec3 size{1.f};            // box, full size
     std::vector<Vec3> points;  // triangles
     std::vector<int> indices;  // triangles
 

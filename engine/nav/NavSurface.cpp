@@ -63,12 +63,14 @@ constexpr int kQueryNodes = 8192;
 
 int NextPow2(int v) {
     int p = 1;
-    while (p < v) p <<= 1;
+    while (p < v)
+        p <<= 1;
     return p;
 }
 int Log2(int v) {
     int r = 0;
-    while ((1 << r) < v) ++r;
+    while ((1 << r) < v)
+        ++r;
     return r;
 }
 
@@ -77,7 +79,8 @@ int Log2(int v) {
 // Gives every tile build its area flags and the off-mesh links of the surface's bridges.
 struct NavSurface::LinkProcess : dtTileCacheMeshProcess {
     NavSurface* surface = nullptr;
-    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
+                 unsigned short* polyFlags) override {
         for (int i = 0; i < params->polyCount; ++i) {
             unsigned char a = polyAreas[i];
             if (a == DT_TILECACHE_WALKABLE_AREA) a = 1;
@@ -99,17 +102,20 @@ NavSurface::NavSurface() = default;
 
 NavSurface::~NavSurface() {
     // Members only point at the surface; tell them it is going before the crowd goes.
-    for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_)) a->OnSurfaceGone();
-    for (NavMeshObstacle* o : std::vector<NavMeshObstacle*>(obstacles_)) o->OnSurfaceGone();
-    for (NavMeshBridge* b : std::vector<NavMeshBridge*>(bridges_)) b->OnSurfaceGone();
+    for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_))
+        a->OnSurfaceGone();
+    for (NavMeshObstacle* o : std::vector<NavMeshObstacle*>(obstacles_))
+        o->OnSurfaceGone();
+    for (NavMeshBridge* b : std::vector<NavMeshBridge*>(bridges_))
+        b->OnSurfaceGone();
     crowd_.reset();
     query_.reset();
     cache_.reset();
     mesh_.reset();
 }
 
-bool NavSurface::Init(const NavBakeSettings& settings, const Vec3& origin, int tilesX, int tilesZ, int maxLayers,
-                      std::string& error) {
+bool NavSurface::Init(const NavBakeSettings& settings, const Vec3& origin, int tilesX, int tilesZ,
+                      int maxLayers, std::string& error) {
     settings_ = settings;
     alloc_ = std::make_unique<dtTileCacheAlloc>();
     compressor_ = std::make_unique<PlainCompressor>();
@@ -181,7 +187,8 @@ const dtQueryFilter& NavSurface::Filter(int areaMask) {
     return filter_;
 }
 
-bool NavSurface::Nearest(const Vec3& p, float maxDistance, int areaMask, Vec3& out, dtPolyRef& ref, float& distance) {
+bool NavSurface::Nearest(const Vec3& p, float maxDistance, int areaMask, Vec3& out, dtPolyRef& ref,
+                         float& distance) {
     if (!(maxDistance >= 0)) return false;
     Vec3 half;
     if (std::isinf(maxDistance)) {
@@ -192,7 +199,8 @@ bool NavSurface::Nearest(const Vec3& p, float maxDistance, int areaMask, Vec3& o
     NearestQuery q;
     q.query = query_.get();
     q.point = p;
-    if (dtStatusFailed(query_->queryPolygons(&p.x, &half.x, &Filter(areaMask), &q)) || !q.bestRef) return false;
+    if (dtStatusFailed(query_->queryPolygons(&p.x, &half.x, &Filter(areaMask), &q)) || !q.bestRef)
+        return false;
     const float d = std::sqrt(q.bestSq);
     if (d > maxDistance) return false;
     out = q.best;
@@ -204,7 +212,8 @@ bool NavSurface::Nearest(const Vec3& p, float maxDistance, int areaMask, Vec3& o
 dtPolyRef NavSurface::NearestInBox(const Vec3& p, const Vec3& halfExtents, int areaMask, Vec3& out) {
     dtPolyRef ref = 0;
     float c[3];
-    if (dtStatusFailed(query_->findNearestPoly(&p.x, &halfExtents.x, &Filter(areaMask), &ref, c)) || !ref) return 0;
+    if (dtStatusFailed(query_->findNearestPoly(&p.x, &halfExtents.x, &Filter(areaMask), &ref, c)) || !ref)
+        return 0;
     out = Vec3(c[0], c[1], c[2]);
     return ref;
 }
@@ -212,8 +221,8 @@ dtPolyRef NavSurface::NearestInBox(const Vec3& p, const Vec3& halfExtents, int a
 int NavSurface::FindPath(dtPolyRef startRef, dtPolyRef endRef, const Vec3& start, const Vec3& end,
                          const dtQueryFilter& filter, bool& partial, Vec3& reachedEnd) {
     int n = 0;
-    const dtStatus st =
-        query_->findPath(startRef, endRef, &start.x, &end.x, &filter, path_.data(), &n, static_cast<int>(path_.size()));
+    const dtStatus st = query_->findPath(startRef, endRef, &start.x, &end.x, &filter, path_.data(), &n,
+                                         static_cast<int>(path_.size()));
     if (dtStatusFailed(st) || n == 0) return 0;
     partial = path_[n - 1] != endRef;
     reachedEnd = end;
@@ -238,10 +247,12 @@ int NavSurface::FindPath(dtPolyRef startRef, dtPolyRef endRef, const Vec3& start
     }
     if (!best) return n;
     int count = 0;
-    for (const dtNode* node = best; node; node = pool->getNodeAtIdx(node->pidx)) ++count;
+    for (const dtNode* node = best; node; node = pool->getNodeAtIdx(node->pidx))
+        ++count;
     if (count > static_cast<int>(path_.size())) return n;
     int i = count;
-    for (const dtNode* node = best; node; node = pool->getNodeAtIdx(node->pidx)) path_[static_cast<size_t>(--i)] = node->id;
+    for (const dtNode* node = best; node; node = pool->getNodeAtIdx(node->pidx))
+        path_[static_cast<size_t>(--i)] = node->id;
     return count;
 }
 
@@ -352,19 +363,34 @@ void Erase(std::vector<T*>& v, T* x) {
 }
 }  // namespace
 
-void NavSurface::AddAgent(NavMeshAgent* agent) { agents_.push_back(agent); }
-void NavSurface::RemoveAgent(NavMeshAgent* agent) { Erase(agents_, agent); }
-void NavSurface::AddObstacle(NavMeshObstacle* obstacle) { obstacles_.push_back(obstacle); }
-void NavSurface::RemoveObstacle(NavMeshObstacle* obstacle) { Erase(obstacles_, obstacle); }
-void NavSurface::AddBridge(NavMeshBridge* bridge) { bridges_.push_back(bridge); }
-void NavSurface::RemoveBridge(NavMeshBridge* bridge) { Erase(bridges_, bridge); }
+void NavSurface::AddAgent(NavMeshAgent* agent) {
+    agents_.push_back(agent);
+}
+void NavSurface::RemoveAgent(NavMeshAgent* agent) {
+    Erase(agents_, agent);
+}
+void NavSurface::AddObstacle(NavMeshObstacle* obstacle) {
+    obstacles_.push_back(obstacle);
+}
+void NavSurface::RemoveObstacle(NavMeshObstacle* obstacle) {
+    Erase(obstacles_, obstacle);
+}
+void NavSurface::AddBridge(NavMeshBridge* bridge) {
+    bridges_.push_back(bridge);
+}
+void NavSurface::RemoveBridge(NavMeshBridge* bridge) {
+    Erase(bridges_, bridge);
+}
 
 void NavSurface::Step(float dt) {
-    for (size_t i = 0; i < obstacles_.size(); ++i) obstacles_[i]->NavSync(*this, dt);
+    for (size_t i = 0; i < obstacles_.size(); ++i)
+        obstacles_[i]->NavSync(*this, dt);
     UpdateTileCache();
-    for (size_t i = 0; i < agents_.size(); ++i) agents_[i]->NavPreStep(*this);
+    for (size_t i = 0; i < agents_.size(); ++i)
+        agents_[i]->NavPreStep(*this);
     if (dt > 0) crowd_->update(dt, nullptr);
-    for (size_t i = 0; i < agents_.size(); ++i) agents_[i]->NavPostStep(*this, dt);
+    for (size_t i = 0; i < agents_.size(); ++i)
+        agents_[i]->NavPostStep(*this, dt);
 }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ struct NavBakeStats {
 };
 
 class NavSurface {
-public:
+  public:
     ~NavSurface();
     NavSurface(const NavSurface&) = delete;
     NavSurface& operator=(const NavSurface&) = delete;
@@ -60,8 +60,8 @@ public:
     dtPolyRef NearestInBox(const Vec3& p, const Vec3& halfExtents, int areaMask, Vec3& out);
     // Full A* from start to end polygon; the path ends on the polygon nearest the end when the
     // end cannot be reached. Answers the polygon count (0 on failure) in the surface's buffer.
-    int FindPath(dtPolyRef startRef, dtPolyRef endRef, const Vec3& start, const Vec3& end, const dtQueryFilter& filter,
-                 bool& partial, Vec3& reachedEnd);
+    int FindPath(dtPolyRef startRef, dtPolyRef endRef, const Vec3& start, const Vec3& end,
+                 const dtQueryFilter& filter, bool& partial, Vec3& reachedEnd);
     const dtPolyRef* pathBuffer() const { return path_.data(); }
     // Length of the straight path along a corridor's corners, from its position to its target.
     float CorridorLength(dtPathCorridor& corridor, const dtQueryFilter& filter);
@@ -87,7 +87,7 @@ public:
     // dt > 0), then agents write their transforms.
     void Step(float dt);
 
-private:
+  private:
     NavSurface();
     struct LinkProcess;
     // Creates the empty mesh, tile cache, query and crowd (NavBake fills the cache).
@@ -144,8 +144,8 @@ private:
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
     std::vector<NavMeshBridge*> bridges_;
-    std::vector<dtPolyRef> path_;      // A* result buffer
-    std::vector<float> corners_;       // straight-path buffer
+    std::vector<dtPolyRef> path_;  // A* result buffer
+    std::vector<float> corners_;   // straight-path buffer
     std::vector<dtPolyRef> cornerPolys_;
     std::vector<unsigned char> cornerFlags_;
 };

@@ -50,7 +50,8 @@ NavSurface* NavSystem::Bake(Scene& scene) {
     Remove(&scene);
     std::vector<std::string> errors;
     NavGeometry geometry = CollectNavGeometry(scene, errors);
-    for (const std::string& e : errors) Log::Error("navigation bake of '", scene.name(), "': ", e);
+    for (const std::string& e : errors)
+        Log::Error("navigation bake of '", scene.name(), "': ", e);
     if (geometry.triangleCount() == 0) return nullptr;  // not a level: nothing to walk on
 
     NavBakeSettings settings;
@@ -62,12 +63,13 @@ NavSurface* NavSystem::Bake(Scene& scene) {
     std::string error;
     std::unique_ptr<NavSurface> surface = NavSurface::Bake(geometry, settings, error);
     if (!surface) {
-        Log::Error("navigation bake of '", scene.name(), "' failed: ", error, "; the level has no navigation mesh");
+        Log::Error("navigation bake of '", scene.name(), "' failed: ", error,
+                   "; the level has no navigation mesh");
         return nullptr;
     }
     const NavBakeStats& st = surface->stats();
-    Log::Info("navigation: baked '", scene.name(), "' in ", st.milliseconds, " ms (", st.triangles, " triangles, ",
-              st.tiles, " tiles, ", st.layers, " layers, ", st.polygons, " polygons)");
+    Log::Info("navigation: baked '", scene.name(), "' in ", st.milliseconds, " ms (", st.triangles,
+              " triangles, ", st.tiles, " tiles, ", st.layers, " layers, ", st.polygons, " polygons)");
     surfaces_.emplace_back(&scene, std::move(surface));
     NavSurface* raw = surfaces_.back().second.get();
     HomeParked();
@@ -118,10 +120,18 @@ void Home(const NavSystem& system, std::vector<T*>& parked) {
 }
 }  // namespace
 
-void NavSystem::Park(NavMeshAgent* agent) { AddOnce(parked_, agent); }
-void NavSystem::Unpark(NavMeshAgent* agent) { Erase(parked_, agent); }
-void NavSystem::Park(NavMeshObstacle* obstacle) { AddOnce(parkedObstacles_, obstacle); }
-void NavSystem::Unpark(NavMeshObstacle* obstacle) { Erase(parkedObstacles_, obstacle); }
+void NavSystem::Park(NavMeshAgent* agent) {
+    AddOnce(parked_, agent);
+}
+void NavSystem::Unpark(NavMeshAgent* agent) {
+    Erase(parked_, agent);
+}
+void NavSystem::Park(NavMeshObstacle* obstacle) {
+    AddOnce(parkedObstacles_, obstacle);
+}
+void NavSystem::Unpark(NavMeshObstacle* obstacle) {
+    Erase(parkedObstacles_, obstacle);
+}
 
 void NavSystem::HomeParked() {
     Home(*this, parked_);
@@ -131,7 +141,8 @@ void NavSystem::HomeParked() {
 void NavSystem::Step() {
     if ((!parked_.empty() || !parkedObstacles_.empty()) && !surfaces_.empty()) HomeParked();
     const float dt = Time::deltaTime();
-    for (size_t i = 0; i < surfaces_.size(); ++i) surfaces_[i].second->Step(dt);
+    for (size_t i = 0; i < surfaces_.size(); ++i)
+        surfaces_[i].second->Step(dt);
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class NavMeshObstacle;
 class Scene;
 
 class NavSystem {
-public:
+  public:
     static NavSystem& Get();
 
     // Bakes (or re-bakes) the scene's mesh from its NavMeshSource components and its
@@ -28,7 +28,9 @@ public:
 
     NavSurface* SurfaceOf(const Scene* scene) const;
     NavSurface* SurfaceFor(const GameObject* object) const;
-    const std::vector<std::pair<const Scene*, std::unique_ptr<NavSurface>>>& surfaces() const { return surfaces_; }
+    const std::vector<std::pair<const Scene*, std::unique_ptr<NavSurface>>>& surfaces() const {
+        return surfaces_;
+    }
 
     // Agents enabled where no mesh is yet wait here; each bake and each frame tries them again.
     void Park(NavMeshAgent* agent);
@@ -38,7 +40,7 @@ public:
 
     void Step();
 
-private:
+  private:
     NavSystem();
     void EnsureUnloadListener();
     void Clear();

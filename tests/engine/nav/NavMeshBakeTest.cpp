@@ -14,7 +14,7 @@ namespace navtest {
 
 // Samples the mesh from Awake, the earliest moment level code runs.
 class NavAwakeProbe : public engine::Component {
-public:
+  public:
     void Awake() override {
         engine::NavMeshHit hit;
         foundInAwake = engine::NavMesh::SamplePosition(transform()->position(), hit, 1.f);
@@ -29,7 +29,7 @@ using engine::NavMesh;
 using engine::NavMeshHit;
 
 class LogCapture {
-public:
+  public:
     LogCapture() {
         id_ = engine::Log::AddSink([this](const engine::LogMessage& m) {
             if (m.level >= engine::LogLevel::Warning) text += std::string(m.text) + "\n";
@@ -38,7 +38,7 @@ public:
     ~LogCapture() { engine::Log::RemoveSink(id_); }
     std::string text;
 
-private:
+  private:
     int id_;
 };
 
@@ -98,7 +98,7 @@ TEST_F(Bake, SteepSlopesAndLowCeilingsAreNotWalkable) {
 
 // Level files in a temporary content folder.
 class LevelFiles : public NavFixture {
-protected:
+  protected:
     void SetUp() override {
         NavFixture::SetUp();
         root_ = std::filesystem::temp_directory_path() / ("nav_levels_" + std::to_string(::getpid()));
@@ -114,11 +114,15 @@ protected:
         const float cx = x0 + 5;
         std::ofstream f(root_ / "Scenes" / (name + ".json"));
         f << R"({"name": ")" << name << R"(", "objects": [
-  {"name": "Settings", "components": [{"type": "NavMeshSettings")" << settings << R"(}]},
-  {"name": "Floor", "position": [)" << cx << R"(, -0.1, 5], "components": [
+  {"name": "Settings", "components": [{"type": "NavMeshSettings")"
+          << settings << R"(}]},
+  {"name": "Floor", "position": [)"
+          << cx << R"(, -0.1, 5], "components": [
      {"type": "NavMeshSource", "size": [10, 0.2, 10]}]},
-  {"name": "Probe", "position": [)" << cx << R"(, 0, 5], "components": [{"type": "NavAwakeProbe"}]},
-  {"name": "Bot", "position": [)" << cx + 2 << R"(, 0, 5], "components": [{"type": "NavMeshAgent"}]}
+  {"name": "Probe", "position": [)"
+          << cx << R"(, 0, 5], "components": [{"type": "NavAwakeProbe"}]},
+  {"name": "Bot", "position": [)"
+          << cx + 2 << R"(, 0, 5], "components": [{"type": "NavMeshAgent"}]}
 ]})";
     }
     std::filesystem::path root_;

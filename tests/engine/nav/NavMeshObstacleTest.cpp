@@ -23,7 +23,7 @@ engine::NavMeshPathStatus PathStatus(const Vec3& from, const Vec3& to) {
 
 // A corridor 3 m wide and 20 m long.
 class Corridor : public NavFixture {
-protected:
+  protected:
     void SetUp() override {
         NavFixture::SetUp();
         Settings();
@@ -83,7 +83,7 @@ TEST_F(Corridor, MovingCarverCutsOnlyOnceItStandsStill) {
 }
 
 class OpenFloor : public NavFixture {
-protected:
+  protected:
     void SetUp() override {
         NavFixture::SetUp();
         Settings();

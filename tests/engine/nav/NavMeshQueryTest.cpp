@@ -16,7 +16,7 @@ constexpr float kInf = engine::math::kInfinity;
 
 // A 20 x 20 m room with a wall across its middle (z = 0) that leaves 4 m gaps at both ends.
 class WallRoom : public NavFixture {
-protected:
+  protected:
     void SetUp() override {
         NavFixture::SetUp();
         Settings();
@@ -116,7 +116,7 @@ TEST_F(WallRoom, CalculatePathIsInvalidForAnEndOffTheMesh) {
 
 // Two rooms that no opening joins.
 class SealedRooms : public NavFixture {
-protected:
+  protected:
     void SetUp() override {
         NavFixture::SetUp();
         Settings();

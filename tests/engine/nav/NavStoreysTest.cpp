@@ -20,7 +20,7 @@ constexpr float kRampX0 = 4.f, kRampX1 = 11.5f, kRampZ0 = 0.2f, kRampZ1 = 8.2f;
 // 30 x 30 m: a ground slab, an upper slab with a stair well, and an 8 m wide ramp in the well
 // rising along +x from the ground at x = 4 to the upper floor at x = 11.5.
 class TwoStoreys : public NavFixture {
-protected:
+  protected:
     void SetUp() override {
         NavFixture::SetUp();
         Settings();
@@ -58,12 +58,15 @@ TEST_F(TwoStoreys, ThirtyAgentsUpstairsChasingATargetDownstairsAllReachTheGround
     for (float x : {14.f, 17.f, 20.f, 23.f, 26.f})
         for (float z : {11.f, 14.5f, 18.f, 21.5f, 25.f, 28.5f}) {
             agents.push_back(Agent({x, kUpper, z}, kSpeed));
+            // As the game's bots: no avoidance, so the time measured is the path's, not a queue's.
+            agents.back()->setObstacleAvoidance(false);
             NavMeshPath path;
             ASSERT_TRUE(NavMesh::CalculatePath({x, kUpper, z}, rampFoot, NavMesh::AllAreas, path));
             ideal.push_back(path.Length() / kSpeed);
         }
     ASSERT_EQ(agents.size(), 30u);
-    for (NavMeshAgent* a : agents) ASSERT_TRUE(a->isOnNavMesh());
+    for (NavMeshAgent* a : agents)
+        ASSERT_TRUE(a->isOnNavMesh());
 
     const Vec3 centre(15, 0, 15);
     const float circle = 6.f, targetSpeed = 4.f;

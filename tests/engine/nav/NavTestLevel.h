@@ -20,7 +20,8 @@ namespace navtest {
 
 using engine::Vec3;
 
-inline engine::GameObject* Box(const std::string& name, const Vec3& center, const Vec3& size, bool walkable = true) {
+inline engine::GameObject* Box(const std::string& name, const Vec3& center, const Vec3& size,
+                               bool walkable = true) {
     engine::GameObject* g = engine::GameObject::Create(name);
     g->transform()->setPosition(center);
     auto* s = g->AddComponent<engine::NavMeshSource>();
@@ -59,7 +60,7 @@ inline engine::NavMeshAgent* Agent(const Vec3& at, float speed = 3.5f) {
 }
 
 class NavFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::World::Get().Reset();
         clock_ = std::make_shared<engine::SteppedClock>();
