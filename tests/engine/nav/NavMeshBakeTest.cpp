@@ -148,6 +148,7 @@ TEST_F(LevelFiles, EachLevelIsBakedBeforeItWakesAndLosesItsMeshWhenUnloaded) {
     EXPECT_TRUE(botA->SetDestination({1, 0, 1}));
     EXPECT_FALSE(botA->SetDestination({105, 0, 5})) << "another level's mesh";
 
+    Step();  // let the levels start before one unloads
     engine::SceneManager::UnloadSceneAsync(a);
     Step();
     EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 5}, hit, 1.f));
