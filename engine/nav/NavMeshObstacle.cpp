@@ -114,12 +114,15 @@ void NavMeshObstacle::NavSync(NavSurface& surface, float dt) {
         RemoveAvoidance();
         if (shape == Shape::Box) {
             const Transform* t = transform();
-            const Vec3 half = size * glm::abs(t->lossyScale()) * 0.5f;
+            // Grown by the agent radius, as the bake erodes walls, so agent centres keep clear.
+            const float grow = surface_->settings().agentRadius;
+            const Vec3 half = size * glm::abs(t->lossyScale()) * 0.5f + Vec3(grow, 0.f, grow);
             const Vec3 fwd = t->forward();
             const float yaw = std::atan2(fwd.x, fwd.z);
-            carveRef_ = surface_->AddCarveBox(t->TransformPoint(center), half, -yaw);
+            carveRef_ = surface_->AddCarveBox(t->TransformPoint(center), half, yaw);
         } else {
-            carveRef_ = surface_->AddCarveCylinder(bottom, footRadius, footHeight);
+            carveRef_ =
+                surface_->AddCarveCylinder(bottom, footRadius + surface_->settings().agentRadius, footHeight);
         }
     }
     if (carveRef_) return;

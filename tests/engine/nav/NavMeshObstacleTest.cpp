@@ -137,5 +137,22 @@ TEST_F(OpenFloor, AgentIgnoresTheObstacleOnItsOwnObject) {
     EXPECT_FALSE(own->isCarved());
 }
 
+TEST_F(OpenFloor, TurnedBoxCarvesAlongItsOwnAxes) {
+    engine::GameObject* g = engine::GameObject::Create("Plank");
+    g->transform()->setEulerAngles({0, 30, 0});
+    auto* o = g->AddComponent<NavMeshObstacle>();
+    o->shape = NavMeshObstacle::Shape::Box;
+    o->size = Vec3(8.f, 2.f, 0.4f);
+    o->setCarving(true);
+    Step();
+    ASSERT_TRUE(o->isCarved());
+    // 3 m along the plank's own x axis is under it; the mirror point is not.
+    const Vec3 along = g->transform()->TransformPoint({3, 0, 0});
+    const Vec3 mirror(along.x, 0, -along.z);
+    engine::NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition(along, hit, 0.3f));
+    EXPECT_TRUE(NavMesh::SamplePosition(mirror, hit, 0.3f));
+}
+
 }  // namespace
 }  // namespace navtest
