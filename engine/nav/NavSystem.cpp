@@ -52,14 +52,18 @@ NavSurface* NavSystem::Bake(Scene& scene) {
     NavGeometry geometry = CollectNavGeometry(scene, errors);
     for (const std::string& e : errors)
         Log::Error("navigation bake of '", scene.name(), "': ", e);
-    if (geometry.triangleCount() == 0) return nullptr;  // not a level: nothing to walk on
-
-    NavBakeSettings settings;
+    const NavMeshSettings* levelSettings = nullptr;
     for (GameObject* root : scene.GetRootGameObjects())
-        if (auto* s = root->GetComponentInChildren<NavMeshSettings>(true)) {
-            settings = s->settings;
-            break;
-        }
+        if ((levelSettings = root->GetComponentInChildren<NavMeshSettings>(true))) break;
+    if (geometry.triangleCount() == 0) {
+        // Scenes without navigation geometry (start-up, menus) simply have no mesh; a level
+        // that asks for one says so.
+        if (levelSettings || !errors.empty())
+            Log::Error("navigation bake of '", scene.name(),
+                       "': no usable geometry; the level has no navigation mesh");
+        return nullptr;
+    }
+    const NavBakeSettings settings = levelSettings ? levelSettings->settings : NavBakeSettings{};
     std::string error;
     std::unique_ptr<NavSurface> surface = NavSurface::Bake(geometry, settings, error);
     if (!surface) {

@@ -45,8 +45,13 @@ class LogCapture {
 class Bake : public NavFixture {};
 
 TEST_F(Bake, SceneWithoutGeometryHasNoMeshAndAgentsAreOffIt) {
+    LogCapture log;
     engine::GameObject::Create("Nothing");
     EXPECT_FALSE(NavMesh::Bake(*scene_));
+    EXPECT_EQ(log.text, "") << "a scene that is not a level has no mesh and no complaint";
+    Settings();
+    EXPECT_FALSE(NavMesh::Bake(*scene_));
+    EXPECT_NE(log.text.find("no usable geometry"), std::string::npos) << "a level without geometry says so";
     EXPECT_FALSE(NavMesh::HasMesh(*scene_));
     engine::NavMeshAgent* a = Agent({0, 0, 0});
     EXPECT_FALSE(a->isOnNavMesh());
