@@ -36,6 +36,8 @@ void NavSystem::EnsureUnloadListener() {
     if (listening_) return;
     listening_ = true;
     SceneManager::sceneUnloaded.AddListener([](Scene* scene) { NavSystem::Get().Remove(scene); });
+    // A newly loaded level becomes active only after its bake: kept agents join it then.
+    SceneManager::sceneLoaded.AddListener([](Scene*, LoadSceneMode) { NavSystem::Get().HomeParked(); });
 }
 
 void NavSystem::Clear() {

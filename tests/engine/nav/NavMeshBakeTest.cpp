@@ -170,5 +170,26 @@ TEST_F(LevelFiles, BadSettingsFallBackToDefaults) {
     EXPECT_NE(log.text.find("agentSlope"), std::string::npos) << log.text;
 }
 
+TEST_F(LevelFiles, KeptAgentWaitsForALevelAndMovesToTheNextOne) {
+    WriteLevel("LevelA", 0, "");
+    WriteLevel("LevelB", 100, "");
+    engine::NavMeshAgent* pet = Agent({5, 0, 5});
+    engine::Object::DontDestroyOnLoad(pet->gameObject());
+    EXPECT_FALSE(pet->isOnNavMesh()) << "no level yet";
+
+    ASSERT_NE(engine::SceneManager::LoadSceneNow("Scenes/LevelA", engine::LoadSceneMode::Single), nullptr);
+    EXPECT_TRUE(pet->isOnNavMesh()) << "a kept agent walks on the active level's mesh";
+    EXPECT_TRUE(pet->SetDestination({2, 0, 2}));
+    Step(10);
+
+    pet->transform()->setPosition({103, 0, 5});
+    ASSERT_NE(engine::SceneManager::LoadSceneNow("Scenes/LevelB", engine::LoadSceneMode::Single), nullptr);
+    Step();
+    EXPECT_TRUE(pet->isOnNavMesh()) << "and moves to the next level's mesh when the first goes";
+    EXPECT_TRUE(pet->SetDestination({106, 0, 6}));
+    Step(60);
+    EXPECT_GT(pet->transform()->position().x, 104.f);
+}
+
 }  // namespace
 }  // namespace navtest
