@@ -94,6 +94,11 @@ std::unique_ptr<NavSurface> NavSurface::Bake(const NavGeometry& geometry, const 
     Vec3 bmin = geometry.boundsMin, bmax = geometry.boundsMax;
     bmin.y -= ch;
     bmax.y += s.agentHeight;
+    const Vec3 extent = bmax - bmin;
+    if (extent.x / cs > 1e6f || extent.z / cs > 1e6f || extent.y / ch > 1e6f) {
+        error = "the level is far too large for the cell size";
+        return nullptr;
+    }
     int gridW = 0, gridH = 0;
     rcCalcGridSize(&bmin.x, &bmax.x, cs, &gridW, &gridH);
     const int tilesX = (gridW + s.tileSize - 1) / s.tileSize;

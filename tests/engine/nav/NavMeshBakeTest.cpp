@@ -76,6 +76,13 @@ TEST_F(Bake, BrokenSourcesAreSkippedWithAClearError) {
     EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.5f));
 }
 
+TEST_F(Bake, AbsurdlyLargeGeometryIsRefusedNotBaked) {
+    LogCapture log;
+    Floor(-1e20f, 1e20f, -5, 5);
+    EXPECT_FALSE(NavMesh::Bake(*scene_));
+    EXPECT_NE(log.text.find("too large"), std::string::npos) << log.text;
+}
+
 TEST_F(Bake, OnlyBrokenOrBlockingGeometryGivesNoMesh) {
     LogCapture log;
     Box("WallOnly", {0, 1, 0}, {4, 2, 0.2f}, false);
