@@ -24,9 +24,15 @@ void Log::SetLevel(LogLevel level, bool explicitByFlag) {
     State().level = level;
     State().explicitLevel = explicitByFlag;
 }
-LogLevel Log::Level() { return State().level; }
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::Enabled() { return State().enabled; }
+LogLevel Log::Level() {
+    return State().level;
+}
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::Enabled() {
+    return State().enabled;
+}
 
 int Log::AddSink(Sink sink) {
     std::lock_guard lock(State().mutex);
@@ -54,12 +60,13 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
     }
     LogMessage m{level, text};
-    for (auto& [id, sink] : s.sinks) sink(m);
+    for (auto& [id, sink] : s.sinks)
+        sink(m);
 }
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {
     static const std::pair<const char*, LogLevel> names[] = {
-        {"trace", LogLevel::Trace}, {"debug", LogLevel::Debug},     {"info", LogLevel::Info},
+        {"trace", LogLevel::Trace},     {"debug", LogLevel::Debug}, {"info", LogLevel::Info},
         {"warning", LogLevel::Warning}, {"error", LogLevel::Error}, {"off", LogLevel::Off}};
     for (auto& [n, l] : names)
         if (name == n) {
@@ -71,12 +78,18 @@ bool Log::ParseLevel(std::string_view name, LogLevel& out) {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Trace: return "trace";
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: return "off";
+        case LogLevel::Trace:
+            return "trace";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            return "off";
     }
     return "?";
 }

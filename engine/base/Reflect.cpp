@@ -89,7 +89,9 @@ bool FieldTraits<Quat>::Read(const Json& j, Quat& v, Reflector&, std::string& e)
     v = math::Euler(euler);
     return true;
 }
-Json FieldTraits<Quat>::Write(const Quat& v, Reflector&) { return Json::array({v.x, v.y, v.z, v.w}); }
+Json FieldTraits<Quat>::Write(const Quat& v, Reflector&) {
+    return Json::array({v.x, v.y, v.z, v.w});
+}
 
 bool FieldTraits<Color>::Read(const Json& j, Color& v, Reflector&, std::string& e) {
     if (j.is_string()) {
@@ -113,7 +115,9 @@ bool FieldTraits<Color>::Read(const Json& j, Color& v, Reflector&, std::string& 
     }
     return ReadFloats(j, &v.r, 4, e);
 }
-Json FieldTraits<Color>::Write(const Color& v, Reflector&) { return Json::array({v.r, v.g, v.b, v.a}); }
+Json FieldTraits<Color>::Write(const Color& v, Reflector&) {
+    return Json::array({v.r, v.g, v.b, v.a});
+}
 
 bool JsonTextToStringMap(std::string_view text, std::map<std::string, std::string>& out) {
     Json j = Json::parse(text, nullptr, false);

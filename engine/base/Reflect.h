@@ -28,7 +28,7 @@ class Object;
 // Resolves references while loading and writes them while saving. The content loader and the
 // template copier provide one; plain records have none (references are then an error).
 class ReferenceResolver {
-public:
+  public:
     virtual ~ReferenceResolver() = default;
     // Loading: JSON of a reference field to an object; null JSON gives nullptr. On a bad
     // reference returns nullptr and fills error.
@@ -40,13 +40,16 @@ public:
 class Reflector;
 
 template <class T, class Enable = void>
-struct FieldTraits;  // static bool Read(const Json&, T&, Reflector&, std::string& error); static Json Write(const T&, Reflector&)
+struct FieldTraits;  // static bool Read(const Json&, T&, Reflector&, std::string& error); static Json
+                     // Write(const T&, Reflector&)
 
 template <class T>
-concept Reflectable = requires(T& t, Reflector& r) { t.Reflect(r); };
+concept Reflectable = requires(T& t, Reflector& r) {
+    t.Reflect(r);
+};
 
 class Reflector {
-public:
+  public:
     enum class Mode { Load, Save };
 
     // Load: node is the JSON object to read. Save: node is filled.
@@ -92,7 +95,7 @@ public:
     Reflector Nested(Json* node) const;
     void MergeErrors(const Reflector& other);
 
-private:
+  private:
     Mode mode_;
     Json* node_;
     ReferenceResolver* resolver_;
@@ -211,7 +214,8 @@ struct FieldTraits<std::vector<T>> {
     }
     static Json Write(const std::vector<T>& v, Reflector& r) {
         Json a = Json::array();
-        for (const T& x : v) a.push_back(FieldTraits<T>::Write(x, r));
+        for (const T& x : v)
+            a.push_back(FieldTraits<T>::Write(x, r));
         return a;
     }
 };
@@ -236,7 +240,8 @@ struct FieldTraits<std::map<std::string, T>> {
     }
     static Json Write(const std::map<std::string, T>& v, Reflector& r) {
         Json o = Json::object();
-        for (auto& [k, x] : v) o[k] = FieldTraits<T>::Write(x, r);
+        for (auto& [k, x] : v)
+            o[k] = FieldTraits<T>::Write(x, r);
         return o;
     }
 };
@@ -250,7 +255,9 @@ struct FieldTraits<std::optional<T>> {
         v = std::move(x);
         return true;
     }
-    static Json Write(const std::optional<T>& v, Reflector& r) { return v ? FieldTraits<T>::Write(*v, r) : Json(); }
+    static Json Write(const std::optional<T>& v, Reflector& r) {
+        return v ? FieldTraits<T>::Write(*v, r) : Json();
+    }
 };
 
 // Raw JSON passes through untouched.
@@ -262,7 +269,7 @@ struct FieldTraits<Json> {
 
 // Plain structs with a Reflect member nest as JSON objects.
 template <class T>
-    requires Reflectable<T>
+requires Reflectable<T>
 struct FieldTraits<T> {
     static bool Read(const Json& j, T& v, Reflector& r, std::string& e) {
         if (!j.is_object()) {

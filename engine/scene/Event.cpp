@@ -72,7 +72,8 @@ bool ReadBoundCalls(const Json& j, std::vector<BoundCall>& out, Reflector& r, st
         }
         BoundCall call;
         call.method = c["method"].get<std::string>();
-        if (c.contains("component") && c["component"].is_string()) call.component = c["component"].get<std::string>();
+        if (c.contains("component") && c["component"].is_string())
+            call.component = c["component"].get<std::string>();
         if (c.contains("argument")) call.argument = c["argument"];
         if (c.contains("target")) {
             if (!r.resolver()) {

@@ -13,7 +13,7 @@ class Scene;
 class Transform;
 
 class GameObject final : public Object {
-public:
+  public:
     // Creates an active object in the active scene (under `parent` when given).
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     // Same, with a transform of a derived kind (RectTransform).
@@ -90,10 +90,10 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-protected:
+  protected:
     void OnDestroyRequested(bool immediate) override;
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Component;
@@ -114,8 +114,8 @@ private:
     bool isTemplate_ = false;
     bool destroyed_ = false;       // torn down
     bool pendingDestroy_ = false;  // in the end-of-frame destroy queue
-    bool suspended_ = false;  // being built by a loader: no lifecycle calls yet
-    int order_ = -1;          // slot in the world's creation-ordered object list
+    bool suspended_ = false;       // being built by a loader: no lifecycle calls yet
+    int order_ = -1;               // slot in the world's creation-ordered object list
 };
 
 // Finds live components of a type across loaded scenes and kept objects, in creation order.
@@ -148,7 +148,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (int i = 0; i < transform_->childCount(); ++i)
-        if (T* t = transform_->GetChild(i)->gameObject()->template GetComponentInChildren<T>(includeInactive)) return t;
+        if (T* t = transform_->GetChild(i)->gameObject()->template GetComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }
 
@@ -162,7 +163,8 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
 
 template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
-    for (const GameObject* g = this; g; g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr) {
+    for (const GameObject* g = this; g;
+         g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr) {
         if (!includeInactive && !g->activeInHierarchy_) continue;
         if (T* t = g->GetComponent<T>()) return t;
     }
@@ -254,8 +256,10 @@ struct FieldTraits<Ref<T>> {
         T* t = v.get();
         if (!t || !r.resolver()) return nullptr;
         const Object* o;
-        if constexpr (std::is_base_of_v<Object, T>) o = t;
-        else o = dynamic_cast<const Object*>(t);
+        if constexpr (std::is_base_of_v<Object, T>)
+            o = t;
+        else
+            o = dynamic_cast<const Object*>(t);
         return r.resolver()->WriteObject(o);
     }
 };

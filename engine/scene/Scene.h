@@ -8,7 +8,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     enum class Kind { Loaded, Kept, Templates };
 
     const std::string& name() const { return name_; }

@@ -51,8 +51,9 @@ int World::AddSystem(FramePhase phase, std::string name, std::function<void()> f
     return id;
 }
 void World::RemoveSystem(int id) {
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; }),
-                   systems_.end());
+    systems_.erase(
+        std::remove_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; }),
+        systems_.end());
 }
 int World::AddResetHook(std::function<void()> fn) {
     resetHooks_.push_back(std::move(fn));
@@ -79,7 +80,8 @@ void World::Step() {
     RunPhase(FramePhase::Input);
     RunPhase(FramePhase::UIEvents);
 
-    for (int i = 0; i < fixedSteps; ++i) FixedStep();
+    for (int i = 0; i < fixedSteps; ++i)
+        FixedStep();
 
     StartPending();
     for (size_t i = 0; i < components_.size(); ++i) {
@@ -108,7 +110,8 @@ void World::Step() {
 }
 
 void World::StepFrames(int frames) {
-    for (int i = 0; i < frames && !quitRequested_; ++i) Step();
+    for (int i = 0; i < frames && !quitRequested_; ++i)
+        Step();
 }
 
 void World::FixedStep() {
@@ -178,8 +181,10 @@ void World::Deactivate(Component* c, bool objectDeactivated) {
 void World::ComponentEnabledChanged(Component* c) {
     GameObject* g = c->gameObject_;
     if (!g || g->suspended_ || !g->activeInHierarchy_) return;
-    if (c->enabled_) Awaken(c);
-    else Deactivate(c, false);
+    if (c->enabled_)
+        Awaken(c);
+    else
+        Deactivate(c, false);
 }
 
 void World::Propagate(GameObject* g, bool active) {
@@ -217,7 +222,8 @@ void World::Resume(GameObject* g) {
         GameObject* x = stack.back();
         stack.pop_back();
         x->suspended_ = false;
-        for (int i = 0; i < x->transform_->childCount(); ++i) stack.push_back(x->transform_->GetChild(i)->gameObject());
+        for (int i = 0; i < x->transform_->childCount(); ++i)
+            stack.push_back(x->transform_->GetChild(i)->gameObject());
     }
     if (g->isTemplate_) return;
     RefreshActive(g);
@@ -270,11 +276,14 @@ void World::DestroyPending() {
         batch.swap(destroyQueue_);
         // An object may have died already with its parent: look each up by identity first.
         std::vector<std::pair<uint32_t, uint32_t>> ids;
-        for (Object* o : batch) ids.emplace_back(o->slot(), o->generation());
+        for (Object* o : batch)
+            ids.emplace_back(o->slot(), o->generation());
         for (size_t i = 0; i < batch.size(); ++i) {
             if (!Object::IsAlive(ids[i].first, ids[i].second)) continue;
-            if (auto* g = dynamic_cast<GameObject*>(batch[i])) DestroyNow(g);
-            else if (auto* c = dynamic_cast<Component*>(batch[i])) DestroyNow(c);
+            if (auto* g = dynamic_cast<GameObject*>(batch[i]))
+                DestroyNow(g);
+            else if (auto* c = dynamic_cast<Component*>(batch[i]))
+                DestroyNow(c);
         }
     }
 }
@@ -323,7 +332,8 @@ void World::DestroyNow(GameObject* g) {
             if (c->awoken_ && c != x->transform_) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
             if (c->ownsRoutines_) RoutineScheduler::Instance().StopAll(c);
             Timers::Instance().CancelOwner(c);
-            if (c->order_ >= 0 && c->order_ < static_cast<int>(components_.size())) components_[c->order_] = nullptr;
+            if (c->order_ >= 0 && c->order_ < static_cast<int>(components_.size()))
+                components_[c->order_] = nullptr;
         }
     }
     needsCompact_ = true;
@@ -359,9 +369,9 @@ void World::Compact() {
         objects_[w++] = objects_[i];
     }
     objects_.resize(w);
-    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
-                                     [](Component* c) { return c->destroyed_; }),
-                      startQueue_.end());
+    startQueue_.erase(
+        std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return c->destroyed_; }),
+        startQueue_.end());
 }
 
 // ---------------------------------------------------------------- application
@@ -371,14 +381,16 @@ void World::SetApplicationPaused(bool paused) {
     paused_ = paused;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->enabledCalled_) Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+        if (c && c->enabledCalled_)
+            Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     }
 }
 
 void World::SetApplicationFocused(bool focused) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->enabledCalled_) Call(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+        if (c && c->enabledCalled_)
+            Call(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
     }
 }
 
@@ -397,8 +409,10 @@ void World::Reset() {
     std::vector<GameObject*> roots;
     for (GameObject* g : objects_)
         if (g && !g->destroyed_ && !g->transform_->parent()) roots.push_back(g);
-    for (GameObject* g : roots) DestroyNow(g);
-    for (auto& hook : resetHooks_) hook();
+    for (GameObject* g : roots)
+        DestroyNow(g);
+    for (auto& hook : resetHooks_)
+        hook();
     RoutineScheduler::Instance().Clear();
     Timers::Instance().Clear();
     owned_.clear();

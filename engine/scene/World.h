@@ -29,10 +29,22 @@ class GameObject;
 class Scene;
 class Object;
 
-enum class FramePhase { Begin, Input, UIEvents, FixedStep, AfterUpdate, Tweens, Navigation, Animation, LateUpdate, Render, EndOfFrame };
+enum class FramePhase {
+    Begin,
+    Input,
+    UIEvents,
+    FixedStep,
+    AfterUpdate,
+    Tweens,
+    Navigation,
+    Animation,
+    LateUpdate,
+    Render,
+    EndOfFrame
+};
 
 class World {
-public:
+  public:
     static World& Get();
 
     // ---- the frame ----
@@ -86,7 +98,7 @@ public:
     }
     static std::unique_ptr<Component> CreateByType(std::type_index type);
 
-private:
+  private:
     World() = default;
     static void RememberTypeImpl(std::type_index type, std::unique_ptr<Component> (*make)());
     void FixedStep();
@@ -111,8 +123,8 @@ private:
     int nextSystemId_ = 1;
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned_;
-    std::vector<GameObject*> objects_;     // creation order; null where destroyed
-    std::vector<Component*> components_;   // creation order; null where destroyed
+    std::vector<GameObject*> objects_;    // creation order; null where destroyed
+    std::vector<Component*> components_;  // creation order; null where destroyed
     std::vector<Component*> startQueue_;
     std::vector<Object*> destroyQueue_;
     int frame_ = 0;

@@ -159,7 +159,9 @@ bool RoutineScheduler::IsRunning(Coroutine c) const {
     return it != byId_.end() && !it->second->stopped;
 }
 
-int RoutineScheduler::Count() const { return static_cast<int>(byId_.size()); }
+int RoutineScheduler::Count() const {
+    return static_cast<int>(byId_.size());
+}
 
 int RoutineScheduler::CountOwnedBy(const void* owner) const {
     int n = 0;
@@ -176,14 +178,22 @@ bool RoutineScheduler::Ready(const Entry& e, Phase phase) const {
     if (Time::frameCount() <= w.frame) return false;
     switch (w.kind) {
         case Kind::None:
-        case Kind::NextFrame: return true;
-        case Kind::ScaledTime: return Time::timeAsDouble() + kTimeTolerance >= w.until;
-        case Kind::RealTime: return Time::realtimeSinceStartupAsDouble() + kTimeTolerance >= w.until;
-        case Kind::Until: return !w.condition || w.condition();
-        case Kind::While: return !w.condition || !w.condition();
-        case Kind::Routine: return !IsRunning(Coroutine{w.routine});
-        case Kind::Async: return !w.async || w.async->isDone();
-        default: return false;
+        case Kind::NextFrame:
+            return true;
+        case Kind::ScaledTime:
+            return Time::timeAsDouble() + kTimeTolerance >= w.until;
+        case Kind::RealTime:
+            return Time::realtimeSinceStartupAsDouble() + kTimeTolerance >= w.until;
+        case Kind::Until:
+            return !w.condition || w.condition();
+        case Kind::While:
+            return !w.condition || !w.condition();
+        case Kind::Routine:
+            return !IsRunning(Coroutine{w.routine});
+        case Kind::Async:
+            return !w.async || w.async->isDone();
+        default:
+            return false;
     }
 }
 
@@ -194,8 +204,9 @@ void RoutineScheduler::Tick(Phase phase) {
         Entry* e = entries_[i].get();
         if (!e->handle || e->stopped || e->running) continue;
         bool ready = false;
-        Errors::GuardLazy([&] { return (e->describe ? e->describe(e->owner) : std::string("routine")) + " wait"; },
-                          [&] { ready = Ready(*e, phase); });
+        Errors::GuardLazy(
+            [&] { return (e->describe ? e->describe(e->owner) : std::string("routine")) + " wait"; },
+            [&] { ready = Ready(*e, phase); });
         if (ready) Resume(*e);
     }
     if (depth_ == 0) Compact();

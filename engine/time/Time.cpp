@@ -12,9 +12,9 @@ SteadyClock::SteadyClock()
                  .count()) {}
 
 double SteadyClock::Seconds() const {
-    int64_t now =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
+    int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count();
     return static_cast<double>(now - start_) * 1e-9;
 }
 
@@ -24,7 +24,8 @@ struct TimeState {
     double clockStart = 0;
     double lastReal = 0;
     double time = 0, unscaledTime = 0, fixedTime = 0, accumulator = 0;
-    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f, maximumDeltaTime = 1.f / 3.f;
+    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f,
+          maximumDeltaTime = 1.f / 3.f;
     int frameCount = 0;
     bool inFixed = false;
     bool started = false;
@@ -35,22 +36,54 @@ TimeState& S() {
 }
 }  // namespace
 
-float Time::deltaTime() { return S().inFixed ? S().fixedDeltaTime : S().deltaTime; }
-float Time::unscaledDeltaTime() { return S().inFixed ? S().fixedDeltaTime : S().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(S().inFixed ? S().fixedTime : S().time); }
-float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
-double Time::timeAsDouble() { return S().inFixed ? S().fixedTime : S().time; }
-double Time::unscaledTimeAsDouble() { return S().unscaledTime; }
-float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
-double Time::realtimeSinceStartupAsDouble() { return S().clock->Seconds() - S().clockStart; }
-float Time::timeScale() { return S().timeScale; }
-void Time::setTimeScale(float scale) { S().timeScale = std::max(0.f, scale); }
-float Time::fixedDeltaTime() { return S().fixedDeltaTime; }
-void Time::setFixedDeltaTime(float dt) { S().fixedDeltaTime = std::max(0.0001f, dt); }
-float Time::fixedTime() { return static_cast<float>(S().fixedTime); }
-float Time::maximumDeltaTime() { return S().maximumDeltaTime; }
-int Time::frameCount() { return S().frameCount; }
-bool Time::inFixedTimeStep() { return S().inFixed; }
+float Time::deltaTime() {
+    return S().inFixed ? S().fixedDeltaTime : S().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return S().inFixed ? S().fixedDeltaTime : S().unscaledDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(S().inFixed ? S().fixedTime : S().time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(S().unscaledTime);
+}
+double Time::timeAsDouble() {
+    return S().inFixed ? S().fixedTime : S().time;
+}
+double Time::unscaledTimeAsDouble() {
+    return S().unscaledTime;
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(realtimeSinceStartupAsDouble());
+}
+double Time::realtimeSinceStartupAsDouble() {
+    return S().clock->Seconds() - S().clockStart;
+}
+float Time::timeScale() {
+    return S().timeScale;
+}
+void Time::setTimeScale(float scale) {
+    S().timeScale = std::max(0.f, scale);
+}
+float Time::fixedDeltaTime() {
+    return S().fixedDeltaTime;
+}
+void Time::setFixedDeltaTime(float dt) {
+    S().fixedDeltaTime = std::max(0.0001f, dt);
+}
+float Time::fixedTime() {
+    return static_cast<float>(S().fixedTime);
+}
+float Time::maximumDeltaTime() {
+    return S().maximumDeltaTime;
+}
+int Time::frameCount() {
+    return S().frameCount;
+}
+bool Time::inFixedTimeStep() {
+    return S().inFixed;
+}
 
 void Time::SetClock(std::shared_ptr<Clock> clock) {
     S().clock = std::move(clock);
@@ -58,7 +91,9 @@ void Time::SetClock(std::shared_ptr<Clock> clock) {
     S().lastReal = S().clockStart;
     S().started = false;
 }
-Clock& Time::GetClock() { return *S().clock; }
+Clock& Time::GetClock() {
+    return *S().clock;
+}
 
 int Time::BeginFrame() {
     TimeState& s = S();
@@ -86,7 +121,9 @@ void Time::BeginFixedStep() {
     S().inFixed = true;
     S().fixedTime += S().fixedDeltaTime;
 }
-void Time::EndFixedStep() { S().inFixed = false; }
+void Time::EndFixedStep() {
+    S().inFixed = false;
+}
 
 void Time::Reset() {
     auto clock = S().clock;

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 struct WallState {
     bool fixed = false;
-    int64_t start = 0;      // local seconds at clockAtStart
+    int64_t start = 0;  // local seconds at clockAtStart
     double clockAtStart = 0;
     double jumped = 0;
 };
@@ -42,8 +42,8 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
 }  // namespace
 
 int64_t DateTime::ToLocalSeconds() const {
-    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 + hour * 3600 +
-           minute * 60 + second;
+    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
+           hour * 3600 + minute * 60 + second;
 }
 
 DateTime DateTime::FromLocalSeconds(int64_t s) {
@@ -97,7 +97,9 @@ int64_t WallClock::NowLocalSeconds() {
     return static_cast<int64_t>(now) + local.tm_gmtoff + static_cast<int64_t>(w.jumped);
 }
 
-DateTime WallClock::Now() { return DateTime::FromLocalSeconds(NowLocalSeconds()); }
+DateTime WallClock::Now() {
+    return DateTime::FromLocalSeconds(NowLocalSeconds());
+}
 
 void WallClock::StartAt(const DateTime& start) {
     WallState& w = W();
@@ -106,8 +108,14 @@ void WallClock::StartAt(const DateTime& start) {
     w.clockAtStart = Time::GetClock().Seconds();
     w.jumped = 0;
 }
-void WallClock::UseSystem() { W() = WallState{}; }
-void WallClock::Jump(double seconds) { W().jumped += seconds; }
-bool WallClock::IsFixed() { return W().fixed; }
+void WallClock::UseSystem() {
+    W() = WallState{};
+}
+void WallClock::Jump(double seconds) {
+    W().jumped += seconds;
+}
+bool WallClock::IsFixed() {
+    return W().fixed;
+}
 
 }  // namespace engine
