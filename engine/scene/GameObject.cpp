@@ -49,6 +49,17 @@ void GameObject::InitTransform(std::unique_ptr<Transform> t, Transform* parent) 
     }
 }
 
+int GameObject::ChildObjectCount() const {
+    return transform_->childCount();
+}
+GameObject* GameObject::ChildObject(int index) const {
+    return transform_->GetChild(index)->gameObject();
+}
+GameObject* GameObject::ParentObject() const {
+    Transform* p = transform_->parent();
+    return p ? p->gameObject() : nullptr;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -100,6 +100,11 @@ class GameObject final : public Object {
     friend class SceneManager;
     friend class ContentLoader;
     explicit GameObject(std::string name);
+    // Hierarchy steps for the templates below, defined where Transform is complete (this header
+    // can be reached from Transform.h before Transform is declared in full).
+    int ChildObjectCount() const;
+    GameObject* ChildObject(int index) const;
+    GameObject* ParentObject() const;
     void InitTransform(std::unique_ptr<Transform> t, Transform* parent);
     static GameObject* CreateInternal(std::string name, std::unique_ptr<Transform> t, Transform* parent);
     Component* AttachComponent(std::unique_ptr<Component> component);
@@ -147,9 +152,8 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = GetComponent<T>()) return t;
-    for (int i = 0; i < transform_->childCount(); ++i)
-        if (T* t = transform_->GetChild(i)->gameObject()->template GetComponentInChildren<T>(includeInactive))
-            return t;
+    for (int i = 0; i < ChildObjectCount(); ++i)
+        if (T* t = ChildObject(i)->template GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
 
@@ -157,14 +161,13 @@ template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     GetComponents(out);
-    for (int i = 0; i < transform_->childCount(); ++i)
-        transform_->GetChild(i)->gameObject()->GetComponentsInChildren(out, includeInactive);
+    for (int i = 0; i < ChildObjectCount(); ++i)
+        ChildObject(i)->GetComponentsInChildren(out, includeInactive);
 }
 
 template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
-    for (const GameObject* g = this; g;
-         g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr) {
+    for (const GameObject* g = this; g; g = g->ParentObject()) {
         if (!includeInactive && !g->activeInHierarchy_) continue;
         if (T* t = g->GetComponent<T>()) return t;
     }
