@@ -267,22 +267,20 @@ void World::ScheduleDestroy(Object* o) {
         if (c->pendingDestroy_ || c->destroyed_) return;
         c->pendingDestroy_ = true;
     }
-    destroyQueue_.push_back(o);
+    destroyQueue_.emplace_back(o);
 }
 
 void World::DestroyPending() {
     for (int guard = 0; guard < 16 && !destroyQueue_.empty(); ++guard) {
-        std::vector<Object*> batch;
+        std::vector<Ref<Object>> batch;
         batch.swap(destroyQueue_);
-        // An object may have died already with its parent: look each up by identity first.
-        std::vector<std::pair<uint32_t, uint32_t>> ids;
-        for (Object* o : batch)
-            ids.emplace_back(o->slot(), o->generation());
-        for (size_t i = 0; i < batch.size(); ++i) {
-            if (!Object::IsAlive(ids[i].first, ids[i].second)) continue;
-            if (auto* g = dynamic_cast<GameObject*>(batch[i]))
+        // An entry that already died (with its parent, or destroyed at once) reads as null.
+        for (const Ref<Object>& entry : batch) {
+            Object* o = entry.get();
+            if (!o) continue;
+            if (auto* g = dynamic_cast<GameObject*>(o))
                 DestroyNow(g);
-            else if (auto* c = dynamic_cast<Component*>(batch[i]))
+            else if (auto* c = dynamic_cast<Component*>(o))
                 DestroyNow(c);
         }
     }

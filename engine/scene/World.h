@@ -22,6 +22,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/Object.h"
+
 namespace engine {
 
 class Component;
@@ -126,7 +128,8 @@ class World {
     std::vector<GameObject*> objects_;    // creation order; null where destroyed
     std::vector<Component*> components_;  // creation order; null where destroyed
     std::vector<Component*> startQueue_;
-    std::vector<Object*> destroyQueue_;
+    // Held by identity: an entry may die (with its parent, or at once) before the frame ends.
+    std::vector<Ref<Object>> destroyQueue_;
     int frame_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
