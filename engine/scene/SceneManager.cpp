@@ -227,8 +227,7 @@ Scene* BuildScene(const Json& json, const std::string& path, int buildIndex, Loa
     scene->loaded_ = true;
     S().loaded.push_back(std::move(owned));
     if (!S().active || mode == LoadSceneMode::Single) S().active = scene;
-    for (GameObject* g : roots)
-        World::Get().Resume(g);
+    World::Get().Resume(roots);
     SceneManager::sceneLoaded.Invoke(scene, mode);
     return scene;
 }

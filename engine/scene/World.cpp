@@ -217,16 +217,39 @@ void World::RefreshActive(GameObject* g) {
 }
 
 void World::Resume(GameObject* g) {
-    std::vector<GameObject*> stack{g};
-    while (!stack.empty()) {
-        GameObject* x = stack.back();
-        stack.pop_back();
-        x->suspended_ = false;
-        for (int i = 0; i < x->transform_->childCount(); ++i)
-            stack.push_back(x->transform_->GetChild(i)->gameObject());
+    Resume(std::vector<GameObject*>{g});
+}
+
+void World::Resume(const std::vector<GameObject*>& roots) {
+    // First every tree comes out of suspension and learns whether it is active, so that an
+    // Awake can find any active object of the batch (its children, a later object of the same
+    // file); then the components wake in file order.
+    std::vector<Ref<GameObject>> order;
+    for (GameObject* root : roots) {
+        if (!root) continue;
+        Transform* p = root->transform_->parent();
+        bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
+        std::vector<std::pair<GameObject*, bool>> stack{{root, parentActive}};
+        while (!stack.empty()) {
+            auto [x, above] = stack.back();
+            stack.pop_back();
+            x->suspended_ = false;
+            if (x->isTemplate_) continue;
+            x->activeInHierarchy_ = above && x->activeSelf_;
+            order.emplace_back(x);
+            for (int i = x->transform_->childCount() - 1; i >= 0; --i)
+                stack.emplace_back(x->transform_->GetChild(i)->gameObject(), x->activeInHierarchy_);
+        }
     }
-    if (g->isTemplate_) return;
-    RefreshActive(g);
+    for (const Ref<GameObject>& ref : order) {
+        GameObject* x = ref.get();  // a callback may have destroyed it meanwhile
+        if (!x || x->destroyed_ || x->suspended_) continue;
+        for (size_t i = 0; i < x->components_.size(); ++i) {
+            if (!x->activeInHierarchy_) break;  // a callback deactivated it
+            Component* c = x->components_[i].get();
+            if (c != x->transform_) Awaken(c);
+        }
+    }
 }
 
 void World::OnParentChanged(GameObject* g) {

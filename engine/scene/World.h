@@ -81,7 +81,10 @@ class World {
     void OnParentChanged(GameObject* g);
     // Activation changed somewhere at or below g: run Awake/OnEnable/OnDisable as needed.
     void RefreshActive(GameObject* g);
-    void Resume(GameObject* g);  // ends a loader's suspension of a new tree and wakes it
+    // End a loader's suspension of new trees and wake them: every tree is in place and active
+    // before the first Awake, then components wake in order (roots in order, each depth-first).
+    void Resume(GameObject* g);
+    void Resume(const std::vector<GameObject*>& roots);
     void ComponentEnabledChanged(Component* c);
     // Visits live objects in creation order (active only unless includeInactive); skips templates.
     void ForEachObject(bool includeInactive, const std::function<void(GameObject*)>& fn) const;

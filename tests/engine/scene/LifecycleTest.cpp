@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "tests/engine/scene/Recorder.h"
 #include "tests/engine/scene/WorldFixture.h"
 
@@ -253,6 +254,30 @@ TEST_F(Lifecycle, DelayedDestroyWaitsForScaledTime) {
     EXPECT_NE(ref, nullptr);
     Frames(2);
     EXPECT_EQ(ref, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Looks for a Recorder below itself when it wakes, as components that cache their parts do.
+struct PartFinder : engine::Component {
+    bool foundInAwake = false;
+    void Awake() override { foundInAwake = GetComponentInChildren<Recorder>() != nullptr; }
+};
+ENGINE_REGISTER_COMPONENT(PartFinder)
+
+TEST_F(Lifecycle, AwakeSeesTheWholeActiveTreeOfACopyOrAScene) {
+    auto* withFinder = engine::Assets::Load<GameObject>("Templates/WithFinder");
+    ASSERT_NE(withFinder, nullptr);
+    GameObject* copy = engine::Instantiate(withFinder);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->GetComponent<PartFinder>()->foundInAwake) << "children of a copy were not active yet";
+
+    engine::Scene* s = engine::SceneManager::LoadSceneNow("Scenes/WithFinder");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->rootCount(), 1);
+    EXPECT_TRUE(s->GetRootGameObjects()[0]->GetComponent<PartFinder>()->foundInAwake);
 }
 
 }  // namespace
