@@ -267,31 +267,52 @@ void ContentLoader::AddComponents(GameObject* g, const Json& list, const std::st
 void ContentLoader::ApplyFields(const PendingFields& p) {
     Json fields = p.fields;
     Reflector r(Reflector::Mode::Load, &fields, this, context_ + ": " + p.where);
-    if (auto* c = dynamic_cast<Component*>(p.target)) c->Reflect(r);
+    if (auto* c = dynamic_cast<Component*>(p.target)) {
+        // A component's own Reflect may still throw on odd input; that is an error of this
+        // entry, and the rest of the file goes on loading.
+        try {
+            c->Reflect(r);
+        } catch (const std::exception& e) {
+            errors_.push_back(context_ + ": " + p.where + ": " + e.what());
+            return;
+        }
+    }
     r.CheckUnknown();
     for (auto& e : r.errors())
         errors_.push_back(e);
 }
 
 Object* ContentLoader::ResolveObject(const Json& v, std::string& error) {
-    if (v.is_number_integer() || (v.is_object() && v.contains("ref"))) {
-        int64_t id = v.is_number_integer() ? v.get<int64_t>() : v["ref"].get<int64_t>();
-        auto it = ids_.find(id);
+    // Every shape is checked before it is read: a malformed reference is an error of its field,
+    // never an exception out of the load.
+    const Json* id = v.is_number_integer() ? &v : nullptr;
+    if (v.is_object() && v.contains("ref")) {
+        id = &v["ref"];
+        if (!id->is_number_integer()) {
+            error = "expected an object id in \"ref\"";
+            return nullptr;
+        }
+    }
+    if (id) {
+        auto it = ids_.find(id->get<int64_t>());
         if (it == ids_.end()) {
-            error = "no object with id " + std::to_string(id) + " in this file";
+            error = "no object with id " + std::to_string(id->get<int64_t>()) + " in this file";
             return nullptr;
         }
         return it->second;
     }
     if (v.is_object() && v.contains("ext")) {
-        size_t k = v["ext"].get<size_t>();
-        if (k < external_.size() && external_[k]) return external_[k];
+        const Json& ext = v["ext"];
+        if (ext.is_number_unsigned() && ext.get<size_t>() < external_.size() && external_[ext.get<size_t>()])
+            return external_[ext.get<size_t>()];
         error = "the referenced object is gone";
         return nullptr;
     }
-    std::string path = v.is_string()
-                           ? v.get<std::string>()
-                           : (v.is_object() && v.contains("asset") ? v["asset"].get<std::string>() : "");
+    std::string path;
+    if (v.is_string())
+        path = v.get<std::string>();
+    else if (v.is_object() && v.contains("asset") && v["asset"].is_string())
+        path = v["asset"].get<std::string>();
     if (path.empty()) {
         error = "expected an object id or a content path";
         return nullptr;
