@@ -28,7 +28,6 @@ struct TimeState {
           maximumDeltaTime = 1.f / 3.f;
     int frameCount = 0;
     bool inFixed = false;
-    bool started = false;
 };
 TimeState& S() {
     static TimeState s;
@@ -89,7 +88,6 @@ void Time::SetClock(std::shared_ptr<Clock> clock) {
     S().clock = std::move(clock);
     S().clockStart = S().clock->Seconds();
     S().lastReal = S().clockStart;
-    S().started = false;
 }
 Clock& Time::GetClock() {
     return *S().clock;
@@ -98,8 +96,9 @@ Clock& Time::GetClock() {
 int Time::BeginFrame() {
     TimeState& s = S();
     double now = s.clock->Seconds();
-    double dt = s.started ? now - s.lastReal : 0.0;
-    s.started = true;
+    // The first frame counts from the moment the clock was set, like every later frame counts
+    // from the one before: N stepped frames of 1/60 s are N/60 s of game time.
+    double dt = now - s.lastReal;
     s.lastReal = now;
     dt = std::clamp(dt, 0.0, static_cast<double>(s.maximumDeltaTime));
     s.unscaledDeltaTime = static_cast<float>(dt);

@@ -53,7 +53,9 @@ class Time {
     // ---- for the frame loop ----
     static void SetClock(std::shared_ptr<Clock> clock);
     static Clock& GetClock();
-    // Starts a frame: reads the clock, sets delta and time. Returns the number of fixed steps due.
+    // Starts a frame: reads the clock, sets delta (the clock's advance since the previous frame, or
+    // since SetClock for the first one, at most maximumDeltaTime) and time. Returns the number of
+    // fixed steps due.
     static int BeginFrame();
     static void BeginFixedStep();
     static void EndFixedStep();
