@@ -1,5 +1,6 @@
 #include "engine/time/WallClock.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -89,7 +90,9 @@ int64_t WallClock::NowLocalSeconds() {
     WallState& w = W();
     if (w.fixed) {
         double elapsed = Time::GetClock().Seconds() - w.clockAtStart + w.jumped;
-        return w.start + static_cast<int64_t>(elapsed);
+        // Stepped time is a sum of many 1/60 s steps and lands a hair under whole seconds
+        // (2400 steps read 39.99999...); a tolerance keeps 40 s of frames at 40 s of wall clock.
+        return w.start + static_cast<int64_t>(std::floor(elapsed + 1e-6));
     }
     std::time_t now = std::time(nullptr);
     std::tm local{};
