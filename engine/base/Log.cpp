@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 struct LogState {
-    std::mutex mutex;
+    // Recursive: a sink may itself log (the crash log reporting that it cannot write).
+    std::recursive_mutex mutex;
     LogLevel level = LogLevel::Info;
     bool explicitLevel = false;
     bool enabled = true;
@@ -59,6 +60,14 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (level >= s.level && s.level != LogLevel::Off) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
     }
+    // A message logged from inside a sink reaches the sinks once more, and no deeper, so a sink
+    // that logs on every call cannot recurse without end.
+    thread_local int depth = 0;
+    if (depth > 1) return;
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    } inSinks;
     LogMessage m{level, text};
     for (auto& [id, sink] : s.sinks)
         sink(m);

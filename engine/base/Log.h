@@ -28,6 +28,7 @@ class Log {
     static void SetEnabled(bool enabled);
     static bool Enabled();
 
+    // A sink may log (its message reaches the sinks once more); it must not add or remove sinks.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
 
