@@ -128,10 +128,11 @@ void World::FixedStep() {
 void World::StartPending() {
     // Components that a Start adds get their own Start in this same pass.
     for (int guard = 0; guard < 64 && !startQueue_.empty(); ++guard) {
-        std::vector<Component*> batch;
+        std::vector<Ref<Component>> batch;
         batch.swap(startQueue_);
-        for (Component* c : batch) {
-            if (c->destroyed_ || c->started_ || !c->enabledCalled_) continue;
+        for (const Ref<Component>& entry : batch) {
+            Component* c = entry.get();  // null once destroyed, even at once, before its Start
+            if (!c || c->destroyed_ || c->started_ || !c->enabledCalled_) continue;
             c->started_ = true;
             Call(c, "Start", [c] { c->Start(); });
         }
@@ -166,7 +167,7 @@ void World::Awaken(Component* c) {
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
         Call(c, "OnEnable", [c] { c->OnEnable(); });
-        if (!c->started_) startQueue_.push_back(c);
+        if (!c->started_) startQueue_.emplace_back(c);
     }
 }
 
@@ -391,7 +392,8 @@ void World::Compact() {
     }
     objects_.resize(w);
     startQueue_.erase(
-        std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return c->destroyed_; }),
+        std::remove_if(startQueue_.begin(), startQueue_.end(),
+                       [](const Ref<Component>& c) { return c.get() == nullptr || c->destroyed_; }),
         startQueue_.end());
 }
 

@@ -128,9 +128,9 @@ class World {
     int nextSystemId_ = 1;
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned_;
-    std::vector<GameObject*> objects_;    // creation order; null where destroyed
-    std::vector<Component*> components_;  // creation order; null where destroyed
-    std::vector<Component*> startQueue_;
+    std::vector<GameObject*> objects_;        // creation order; null where destroyed
+    std::vector<Component*> components_;      // creation order; null where destroyed
+    std::vector<Ref<Component>> startQueue_;  // by identity: one may die before its Start
     // Held by identity: an entry may die (with its parent, or at once) before the frame ends.
     std::vector<Ref<Object>> destroyQueue_;
     int frame_ = 0;

@@ -96,3 +96,37 @@ TEST_F(Refs, DestroyQueuedThenKilledEarlierInTheSameFrameIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Starter : engine::Component {
+    static int starts;
+    void Start() override { ++starts; }
+};
+int Starter::starts = 0;
+
+TEST_F(Refs, ComponentsDestroyedBeforeTheirStartAreForgotten) {
+    Starter::starts = 0;
+    // Destroyed at once before their first frame, and destroyed at the end of the frame in
+    // which they were made (after the Start pass): neither may be touched later.
+    GameObject* early = GameObject::Create("Early");
+    early->AddComponent<Starter>();
+    Object::DestroyImmediate(early);
+    struct Maker : engine::Component {
+        void Update() override {
+            GameObject* g = GameObject::Create("Late");
+            g->AddComponent<Starter>();
+            Object::Destroy(g);
+        }
+    };
+    auto* maker = GameObject::Create("Maker")->AddComponent<Maker>();
+    Frame();
+    Object::DestroyImmediate(maker->gameObject());
+    // New components may now sit where the old ones were.
+    for (int i = 0; i < 4; ++i)
+        GameObject::Create("Fresh")->AddComponent<Starter>();
+    Frames(2);
+    EXPECT_EQ(Starter::starts, 4);
+}
+
+}  // namespace
