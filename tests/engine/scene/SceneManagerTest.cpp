@@ -99,6 +99,9 @@ TEST_F(Scenes, LoadedAndUnloadedEventsFire) {
     SceneManager::UnloadSceneAsync(kLevel);
     Frame();
     EXPECT_EQ(seen, (Lines{"loaded Master single", "loaded Level additive", "unloaded Level"}));
+    // The listeners hold this test's locals; the world's teardown would call them again.
+    SceneManager::sceneLoaded.RemoveAllListeners();
+    SceneManager::sceneUnloaded.RemoveAllListeners();
 }
 
 TEST_F(Scenes, AsyncLoadReportsProgressAndNoObjectRunsBeforeTheEndStep) {
