@@ -104,6 +104,10 @@ bool Component::IsInvoking() const {
 }
 
 void Component::OnDestroyRequested(bool immediate) {
+    if (gameObject_ && gameObject_->isTemplate()) {
+        Log::Warning("Destroy: ", Describe(), " belongs to a template, which lives as long as the content");
+        return;
+    }
     if (immediate)
         World::Get().DestroyNow(this);
     else

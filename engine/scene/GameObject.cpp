@@ -124,6 +124,11 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 }
 
 void GameObject::OnDestroyRequested(bool immediate) {
+    // A template is shared content: every later Instantiate and Resources::Load reads it.
+    if (isTemplate_) {
+        Log::Warning("Destroy: '", name_, "' is a template, which lives as long as the content");
+        return;
+    }
     if (immediate)
         World::Get().DestroyNow(this);
     else

@@ -336,8 +336,9 @@ void SceneManager::TearDown() {
     for (Scene* s : {S().kept.get(), S().templates.get()}) {
         if (!s) continue;
         auto roots = s->GetRootGameObjects();
+        // Directly: templates refuse Destroy from game code.
         for (GameObject* g : roots)
-            Object::DestroyImmediate(g);
+            World::Get().DestroyNow(g);
     }
     Assets::Clear();
 }
