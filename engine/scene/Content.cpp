@@ -38,7 +38,9 @@ void Content::SetRootFromEnvironmentOr(const std::filesystem::path& fallback) {
 }
 
 std::optional<std::filesystem::path> Content::Locate(const std::string& path, const std::string& extension) {
-    if (path.empty() || path.find("..") != std::string::npos) return std::nullopt;
+    // A content path is relative to the content folder and never leaves it.
+    if (path.empty() || path.find("..") != std::string::npos || std::filesystem::path(path).has_root_path())
+        return std::nullopt;
     std::filesystem::path p = Root() / (path + extension);
     std::error_code ec;
     if (std::filesystem::is_regular_file(p, ec)) return p;
