@@ -1,5 +1,6 @@
 #pragma once
 // A loaded scene: a named set of root objects. Scenes are owned by the SceneManager.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class Scene {
     bool loaded_ = false;
     Kind kind_ = Kind::Loaded;
     std::vector<GameObject*> roots_;
+    // Unique for the run: a scene freed and another built at the same address differ here.
+    uint64_t serial_ = 0;
 };
 
 }  // namespace engine

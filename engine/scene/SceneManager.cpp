@@ -37,7 +37,7 @@ namespace {
 struct PendingOp {
     bool unload = false;
     int buildIndex = -1;
-    Scene* scene = nullptr;  // unload target
+    uint64_t scene = 0;  // unload target, by serial: it may be gone before the step runs
     LoadSceneMode mode = LoadSceneMode::Single;
     std::shared_ptr<AsyncOperation> op;
     bool async = false;
@@ -62,7 +62,9 @@ SceneState& S() {
 }
 
 std::unique_ptr<Scene> MakeScene(std::string name, Scene::Kind kind) {
+    static uint64_t serials = 0;
     auto s = std::make_unique<Scene>();
+    s->serial_ = ++serials;
     s->name_ = std::move(name);
     s->kind_ = kind;
     s->loaded_ = kind == Scene::Kind::Loaded;
@@ -274,7 +276,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
     PendingOp p;
     p.unload = true;
-    p.scene = scene;
+    p.scene = scene ? scene->serial_ : 0;
     p.op = std::make_shared<AsyncOperation>();
     auto op = p.op;
     S().pending.push_back(std::move(p));
@@ -293,8 +295,11 @@ void SceneManager::Pump() {
         S().pending.pop_front();
         bool done = true;
         if (p.unload) {
-            if (p.scene)
-                UnloadNow(p.scene);
+            Scene* target = nullptr;
+            for (auto& s : S().loaded)
+                if (p.scene != 0 && s->serial_ == p.scene) target = s.get();
+            if (target)
+                UnloadNow(target);
             else
                 Log::Warning("UnloadSceneAsync: no such loaded scene");
         } else {

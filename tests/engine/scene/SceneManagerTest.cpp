@@ -204,3 +204,70 @@ TEST_F(Scenes, TearDownLeavesNoObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Scenes, AnUnloadQueuedAfterASingleLoadDoesNotHitTheNewScene) {
+    SceneManager::LoadScene(kMaster);
+    Frame();
+    SceneManager::LoadScene(kLevel, LoadSceneMode::Additive);
+    Frame();
+    Scene* level = SceneManager::GetSceneAt(1);
+    // In one frame: a single load (which unloads the level itself), then an unload of the
+    // level. The new scene may be built where the old one was; the unload must not take it.
+    SceneManager::LoadScene(kStartup);
+    auto op = SceneManager::UnloadSceneAsync(level);
+    Frame();
+    EXPECT_EQ(LoadedNames(), Lines{"Startup"});
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(GameObject::Find("Splash"), nullptr);
+}
+
+TEST_F(Scenes, AnUnloadMayRunWhileALoadRuns) {
+    SceneManager::LoadScene(kMaster);
+    Frame();
+    SceneManager::LoadScene(kLevel, LoadSceneMode::Additive);
+    Frame();
+    auto load = SceneManager::LoadSceneAsync(kStartup, LoadSceneMode::Additive);
+    Frame();
+    auto unload = SceneManager::UnloadSceneAsync(SceneManager::GetSceneAt(1));
+    Frames(5);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_EQ(LoadedNames(), (Lines{"Master", "Startup"}));
+}
+
+TEST_F(Scenes, ApplicationPauseAndQuitReachTheComponents) {
+    struct AppWatcher : engine::Component {
+        Lines seen;
+        void OnApplicationPause(bool paused) override { seen.push_back(paused ? "paused" : "resumed"); }
+        void OnApplicationQuit() override {
+            // Quit comes before the scenes are torn down: everything is still there.
+            seen.push_back(GameObject::Find("PlayerData") ? "quit with the scene" : "quit without the scene");
+        }
+        void OnDestroy() override { seen.push_back("destroyed"); }
+    };
+    SceneManager::LoadScene(kMaster);
+    Frame();
+    auto* w = GameObject::Create("Watcher")->AddComponent<AppWatcher>();
+    Lines* seen = &w->seen;
+    Lines copy;
+    engine::World::Get().SetApplicationPaused(true);
+    engine::World::Get().SetApplicationPaused(true);
+    engine::World::Get().SetApplicationPaused(false);
+    EXPECT_EQ(w->seen, (Lines{"paused", "resumed"}));
+    struct Keep : engine::Component {
+        Lines* from = nullptr;
+        Lines* to = nullptr;
+        void OnDestroy() override { *to = *from; }
+    };
+    auto* keep = w->gameObject()->AddComponent<Keep>();
+    keep->from = seen;
+    keep->to = &copy;
+    engine::World::Get().Quit();
+    EXPECT_TRUE(engine::World::Get().quitRequested());
+    EXPECT_EQ(copy, (Lines{"paused", "resumed", "quit with the scene", "destroyed"}));
+    EXPECT_EQ(SceneManager::sceneCount(), 0);
+}
+
+}  // namespace
