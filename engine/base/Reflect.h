@@ -6,6 +6,7 @@
 //
 // Loading: a field absent from the JSON keeps its default; a field of the wrong shape, or a
 // JSON member the type does not declare, is an error that names the file and the field.
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -121,13 +123,22 @@ struct FieldTraits<bool> {
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    // A value the member cannot hold is an error, never wrapped around (a count gone negative).
     static bool Read(const Json& j, T& v, Reflector&, std::string& e) {
-        if (j.is_number_integer()) return v = static_cast<T>(j.get<int64_t>()), true;
-        if (j.is_number_float()) {
+        if (j.is_number_unsigned()) {
+            uint64_t u = j.get<uint64_t>();
+            if (std::in_range<T>(u)) return v = static_cast<T>(u), true;
+        } else if (j.is_number_integer()) {
+            int64_t i = j.get<int64_t>();
+            if (std::in_range<T>(i)) return v = static_cast<T>(i), true;
+        } else if (j.is_number_float()) {
+            // Whole numbers written as floats (3.0); the range is checked before converting.
             double d = j.get<double>();
-            if (d == static_cast<double>(static_cast<int64_t>(d))) return v = static_cast<T>(d), true;
+            if (std::trunc(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0 &&
+                std::in_range<T>(static_cast<int64_t>(d)))
+                return v = static_cast<T>(d), true;
         }
-        e = "expected an integer";
+        e = "expected an integer that fits";
         return false;
     }
     static Json Write(const T& v, Reflector&) { return v; }

@@ -109,6 +109,27 @@ TEST(JsonRecord, ABadTextGivesNoRecordAndChangesNothing) {
     }
 }
 
+TEST(JsonRecord, ANumberOutsideAMembersRangeIsABadText) {
+    // Wrapping 3000000000 into an int would turn a saved count negative.
+    const char* texts[] = {
+        R"({"level": 3000000000})", R"({"level": -3000000000})",          R"({"level": 1e300})",
+        R"({"level": -1e19})",      R"({"coins": 18446744073709551615})", R"({"coins": 1e19})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Record r;
+        r.level = 8;
+        r.coins = 5;
+        EXPECT_FALSE(engine::FromJsonText(text, r));
+        EXPECT_EQ(r.level, 8);
+        EXPECT_EQ(r.coins, 5);
+    }
+    Record r;
+    ASSERT_TRUE(engine::FromJsonText(R"({"level": 2147483647, "coins": 9223372036854775807})", r));
+    EXPECT_EQ(r.level, 2147483647);
+    EXPECT_EQ(r.coins, std::numeric_limits<int64_t>::max());
+}
+
 TEST(JsonRecord, ReadsBoolsWrittenAsNumbersAndWholeFloatsAsInts) {
     Record r;
     ASSERT_TRUE(engine::FromJsonText(R"({"isKeyCollected": 1, "level": 3.0})", r));
