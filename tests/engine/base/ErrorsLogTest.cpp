@@ -6,6 +6,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 
 namespace {
 
@@ -107,6 +108,27 @@ TEST_F(ErrorsAndLog, ASinkThatLogsDoesNotDeadlock) {
     for (auto& [level, text] : lines)
         sawInner = sawInner || text == "sink trouble";
     EXPECT_TRUE(sawInner);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(ErrorsAndLog, AThrowingMainThreadTaskIsReportedAndTheOthersRun) {
+    Errors::SetStrict(true);
+    int ran = 0;
+    engine::MainThread::Post([&] { ++ran; });
+    engine::MainThread::Post([] { throw std::runtime_error("bad answer"); });
+    engine::MainThread::Post([] { throw 3; });
+    engine::MainThread::Post([&] { ++ran; });
+    int drained = -1;
+    EXPECT_NO_THROW(drained = engine::MainThread::Drain());
+    EXPECT_EQ(drained, 4);
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(Errors::Count(), 2);
+    EXPECT_NE(Errors::FirstFailure().find("bad answer"), std::string::npos) << "strict runs see it";
+    EXPECT_EQ(engine::MainThread::Pending(), 0);
 }
 
 }  // namespace
