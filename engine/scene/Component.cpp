@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
@@ -76,7 +77,12 @@ TimerHandle Component::InvokeRepeating(std::function<void()> fn, float delay, fl
     o.owner = this;
     Ref<Component> self(this);
     o.alive = [self] { return self.get() != nullptr; };
-    return Timers::Instance().Add(std::move(fn), std::move(o));
+    // Reported with the component and object names, like its other callbacks.
+    auto guarded = [self, fn = std::move(fn)] {
+        Errors::GuardLazy(
+            [&] { return (self ? self->Describe() : std::string("component")) + " delayed call"; }, fn);
+    };
+    return Timers::Instance().Add(std::move(guarded), std::move(o));
 }
 
 TimerHandle Component::Invoke(const std::string& method, float delay) {

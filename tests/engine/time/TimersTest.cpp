@@ -89,6 +89,15 @@ TEST_F(DelayedCalls, ACallThatThrowsIsLoggedAndOthersRun) {
     EXPECT_TRUE(log.Has({"late failure"}));
 }
 
+TEST_F(DelayedCalls, AComponentsThrowingCallIsLoggedWithItsNames) {
+    auto* c = GameObject::Create("Turret")->AddComponent<Caller>();
+    c->InvokeRepeating([] { throw std::runtime_error("jammed"); }, 0.f, 0.1f);
+    testing_support::LogCapture log;
+    Frames(8);
+    EXPECT_TRUE(log.Has({"Caller on 'Turret'", "jammed"})) << log.All();
+    EXPECT_EQ(engine::Errors::Count(), 2) << "a repeating call goes on after it threw";
+}
+
 TEST_F(DelayedCalls, InvokeByRegisteredMethodName) {
     auto* c = GameObject::Create("Caller")->AddComponent<Caller>();
     testing_support::LogCapture log;
