@@ -41,20 +41,22 @@ bool BoundCall::Call(const std::any* dynamicArg) const {
         Log::Warning("bound call: ", component, " has no method '", method, "'");
         return false;
     }
-    return Errors::Guard(component + "." + method, [&] {
-        if (!m->hasParam) {
-            m->call(*receiver, nullptr);
-        } else if (argument) {
-            std::any a;
-            if (!m->parseArg(*argument, a)) {
-                Log::Warning("bound call ", component, ".", method, ": bad argument ", argument->dump());
-                return;
+    return Errors::GuardLazy(
+        [&] { return component + "." + method + " on '" + (g ? g->name() : t->name()) + "'"; },
+        [&] {
+            if (!m->hasParam) {
+                m->call(*receiver, nullptr);
+            } else if (argument) {
+                std::any a;
+                if (!m->parseArg(*argument, a)) {
+                    Log::Warning("bound call ", component, ".", method, ": bad argument ", argument->dump());
+                    return;
+                }
+                m->call(*receiver, &a);
+            } else {
+                m->call(*receiver, dynamicArg);
             }
-            m->call(*receiver, &a);
-        } else {
-            m->call(*receiver, dynamicArg);
-        }
-    });
+        });
 }
 
 namespace detail {

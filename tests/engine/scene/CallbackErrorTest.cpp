@@ -31,7 +31,7 @@ struct Thrower : engine::Component {
 };
 
 class CallbackErrors : public testing_support::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         Journal().clear();
@@ -66,7 +66,8 @@ TEST_F(CallbackErrors, AThrowingCallbackEndsOnlyThatCall) {
         EXPECT_EQ(JournalOf("Update").size(), 6u) << "both recorders updated in every frame";
         EXPECT_EQ(JournalOf("LateUpdate").size(), 6u);
         EXPECT_GE(engine::Errors::Count(), 1);
-        EXPECT_TRUE(log.Has({"Thrower on 'Holder'", callback, std::string("boom in ") + callback})) << log.All();
+        EXPECT_TRUE(log.Has({"Thrower on 'Holder'", callback, std::string("boom in ") + callback}))
+            << log.All();
         EXPECT_EQ(GameObject::Find("Holder"), nullptr) << "destroyed even though OnDestroy threw";
     }
 }
@@ -77,7 +78,8 @@ TEST_F(CallbackErrors, StrictModeKeepsTheFirstFailure) {
     GameObject::Create("Second")->AddComponent<Thrower>()->in = "LateUpdate";
     Frame();
     ASSERT_TRUE(engine::Errors::Failed());
-    EXPECT_NE(engine::Errors::FirstFailure().find("'First'"), std::string::npos) << engine::Errors::FirstFailure();
+    EXPECT_NE(engine::Errors::FirstFailure().find("'First'"), std::string::npos)
+        << engine::Errors::FirstFailure();
     EXPECT_NE(engine::Errors::FirstFailure().find("boom in Update"), std::string::npos);
     Frame();
     EXPECT_EQ(engine::Errors::Count(), 4);

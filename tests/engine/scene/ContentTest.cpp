@@ -180,6 +180,21 @@ TEST_F(ContentFiles, ABoundCallToADestroyedTargetIsSkipped) {
     EXPECT_TRUE(log.Has({"Hit", "gone"})) << log.All();
 }
 
+TEST_F(ContentFiles, AThrowingBoundCallIsLoggedWithItsTargetAndTheNextOneRuns) {
+    ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Content"), nullptr);
+    Door* front = GameObject::Find("Front")->GetComponent<Door>();
+    Counter* counter = GameObject::Find("Back")->GetComponent<Counter>();
+    engine::BoundCall fail;
+    fail.target = counter->gameObject();
+    fail.component = "Counter";
+    fail.method = "Fail";
+    front->onOpen.bound.insert(front->onOpen.bound.begin(), fail);
+    LogCapture log;
+    front->onOpen.Invoke();
+    EXPECT_EQ(counter->hits, 1);
+    EXPECT_TRUE(log.Has({"Counter.Fail", "'Back'", "bound failure"})) << log.All();
+}
+
 TEST_F(ContentFiles, ListenersMayChangeTheListWhileItRuns) {
     engine::Event<int> e;
     std::vector<std::string> calls;

@@ -1,5 +1,6 @@
 #pragma once
 // Component and data-asset types that the content tests' files name.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@ class Counter : public engine::Component {
     int total = 0;
     void Hit() { ++hits; }
     void Add(int n) { total += n; }
+    void Fail() { throw std::runtime_error("bound failure"); }
     static void RegisterMethods(engine::MethodTable& t) {
+        t.Add("Fail", &Counter::Fail);
         t.Add("Hit", &Counter::Hit);
         t.Add("Add", &Counter::Add);
     }
