@@ -204,10 +204,15 @@ void RoutineScheduler::Tick(Phase phase) {
         Entry* e = entries_[i].get();
         if (!e->handle || e->stopped || e->running) continue;
         bool ready = false;
-        Errors::GuardLazy(
+        bool ok = Errors::GuardLazy(
             [&] { return (e->describe ? e->describe(e->owner) : std::string("routine")) + " wait"; },
             [&] { ready = Ready(*e, phase); });
-        if (ready) Resume(*e);
+        // A wait whose condition throws ends its routine, as a throw from the routine would;
+        // asking again every frame would only repeat the report.
+        if (!ok)
+            Finish(*e);
+        else if (ready)
+            Resume(*e);
     }
     if (depth_ == 0) Compact();
 }

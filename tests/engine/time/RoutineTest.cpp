@@ -261,6 +261,22 @@ TEST_F(Routines, AThrowingRoutineEndsAndIsLoggedWhileTheFrameGoesOn) {
     EXPECT_EQ(engine::Errors::Count(), 1);
 }
 
+TEST_F(Routines, ARoutineWhoseConditionThrowsEndsWithOneReport) {
+    Host* h = MakeHost("Watcher");
+    auto body = [](bool& after) -> Routine {
+        co_await engine::WaitUntil{[]() -> bool { throw std::runtime_error("lost track"); }};
+        after = true;
+    };
+    bool after = false;
+    testing_support::LogCapture log;
+    Coroutine c = h->StartCoroutine(body(after));
+    Frames(5);
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(engine::RoutineScheduler::Instance().IsRunning(c));
+    EXPECT_EQ(engine::Errors::Count(), 1) << "not one report per frame";
+    EXPECT_TRUE(log.Has({"Host on 'Watcher'", "lost track"})) << log.All();
+}
+
 TEST_F(Routines, RoutinesEndWhenTheirOwnerIsDestroyedOrDeactivated) {
     struct Case {
         const char* name;
