@@ -271,3 +271,49 @@ TEST_F(Scenes, ApplicationPauseAndQuitReachTheComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Scenes, StartupMasterAndLevelRetryFlow) {
+    // Start-up: a kept loader object replaces the start-up scene by the master scene
+    // asynchronously; the master loads the level additively; a retry unloads the second loaded
+    // scene and loads the same level again in the same frame.
+    SceneManager::LoadScene(kStartup);
+    Frame();
+    GameObject* loader = GameObject::Find("Splash");
+    ASSERT_NE(loader, nullptr);
+    engine::Object::DontDestroyOnLoad(loader);
+    engine::Ref<GameObject> loaderRef(loader);
+
+    auto master = SceneManager::LoadSceneAsync(kMaster);
+    for (int i = 0; i < 10 && !master->isDone(); ++i)
+        Frame();
+    ASSERT_TRUE(master->isDone());
+    EXPECT_EQ(LoadedNames(), Lines{"Master"});
+    EXPECT_NE(loaderRef, nullptr);
+
+    auto level = SceneManager::LoadSceneAsync(kLevel, LoadSceneMode::Additive);
+    for (int i = 0; i < 10 && !level->isDone(); ++i)
+        Frame();
+    EXPECT_EQ(LoadedNames(), (Lines{"Master", "Level"}));
+    engine::Ref<GameObject> firstSpawn(GameObject::Find("LevelRoot/Spawn"));
+    ASSERT_NE(firstSpawn, nullptr);
+
+    Journal().clear();
+    ASSERT_GT(SceneManager::sceneCount(), 1);
+    auto unload = SceneManager::UnloadSceneAsync(SceneManager::GetSceneAt(1));
+    auto again = SceneManager::LoadSceneAsync(kLevel, LoadSceneMode::Additive);
+    Frame();
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_EQ(firstSpawn, nullptr) << "the old level is gone at once";
+    EXPECT_EQ(LoadedNames(), Lines{"Master"}) << "the new one is not listed before it is whole";
+    for (int i = 0; i < 10 && !again->isDone(); ++i)
+        Frame();
+    EXPECT_EQ(LoadedNames(), (Lines{"Master", "Level"}));
+    EXPECT_NE(GameObject::Find("LevelRoot/Spawn"), nullptr);
+    EXPECT_EQ(JournalOf("Awake"), (Lines{"LevelRoot.Awake", "Spawn.Awake"}));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Master");
+    EXPECT_NE(loaderRef, nullptr);
+}
+
+}  // namespace
