@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/scene/WorldFixture.h"
 
@@ -134,6 +135,27 @@ TEST_F(Hierarchy, ObjectsGoToTheActiveSceneAndCanMoveToAnother) {
     EXPECT_EQ(second->rootCount(), 1);
     ASSERT_TRUE(engine::SceneManager::SetActiveScene(second));
     EXPECT_EQ(GameObject::Create("New")->scene(), second);
+}
+
+TEST_F(Hierarchy, LayersAndTagsComeFromTheContentTable) {
+    testing_support::LogCapture log;
+    engine::Layers::Load();
+    EXPECT_EQ(engine::Layers::NameToLayer("Enemy"), 9);
+    EXPECT_EQ(engine::Layers::NameToLayer("Default"), 0);
+    EXPECT_EQ(engine::Layers::NameToLayer("TooHigh"), -1);
+    EXPECT_EQ(engine::Layers::LayerToName(12), "Collectibles");
+    EXPECT_EQ(engine::Layers::GetMask({"Enemy", "Default", "NoSuchLayer"}), (1 << 9) | 1);
+    EXPECT_TRUE(engine::Layers::IsTag("Bot"));
+    EXPECT_TRUE(log.Has({"layers", "'x'"})) << log.All();
+    EXPECT_TRUE(log.Has({"layers", "'40'"})) << log.All();
+
+    ASSERT_NE(engine::SceneManager::LoadSceneNow("Scenes/Layers"), nullptr);
+    EXPECT_EQ(GameObject::Find("ByName")->layer(), 9);
+    EXPECT_TRUE(GameObject::Find("ByName")->CompareTag("Bot"));
+    EXPECT_EQ(GameObject::FindWithTag("Bot"), GameObject::Find("ByName"));
+    EXPECT_EQ(GameObject::Find("ByNumber")->layer(), 12);
+    EXPECT_EQ(GameObject::Find("Unknown")->layer(), 0);
+    EXPECT_TRUE(log.Has({"Scenes/Layers", "objects[2].layer", "NoSuchLayer"})) << log.All();
 }
 
 }  // namespace
