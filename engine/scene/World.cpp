@@ -346,6 +346,7 @@ void World::DestroyNow(GameObject* g) {
         for (int i = x->transform_->childCount() - 1; i >= 0; --i)
             stack.push_back(x->transform_->GetChild(i)->gameObject());
     }
+    std::vector<Ref<GameObject>> members(tree.begin(), tree.end());
     for (GameObject* x : tree) {
         for (size_t i = 0; i < x->components_.size(); ++i) {
             Component* c = x->components_[i].get();
@@ -359,10 +360,17 @@ void World::DestroyNow(GameObject* g) {
         }
     }
     needsCompact_ = true;
-    if (Transform* p = g->transform_->parent()) p->RemoveChild(g->transform_);
-    g->transform_->parent_ = nullptr;
-    if (g->scene_) g->scene_->RemoveRoot(g);
-    Free(g);
+    // An OnDestroy may have moved part of the tree elsewhere (back to a pool): it has had its
+    // callbacks and is flagged destroyed, so it goes too instead of living on as a husk.
+    // g comes first, so what is still alive after its turn was moved out of it.
+    for (const Ref<GameObject>& member : members) {
+        GameObject* x = member.get();
+        if (!x) continue;
+        if (Transform* p = x->transform_->parent()) p->RemoveChild(x->transform_);
+        x->transform_->parent_ = nullptr;
+        if (x->scene_) x->scene_->RemoveRoot(x);
+        Free(x);
+    }
 }
 
 void World::Free(GameObject* g) {
@@ -371,6 +379,19 @@ void World::Free(GameObject* g) {
         GameObject* child = t->GetChild(t->childCount() - 1)->gameObject();
         Free(child);
     }
+    // Components that joined the tree after its teardown began (an OnDestroy adding a child)
+    // leave the world's lists here, so no frame meets them freed.
+    for (auto& owned : g->components_) {
+        Component* c = owned.get();
+        if (!c->destroyed_) {
+            c->destroyed_ = true;
+            if (c->ownsRoutines_) RoutineScheduler::Instance().StopAll(c);
+            Timers::Instance().CancelOwner(c);
+        }
+        if (c->order_ >= 0 && c->order_ < static_cast<int>(components_.size()) && components_[c->order_] == c)
+            components_[c->order_] = nullptr;
+    }
+    needsCompact_ = true;
     if (g->order_ >= 0 && g->order_ < static_cast<int>(objects_.size())) objects_[g->order_] = nullptr;
     owned_.erase(g);  // the child's Transform removes itself from its parent here
 }

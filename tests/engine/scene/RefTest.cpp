@@ -130,3 +130,39 @@ TEST_F(Refs, ComponentsDestroyedBeforeTheirStartAreForgotten) {
 }
 
 }  // namespace
+
+namespace {
+
+// What OnDestroy handlers do to the tree that is being destroyed.
+struct TreeChanger : engine::Component {
+    enum class What { AddChild, MoveChildOut } what = What::AddChild;
+    void OnDestroy() override {
+        if (what == What::AddChild) {
+            GameObject* late = GameObject::Create("LateChild", transform());
+            late->AddComponent<Starter>();
+        } else if (transform()->childCount() > 0) {
+            transform()->GetChild(0)->SetParent(nullptr);  // "back to the pool"
+        }
+    }
+};
+
+TEST_F(Refs, ObjectsAddedToOrTakenFromADyingTreeDieWithIt) {
+    for (auto what : {TreeChanger::What::AddChild, TreeChanger::What::MoveChildOut}) {
+        SCOPED_TRACE(what == TreeChanger::What::AddChild ? "child added in OnDestroy"
+                                                         : "child moved out in OnDestroy");
+        GameObject* root = GameObject::Create("Root");
+        root->AddComponent<TreeChanger>()->what = what;
+        GameObject* child = GameObject::Create("Child", root->transform());
+        child->AddComponent<Starter>();
+        Ref<GameObject> childRef(child);
+        Frame();
+        Object::DestroyImmediate(root);
+        Frames(2);  // the frame loop must not meet a freed component
+        EXPECT_EQ(childRef, nullptr);
+        EXPECT_EQ(GameObject::Find("LateChild"), nullptr);
+        EXPECT_EQ(GameObject::Find("Child"), nullptr);
+        EXPECT_EQ(engine::World::Get().objectCount(), 0);
+    }
+}
+
+}  // namespace
