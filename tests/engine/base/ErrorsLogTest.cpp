@@ -112,7 +112,6 @@ TEST_F(ErrorsAndLog, ASinkThatLogsDoesNotDeadlock) {
 
 }  // namespace
 
-
 namespace {
 
 TEST_F(ErrorsAndLog, AThrowingMainThreadTaskIsReportedAndTheOthersRun) {
