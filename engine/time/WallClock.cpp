@@ -76,7 +76,10 @@ bool DateTime::Parse(std::string_view text, DateTime& out) {
     t.hour = h;
     t.minute = mi;
     t.second = se;
-    out = FromLocalSeconds(t.ToLocalSeconds());
+    DateTime normal = FromLocalSeconds(t.ToLocalSeconds());
+    // A day the month does not have (February 30) would roll over into the next month.
+    if (normal.year != y || normal.month != mo || normal.day != d) return false;
+    out = normal;
     return true;
 }
 
