@@ -81,7 +81,12 @@ bool FieldTraits<Quat>::Read(const Json& j, Quat& v, Reflector&, std::string& e)
     if (j.is_array() && j.size() == 4) {
         float f[4];
         if (!ReadFloats(j, f, 4, e)) return false;
-        v = glm::normalize(Quat(f[3], f[0], f[1], f[2]));
+        Quat q(f[3], f[0], f[1], f[2]);
+        if (glm::dot(q, q) < 1e-12f) {
+            e = "a rotation quaternion cannot be zero";  // normalising it would give NaN
+            return false;
+        }
+        v = glm::normalize(q);
         return true;
     }
     Vec3 euler(0);
