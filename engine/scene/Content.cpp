@@ -74,6 +74,12 @@ void ContentLoader::Error(const std::string& where, const std::string& message) 
     errors_.push_back(context_ + ": " + (where.empty() ? "" : where + ": ") + message);
 }
 
+void ContentLoader::AddId(int64_t id, Object* object, const std::string& where) {
+    // One id names one thing: with two, a reference would silently pick the later one.
+    if (!ids_.emplace(id, object).second)
+        Error(where, "id " + std::to_string(id) + " is used twice in this file");
+}
+
 void ContentLoader::ReportErrors() const {
     for (auto& e : errors_)
         Errors::Report("content", e);
@@ -158,7 +164,7 @@ GameObject* ContentLoader::CreateNode(const Json& node, Transform* parent, const
     }
     if (auto it = node.find("id"); it != node.end()) {
         if (it->is_number_integer())
-            ids_[it->get<int64_t>()] = g;
+            AddId(it->get<int64_t>(), g, where + ".id");
         else
             Error(where + ".id", "expected an integer");
     }
@@ -256,7 +262,7 @@ void ContentLoader::AddComponents(GameObject* g, const Json& list, const std::st
         }
         if (made) target = g->AttachComponent(std::move(made));
         if (auto it = c.find("id"); it != c.end() && it->is_number_integer())
-            ids_[it->get<int64_t>()] = target;
+            AddId(it->get<int64_t>(), target, cw + ".id");
         if (auto it = c.find("enabled"); it != c.end() && it->is_boolean())
             target->enabled_ = it->get<bool>();
         Json fields = c;

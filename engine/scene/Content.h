@@ -95,6 +95,7 @@ class ContentLoader final : public ReferenceResolver {
     void AddComponents(GameObject* g, const Json& list, const std::string& where, bool isOverride);
     void ApplyFields(const PendingFields& p);
     void Error(const std::string& where, const std::string& message);
+    void AddId(int64_t id, Object* object, const std::string& where);
 
     std::string context_;
     std::unordered_map<int64_t, Object*> ids_;

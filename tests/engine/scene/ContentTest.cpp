@@ -91,6 +91,8 @@ TEST_F(ContentFiles, ErrorsNameTheFileAndTheFieldAndTheRestLoads) {
         {"UnknownKey", {"objects[0].colour"}},
         {"MissingTemplate", {"objects[0].template", "Templates/Nothing"}},
         {"BadListenerTarget", {"field 'onOpen'", "42"}},
+        {"DuplicateId", {"objects[0].components[0].id", "5", "twice"}},
+        {"ZeroRotation", {"field 'rotation'", "zero"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
