@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -128,6 +129,37 @@ TEST_F(ErrorsAndLog, AThrowingMainThreadTaskIsReportedAndTheOthersRun) {
     EXPECT_EQ(Errors::Count(), 2);
     EXPECT_NE(Errors::FirstFailure().find("bad answer"), std::string::npos) << "strict runs see it";
     EXPECT_EQ(engine::MainThread::Pending(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainThreadQueue, TasksPostedFromOtherThreadsAllRunOnTheDrainingThreadInOrder) {
+    constexpr int kThreads = 4, kEach = 200;
+    std::vector<std::vector<int>> seen(kThreads);
+    const auto drainer = std::this_thread::get_id();
+    bool allOnDrainer = true;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i)
+                engine::MainThread::Post([&, t, i] {
+                    allOnDrainer = allOnDrainer && std::this_thread::get_id() == drainer;
+                    seen[t].push_back(i);
+                });
+        });
+    int ran = 0;
+    for (auto& th : threads)
+        th.join();
+    ran += engine::MainThread::Drain();
+    EXPECT_EQ(ran, kThreads * kEach);
+    EXPECT_TRUE(allOnDrainer);
+    for (int t = 0; t < kThreads; ++t) {
+        ASSERT_EQ(seen[t].size(), static_cast<size_t>(kEach));
+        for (int i = 0; i < kEach; ++i)
+            EXPECT_EQ(seen[t][i], i) << "each thread's tasks keep their order";
+    }
 }
 
 }  // namespace
