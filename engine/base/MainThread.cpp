@@ -23,6 +23,11 @@ void MainThread::Post(std::function<void()> fn) {
 }
 
 int MainThread::Drain() {
+    // Most frames have nothing queued; an empty std::deque still allocates, so look first.
+    {
+        std::lock_guard lock(Mutex());
+        if (Queue().empty()) return 0;
+    }
     std::deque<std::function<void()>> work;
     {
         std::lock_guard lock(Mutex());
