@@ -235,9 +235,10 @@ void World::Resume(const std::vector<GameObject*>& roots) {
             auto [x, above] = stack.back();
             stack.pop_back();
             x->suspended_ = false;
-            if (x->isTemplate_) continue;
-            x->activeInHierarchy_ = above && x->activeSelf_;
-            order.emplace_back(x);
+            if (!x->isTemplate_) {  // templates never live
+                x->activeInHierarchy_ = above && x->activeSelf_;
+                order.emplace_back(x);
+            }
             for (int i = x->transform_->childCount() - 1; i >= 0; --i)
                 stack.emplace_back(x->transform_->GetChild(i)->gameObject(), x->activeInHierarchy_);
         }
