@@ -373,11 +373,12 @@ Json ContentWriter::WriteNode(GameObject* g) {
         if (c.get() == t) continue;
         Json cj = Json::object();
         cj["id"] = ids_[c.get()];
-        if (TypeRegistry::Find(typeid(*c))) {
+        const Component& component = *c;
+        if (TypeRegistry::Find(typeid(component))) {
             cj["type"] = c->TypeName();
         } else {
             cj["$type"] = types.size();
-            types.emplace_back(typeid(*c));
+            types.emplace_back(typeid(component));
         }
         cj["enabled"] = c->enabled();
         Reflector r(Reflector::Mode::Save, &cj, this);
