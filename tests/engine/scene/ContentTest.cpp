@@ -92,6 +92,9 @@ TEST_F(ContentFiles, ErrorsNameTheFileAndTheFieldAndTheRestLoads) {
         {"MissingTemplate", {"objects[0].template", "Templates/Nothing"}},
         {"BadListenerTarget", {"field 'onOpen'", "42"}},
         {"DuplicateId", {"objects[0].components[0].id", "5", "twice"}},
+        {"BadBindingType", {"field 'onOpen'", "unknown component type 'Nope'"}},
+        {"BadBindingMethod", {"field 'onOpen'", "Counter", "'Hitt'"}},
+        {"BadBindingArgument", {"field 'onValue'", "Add", "lots"}},
         {"ZeroRotation", {"field 'rotation'", "zero"}},
     };
     for (const Case& c : cases) {
