@@ -23,6 +23,7 @@ struct TimeState {
     std::shared_ptr<Clock> clock = std::make_shared<SteadyClock>();
     double clockStart = 0;
     double lastReal = 0;
+    bool lastRealSet = false;  // SetClock or a frame has read the clock
     double time = 0, unscaledTime = 0, fixedTime = 0, accumulator = 0;
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f,
           maximumDeltaTime = 1.f / 3.f;
@@ -88,6 +89,7 @@ void Time::SetClock(std::shared_ptr<Clock> clock) {
     S().clock = std::move(clock);
     S().clockStart = S().clock->Seconds();
     S().lastReal = S().clockStart;
+    S().lastRealSet = true;
 }
 Clock& Time::GetClock() {
     return *S().clock;
@@ -98,8 +100,10 @@ int Time::BeginFrame() {
     double now = s.clock->Seconds();
     // The first frame counts from the moment the clock was set, like every later frame counts
     // from the one before: N stepped frames of 1/60 s are N/60 s of game time.
-    double dt = now - s.lastReal;
+    // (The program's default clock, never set, starts at its first frame.)
+    double dt = s.lastRealSet ? now - s.lastReal : 0.0;
     s.lastReal = now;
+    s.lastRealSet = true;
     dt = std::clamp(dt, 0.0, static_cast<double>(s.maximumDeltaTime));
     s.unscaledDeltaTime = static_cast<float>(dt);
     s.deltaTime = static_cast<float>(dt * s.timeScale);

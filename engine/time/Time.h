@@ -51,6 +51,7 @@ class Time {
     static bool inFixedTimeStep();
 
     // ---- for the frame loop ----
+    // The first frame after this counts from now: set the clock just before the frame loop.
     static void SetClock(std::shared_ptr<Clock> clock);
     static Clock& GetClock();
     // Starts a frame: reads the clock, sets delta (the clock's advance since the previous frame, or
