@@ -281,3 +281,25 @@ TEST_F(Lifecycle, AwakeSeesTheWholeActiveTreeOfACopyOrAScene) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lifecycle, ACopyUnderAnInactiveParentWakesWhenTheParentDoes) {
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform()->setPosition({10, 0, 0});
+    holder->SetActive(false);
+    auto* bot = engine::Assets::Load<GameObject>("Templates/Bot");
+    GameObject* local = engine::Instantiate(bot, holder->transform());
+    GameObject* world = engine::Instantiate(bot, holder->transform(), true);
+    ASSERT_TRUE(local && world);
+    EXPECT_TRUE(Journal().empty()) << "nothing wakes under an inactive parent";
+    EXPECT_TRUE(local->activeSelf());
+    EXPECT_FALSE(local->activeInHierarchy());
+    EXPECT_EQ(local->transform()->position(), engine::Vec3(11, 2, 3))
+        << "the template's pose, under the parent";
+    EXPECT_EQ(world->transform()->position(), engine::Vec3(1, 2, 3)) << "the template's pose, in the world";
+    holder->SetActive(true);
+    EXPECT_EQ(JournalOf("Awake"), (Lines{"Bot.Awake", "Gun.Awake", "Bot.Awake", "Gun.Awake"}));
+}
+
+}  // namespace
