@@ -50,7 +50,7 @@ std::string Component::Describe() const {
 }
 
 Coroutine Component::StartCoroutine(Routine routine) {
-    if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) {
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_ || gameObject_->destroyed_) {
         Log::Warning("routine not started: ", Describe(), " is inactive");
         return {};
     }

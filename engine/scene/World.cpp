@@ -312,7 +312,8 @@ void World::DestroyPending() {
 }
 
 void World::DestroyNow(Component* c) {
-    if (c->destroyed_) return;
+    // A component of an object being torn down goes with it.
+    if (c->destroyed_ || c->gameObject_->destroyed_) return;
     GameObject* g = c->gameObject_;
     if (c == g->transform_) {
         Log::Warning("the transform of '", g->name(), "' cannot be destroyed alone");
@@ -332,11 +333,10 @@ void World::DestroyNow(Component* c) {
 
 void World::DestroyNow(GameObject* g) {
     if (g->destroyed_) return;
-    // Disable the whole tree first, then OnDestroy top-down, then free bottom-up.
-    if (g->activeInHierarchy_) {
-        g->activeSelf_ = false;
-        Propagate(g, false);
-    }
+    // The whole tree is marked first, so a callback that destroys any part of it again does
+    // nothing. Then OnDisable top-down, then OnDestroy top-down, then the tree is freed. The
+    // active flags and the components stay as they were until every OnDestroy has run: a
+    // handler can still find its object's other components, children and parents.
     std::vector<GameObject*> tree;
     std::vector<GameObject*> stack{g};
     while (!stack.empty()) {
@@ -348,11 +348,13 @@ void World::DestroyNow(GameObject* g) {
             stack.push_back(x->transform_->GetChild(i)->gameObject());
     }
     std::vector<Ref<GameObject>> members(tree.begin(), tree.end());
+    for (GameObject* x : tree)
+        for (size_t i = 0; i < x->components_.size(); ++i)
+            if (!x->components_[i]->destroyed_) Deactivate(x->components_[i].get(), true);
     for (GameObject* x : tree) {
         for (size_t i = 0; i < x->components_.size(); ++i) {
             Component* c = x->components_[i].get();
             if (c->destroyed_) continue;
-            c->destroyed_ = true;
             if (c->awoken_ && c != x->transform_) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
             if (c->ownsRoutines_) RoutineScheduler::Instance().StopAll(c);
             Timers::Instance().CancelOwner(c);
@@ -360,6 +362,9 @@ void World::DestroyNow(GameObject* g) {
                 components_[c->order_] = nullptr;
         }
     }
+    for (GameObject* x : tree)
+        for (auto& c : x->components_)
+            c->destroyed_ = true;
     needsCompact_ = true;
     // An OnDestroy may have moved part of the tree elsewhere (back to a pool): it has had its
     // callbacks and is flagged destroyed, so it goes too instead of living on as a husk.

@@ -303,3 +303,54 @@ TEST_F(Lifecycle, ACopyUnderAnInactiveParentWakesWhenTheParentDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// What OnDestroy handlers look up on their way out: the object's other components, its
+// children (to hand them back to a pool) and its parent.
+struct Part : engine::Component {};
+struct Teardown : engine::Component {
+    bool sibling = false, child = false, parent = false, wasActive = false;
+    void OnDestroy() override {
+        sibling = GetComponent<Part>() != nullptr;
+        child = transform()->childCount() > 0 && GetComponentsInChildren<Part>().size() == 2;
+        parent = transform()->parent() &&
+                 transform()->parent()->gameObject()->GetComponent<Part>() != nullptr &&
+                 GetComponentInParent<Part>() != nullptr;
+        wasActive = gameObject()->activeSelf() && gameObject()->activeInHierarchy();
+        seen->push_back(*this);
+    }
+    std::vector<Teardown>* seen = nullptr;
+    Teardown() = default;
+    Teardown(const Teardown& o)
+        : engine::Component(), sibling(o.sibling), child(o.child), parent(o.parent), wasActive(o.wasActive) {}
+};
+
+TEST_F(Lifecycle, OnDestroySeesTheObjectAsItWas) {
+    std::vector<Teardown> seen;
+    for (bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy");
+        seen.clear();
+        GameObject* root = GameObject::Create("Root");
+        root->AddComponent<Part>();
+        root->AddComponent<Teardown>()->seen = &seen;
+        GameObject* child = GameObject::Create("Child", root->transform());
+        child->AddComponent<Part>();
+        child->AddComponent<Teardown>()->seen = &seen;
+        Frame();
+        if (immediate)
+            engine::Object::DestroyImmediate(root);
+        else
+            engine::Object::Destroy(root);
+        Frame();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_TRUE(seen[0].sibling) << "the root's own Part";
+        EXPECT_TRUE(seen[0].child) << "the child's Part, from the root";
+        EXPECT_TRUE(seen[0].wasActive);
+        EXPECT_TRUE(seen[1].sibling) << "the child's own Part";
+        EXPECT_TRUE(seen[1].parent) << "the root's Part, from the child";
+        EXPECT_TRUE(seen[1].wasActive);
+    }
+}
+
+}  // namespace
