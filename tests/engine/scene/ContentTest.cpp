@@ -107,12 +107,12 @@ TEST_F(ContentFiles, ErrorsNameTheFileAndTheFieldAndTheRestLoads) {
         EXPECT_NO_THROW(s = SceneManager::LoadSceneNow(path));
         ASSERT_NE(s, nullptr);
         EXPECT_GE(engine::Errors::Count(), 1);
-        std::vector<std::string> pieces = c.mentions;
-        if (std::string(c.file) != "BadAssetType") pieces.push_back(path);
+        std::vector<std::string> words = c.mentions;
+        if (std::string(c.file) != "BadAssetType") words.push_back(path);
         bool found = false;
         for (const std::string& line : log.lines) {
             bool all = true;
-            for (const std::string& p : pieces)
+            for (const std::string& p : words)
                 all = all && line.find(p) != std::string::npos;
             found = found || all;
         }

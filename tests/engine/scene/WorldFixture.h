@@ -28,11 +28,11 @@ class LogCapture {
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    // True when one line holds every piece.
-    bool Has(std::initializer_list<std::string> pieces) const {
+    // True when one line holds every word.
+    bool Has(std::initializer_list<std::string> words) const {
         for (const std::string& line : lines) {
             bool all = true;
-            for (const std::string& p : pieces)
+            for (const std::string& p : words)
                 all = all && line.find(p) != std::string::npos;
             if (all) return true;
         }
