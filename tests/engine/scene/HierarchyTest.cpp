@@ -137,6 +137,60 @@ TEST_F(Hierarchy, ObjectsGoToTheActiveSceneAndCanMoveToAnother) {
     EXPECT_EQ(GameObject::Create("New")->scene(), second);
 }
 
+TEST_F(Hierarchy, ConversionsBetweenLocalAndWorldUnderATurnedScaledParent) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->setPosition({5, 0, 0});
+    parent->transform()->setRotation(engine::math::Euler(0, 90, 0));
+    parent->transform()->setLocalScale({2, 1, 1});
+    GameObject* child = GameObject::Create("Child", parent->transform());
+    child->transform()->setLocalPosition({0, 0, 1});
+    Transform* p = parent->transform();
+    // Local +x is scaled 2 and turned to world -z; directions ignore the scale.
+    ExpectNear(p->TransformPoint({1, 0, 0}), {5, 0, -2});
+    ExpectNear(p->TransformVector({1, 0, 0}), {0, 0, -2});
+    ExpectNear(p->TransformDirection({1, 0, 0}), {0, 0, -1});
+    for (const Vec3& v : {Vec3(1, 2, 3), Vec3(-4, 0.5f, 7)}) {
+        ExpectNear(p->InverseTransformPoint(p->TransformPoint(v)), v);
+        ExpectNear(p->InverseTransformVector(p->TransformVector(v)), v);
+        ExpectNear(p->InverseTransformDirection(p->TransformDirection(v)), v);
+    }
+    ExpectNear(child->transform()->position(), {6, 0, 0});
+    child->transform()->setPosition({5, 3, -4});
+    ExpectNear(child->transform()->localPosition(), {2, 3, 0});
+
+    GameObject* g = GameObject::Create("Mover");
+    g->transform()->setRotation(engine::math::Euler(0, 90, 0));
+    g->transform()->Translate({0, 0, 2});
+    ExpectNear(g->transform()->position(), {2, 0, 0});  // in its own space
+    g->transform()->Translate({0, 0, 2}, engine::Space::World);
+    ExpectNear(g->transform()->position(), {2, 0, 2});
+    g->transform()->RotateAround({0, 0, 2}, engine::math::kUp, 90);
+    ExpectNear(g->transform()->position(), {0, 0, 0});
+    ExpectNear(g->transform()->forward(), {0, 0, -1});
+    g->transform()->Rotate({0, 90, 0});
+    ExpectNear(g->transform()->forward(), {-1, 0, 0});
+}
+
+TEST_F(Hierarchy, SiblingOrderOfChildrenAndRoots) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* a = GameObject::Create("A", parent->transform());
+    GameObject* b = GameObject::Create("B", parent->transform());
+    GameObject* c = GameObject::Create("C", parent->transform());
+    c->transform()->SetAsFirstSibling();
+    EXPECT_EQ(parent->transform()->GetChild(0), c->transform());
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+    a->transform()->SetAsLastSibling();
+    EXPECT_EQ(parent->transform()->GetChild(2), a->transform());
+    EXPECT_EQ(b->transform()->GetSiblingIndex(), 1);
+    GameObject* other = GameObject::Create("Other");
+    EXPECT_EQ(other->transform()->GetSiblingIndex(), 1) << "roots are ordered in their scene";
+    other->transform()->SetAsFirstSibling();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->GetRootGameObjects()[0], other);
+    parent->transform()->DetachChildren();
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->rootCount(), 5);
+}
+
 TEST_F(Hierarchy, LayersAndTagsComeFromTheContentTable) {
     testing_support::LogCapture log;
     engine::Layers::Load();
