@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/FigurePose.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -238,3 +240,32 @@ TEST_F(AnimatorTest, BrokenEntriesAreDroppedWithADefault) {
 
 ENGINE_REGISTER_COMPONENT(Weapon)
 ENGINE_REGISTER_STATE_BEHAVIOUR(CountingState)
+
+namespace {
+
+TEST_F(AnimatorTest, FigurePoseFollowsTheState) {
+    GameObject* bot = animator_->gameObject();
+    GameObject* body = GameObject::Create("Body", bot->transform());
+    body->transform()->setLocalPosition({0, 1, 0});
+    GameObject* arm = GameObject::Create("ArmR", body->transform());
+    auto* pose = bot->AddComponent<FigurePose>();
+    pose->deathState = "Cheer";  // this controller's stand-in for a death clip
+    pose->weaponArm = "Body/ArmR";
+    Step();
+    EXPECT_NEAR(body->transform()->localPosition().y, 1, 1e-5f);  // idle: the rest pose
+
+    animator_->Play("Attack");
+    Step(30);  // half the clip: the arm is at the top of its swing
+    EXPECT_GT(math::Angle(arm->transform()->localRotation(), math::kIdentity), 90.f);
+    animator_->Play("Cheer");
+    Step(60);
+    EXPECT_NEAR(math::Angle(body->transform()->localRotation(), math::kIdentity), 90.f, 1.f);
+    EXPECT_NEAR(math::Angle(arm->transform()->localRotation(), math::kIdentity), 0.f, 1e-3f);
+    // With the animator off, the pose is left to whoever took the figure.
+    animator_->setEnabled(false);
+    body->transform()->setLocalRotation(math::kIdentity);
+    Step();
+    EXPECT_NEAR(math::Angle(body->transform()->localRotation(), math::kIdentity), 0.f, 1e-3f);
+}
+
+}  // namespace
