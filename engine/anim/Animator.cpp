@@ -74,10 +74,12 @@ void Animator::Awake() {
 void Animator::OnEnable() {
     auto& list = Running();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].behaviour->OnEnable(*this);
 }
 void Animator::OnDisable() {
     auto& list = Running();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].behaviour->OnDisable(*this);
 }
 
 void Animator::setRuntimeAnimatorController(AnimatorController* controller) {
@@ -101,11 +103,25 @@ void Animator::Bind() {
         values_.push_back(p.defaultValue);
     behaviours_.clear();
     for (size_t s = 0; s < c->states.size(); ++s) {
-        for (auto& name : c->states[s].behaviours) {
+        for (const Json& entry : c->states[s].behaviours) {
+            std::string name;
+            if (entry.is_string()) name = entry.get<std::string>();
+            else if (entry.is_object() && entry.contains("type") && entry["type"].is_string())
+                name = entry["type"].get<std::string>();
             auto b = StateMachineBehaviour::Create(name);
             if (!b) {
-                Log::Error("Animator on '", gameObject()->name(), "': no state behaviour named '", name, "'");
+                Log::Error("Animator on '", gameObject()->name(), "': no state behaviour named '", name, "' in state '",
+                           c->states[s].name, "'");
                 continue;
+            }
+            if (entry.is_object()) {
+                Json fields = entry;
+                fields.erase("type");
+                Reflector r(Reflector::Mode::Load, &fields, nullptr, "state behaviour " + name);
+                b->Reflect(r);
+                r.CheckUnknown();
+                for (auto& e : r.errors())
+                    Log::Error("Animator on '", gameObject()->name(), "': state '", c->states[s].name, "': ", e);
             }
             behaviours_.push_back({static_cast<int>(s), std::move(b)});
         }
@@ -319,6 +335,11 @@ void Animator::Reflect(Reflector& r) {
     Component::Reflect(r);
     r.Field("controller", controller_);
     r.Field("speed", speed_);
+    if (r.loading() && bound_) {
+        // A controller loaded over a running one starts again from its default state.
+        bound_ = false;
+        Bind();
+    }
 }
 
 ENGINE_REGISTER_COMPONENT(Animator)

@@ -48,7 +48,7 @@ struct AnimatorStateDef {
     bool loop = false;
     float speed = 1;
     std::string speedParameter;  // a float parameter the speed is multiplied by, if named
-    std::vector<std::string> behaviours;
+    std::vector<Json> behaviours;  // names, or objects {"type": name, ...fields}
     std::vector<AnimationEventDef> events;
     // Filled on load.
     int hash = 0;

@@ -343,6 +343,7 @@ bool Physics::ApplySettings(const Json& s) {
 
 void Physics::LoadSettings() {
     PhysicsWorld& w = PhysicsWorld::Get();
+    if (w.settingsLoaded) w.ResetSettings();
     w.settingsLoaded = true;
     w.loadedSettings() = Json::object();
     if (!Content::Locate("physics")) return;

@@ -52,7 +52,8 @@ class Physics {
     // Settings from JSON (the format above); on a bad value logs what is wrong and keeps the
     // defaults for that entry. Answers false when anything was wrong.
     static bool ApplySettings(const Json& settings);
-    // Reads content/physics.json (once per run unless asked again; Reset re-applies it).
+    // Reads content/physics.json; the physics world does so when it starts, and Reset
+    // re-applies what was read. Call again after changing the content folder.
     static void LoadSettings();
 
     // ---- rays ----

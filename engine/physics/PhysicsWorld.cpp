@@ -103,7 +103,10 @@ void SendToObject(Collider* receiver, const char* what, F&& fn) {
 
 PhysicsWorld& PhysicsWorld::Get() {
     // Never destroyed: objects that outlive main's scope may still leave the world at exit.
-    if (!g_world) g_world = new PhysicsWorld();
+    if (!g_world) {
+        g_world = new PhysicsWorld();
+        Physics::LoadSettings();
+    }
     return *g_world;
 }
 PhysicsWorld* PhysicsWorld::IfExists() {

@@ -98,7 +98,9 @@ void Rigidbody::setMass(float mass) {
 void Rigidbody::setIsKinematic(bool kinematic) {
     if (kinematic == isKinematic_) return;
     isKinematic_ = kinematic;
-    if (!kinematic) seenVersion_ = ~0ull;  // start from where the transform is now
+    if (!kinematic) seenVersion_ = ~0ull;  // start from where the transform is now, at rest
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
     Refresh(true);
 }
 void Rigidbody::setUseGravity(bool use) {
