@@ -42,14 +42,16 @@ class CountingState : public StateMachineBehaviour {
 
 const char* kController = R"({
   "parameters": [ {"name": "Attack", "type": "trigger"}, {"name": "AtkSpeed", "type": "float", "default": 1},
-                  {"name": "Run", "type": "bool"}, {"name": "Victory", "type": "int"} ],
+                  {"name": "Run", "type": "bool"}, {"name": "Victory", "type": "int"},
+                  {"name": "VictoryValue", "type": "int"} ],
   "defaultState": "Idle",
   "states": [
     {"name": "Idle", "length": 1, "loop": true},
     {"name": "Run", "length": 0.5, "loop": true, "events": [ {"time": 0.5, "function": "Mark", "argument": 7} ]},
     {"name": "Attack", "length": 1, "speedParameter": "AtkSpeed", "tag": "Hit", "behaviours": ["CountingState"],
      "events": [ {"time": 0.41, "function": "OnAttackFrame"} ]},
-    {"name": "Cheer", "length": 2, "loop": true} ],
+    {"name": "Cheer", "length": 2, "loop": true},
+    {"name": "Victory", "length": 1, "loop": true} ],
   "transitions": [
     {"from": "Any", "to": "Attack", "conditions": [ {"parameter": "Attack", "mode": "if"} ]},
     {"from": "Attack", "to": "Idle", "hasExitTime": true, "exitTime": 1},
@@ -261,6 +263,24 @@ TEST_F(AnimatorTest, FigurePoseFollowsTheState) {
     Step(60);
     EXPECT_NEAR(math::Angle(body->transform()->localRotation(), math::kIdentity), 90.f, 1.f);
     EXPECT_NEAR(math::Angle(arm->transform()->localRotation(), math::kIdentity), 0.f, 1e-3f);
+    // Victory poses by index: 0 raises both arms, 1 only the weapon arm.
+    GameObject* left = GameObject::Create("ArmL", body->transform());
+    pose->otherArm = "Body/ArmL";
+    auto* second = bot->AddComponent<FigurePose>();  // takes the rest pose including the left arm
+    second->weaponArm = "Body/ArmR";
+    second->otherArm = "Body/ArmL";
+    pose->setEnabled(false);
+    animator_->Play("Victory");
+    animator_->SetInteger("Victory", 0);  // keep the any-state cheer transition quiet
+    Step();
+    EXPECT_GT(math::Angle(left->transform()->localRotation(), math::kIdentity), 150.f);
+    EXPECT_GT(math::Angle(arm->transform()->localRotation(), math::kIdentity), 150.f);
+    animator_->SetInteger(Animator::StringToHash("VictoryValue"), 1);
+    Step();
+    EXPECT_NEAR(math::Angle(left->transform()->localRotation(), math::kIdentity), 0.f, 1e-3f);
+    EXPECT_GT(math::Angle(arm->transform()->localRotation(), math::kIdentity), 150.f);
+    second->setEnabled(false);
+    pose->setEnabled(true);
     // With the animator off, the pose is left to whoever took the figure.
     animator_->setEnabled(false);
     body->transform()->setLocalRotation(math::kIdentity);
