@@ -8,6 +8,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -53,7 +54,9 @@ void BuildLevel() {
         capsule->setHeight(1.8f);
         capsule->gameObject()->AddComponent<engine::Rigidbody>()->setIsKinematic(true);
     }
-    engine::Physics::SyncTransforms();
+    // A few steps let the broadphase settle its trees as a running level would.
+    for (int i = 0; i < 10; ++i)
+        engine::Physics::Simulate(0.02f);
 }
 
 void BM_Rays2000(benchmark::State& state) {
@@ -79,9 +82,8 @@ void BM_Rays2000(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(hits);
     }
-    state.counters["us_per_ray"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * rays.size() / 1e6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_ray"] = benchmark::Counter(static_cast<double>(state.iterations()) * rays.size(),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Rays2000)->Unit(benchmark::kMicrosecond);
 
@@ -100,11 +102,36 @@ void BM_RaycastNonAlloc2000(benchmark::State& state) {
             total += engine::Physics::RaycastNonAlloc(r.first, r.second, buffer, 7);
         benchmark::DoNotOptimize(total);
     }
-    state.counters["us_per_ray"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * rays.size() / 1e6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_ray"] = benchmark::Counter(static_cast<double>(state.iterations()) * rays.size(),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RaycastNonAlloc2000)->Unit(benchmark::kMicrosecond);
+
+// A frame of 30 character controllers walking through the level (one Move each).
+void BM_CharacterMoves30(benchmark::State& state) {
+    BuildLevel();
+    Lcg rng;
+    std::vector<engine::CharacterController*> walkers;
+    for (int i = 0; i < 30; ++i) {
+        auto* cc = Place("Walker", {rng.Range(-25, 25), 0.01f, rng.Range(-25, 25)}, 10)
+                       ->AddComponent<engine::CharacterController>();
+        cc->setCenter({0, 1, 0});
+        walkers.push_back(cc);
+    }
+    std::vector<Vec3> dirs;
+    for (int i = 0; i < 30; ++i)
+        dirs.push_back(engine::math::Normalized({rng.Range(-1, 1), 0, rng.Range(-1, 1)}));
+    int frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 30; ++i) {
+            // Turn around now and then so the walkers stay in the level.
+            Vec3 d = ((frame / 120) % 2 ? -1.f : 1.f) * dirs[i];
+            walkers[i]->Move(d * (5.f / 60) + Vec3(0, -0.2f, 0));
+        }
+        ++frame;
+    }
+}
+BENCHMARK(BM_CharacterMoves30)->Unit(benchmark::kMicrosecond);
 
 // One 0.02 s step of 200 boxes falling into a heap.
 void BM_DynamicBodies200(benchmark::State& state) {

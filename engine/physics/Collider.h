@@ -63,6 +63,8 @@ class Collider : public Component {
     const WorldShape& worldShape() const { return world_; }
     // In the physics world now (enabled, on an active object).
     bool inWorld() const { return inWorld_; }
+    // The Bullet object that stands for it (its own, or its body's); null while out of the world.
+    btCollisionObject* collisionObject() const { return active_; }
 
     void Reflect(Reflector& r) override;
 
@@ -91,6 +93,7 @@ class Collider : public Component {
     friend class Rigidbody;
     friend class CharacterController;
     friend class Ragdoll;
+    friend class QueryGrid;
 
     ShapeKind kind_;
     bool isTrigger_ = false;
@@ -108,6 +111,11 @@ class Collider : public Component {
     Vec3 stepCenter_{0};            // centre at the previous physics step (trigger sweeps)
     bool hasStepCenter_ = false;
     int ignoreGroup_ = 0;  // colliders sharing a non-zero group never collide (ragdolls)
+    // Query grid bookkeeping.
+    bool inGrid_ = false;
+    bool gridBig_ = false;     // in the list every query tests
+    int gridCells_[4] = {};    // x0, z0, x1, z1 of the cells it is listed in
+    uint32_t queryStamp_ = 0;  // the last query that visited it
 };
 
 }  // namespace engine

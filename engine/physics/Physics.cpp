@@ -19,6 +19,8 @@ namespace {
 
 // Rays longer than this are cut here so the broadphase walk stays finite.
 constexpr float kLongestRay = 1e5f;
+// Rays longer than this walk Bullet's broadphase rather than the grid's cells.
+constexpr float kLongestGridRay = 2000.f;
 
 Collider* ColliderOf(const btBroadphaseProxy* proxy) {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -124,14 +126,18 @@ struct RayWalk final : btBroadphaseRayCallback {
     std::vector<RaycastHit>* all = nullptr;
 
     bool process(const btBroadphaseProxy* proxy) override {
-        Collider* c = ColliderOf(proxy);
-        if (!c || !Selected(*c, mask, triggers)) return true;
+        if (Collider* c = ColliderOf(proxy)) Visit(*c);
+        return true;
+    }
+    // Answers the best distance so far (for the grid walk's early stop).
+    float Visit(Collider& collider) {
+        Collider* c = &collider;
+        const float none = closest && found ? best.distance : math::kInfinity;
+        if (!Selected(*c, mask, triggers)) return none;
         float limit = closest && found ? best.distance : maxT;
         float t;
         Vec3 n;
-        if (!CastCollider(*c, static_cast<btCollisionObject*>(proxy->m_clientObject), origin, dir, limit,
-                          radius, t, n))
-            return true;
+        if (!CastCollider(*c, c->collisionObject(), origin, dir, limit, radius, t, n)) return none;
         RaycastHit h;
         h.collider = c;
         h.distance = t;
@@ -139,13 +145,16 @@ struct RayWalk final : btBroadphaseRayCallback {
         h.point = origin + dir * t - n * radius;
         h.rigidbody = c->attachedRigidbody();
         if (closest) {
-            if (!found || t < best.distance) best = h, found = true;
-        } else if (all) {
-            all->push_back(h);
-        } else {
-            Insert(h);
+            // Equal distances go to the earlier-created collider, whatever order the walk took.
+            if (!found || t < best.distance || (t == best.distance && c->serial() < best.collider->serial()))
+                best = h, found = true;
+            return best.distance;
         }
-        return true;
+        if (all)
+            all->push_back(h);
+        else
+            Insert(h);
+        return math::kInfinity;
     }
     void Insert(const RaycastHit& h) {
         int cap = static_cast<int>(buffer.size());
@@ -174,9 +183,21 @@ struct RayWalk final : btBroadphaseRayCallback {
             m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1u : 0u;
         }
+        Vec3 end = origin + dir * maxT;
+        if (radius <= 0 && maxT <= kLongestGridRay) {
+            w.grid().Ray(origin, dir, maxT, [this](Collider& c) { return Visit(c); });
+            return;
+        }
+        if (radius > 0) {
+            Vec3 ext(radius);
+            if (w.grid().Box(glm::min(origin, end) - ext, glm::max(origin, end) + ext,
+                             [this](Collider& c) { Visit(c); }))
+                return;
+        }
+        // Too long for the grid: walk Bullet's broadphase.
         m_lambda_max = maxT;
         btVector3 ext(radius, radius, radius);
-        w.broadphase().rayTest(ToBt(origin), ToBt(origin + dir * maxT), *this, -ext, ext);
+        w.broadphase().rayTest(ToBt(origin), ToBt(end), *this, -ext, ext);
     }
 };
 
@@ -192,6 +213,7 @@ struct SphereWalk final : btBroadphaseAabbCallback {
     bool stopAtFirst = false;
 
     bool Touches(const Collider& c, const btCollisionObject* object) const {
+        if (!object) return false;
         const WorldShape& w = c.worldShape();
         switch (w.kind) {
             case ShapeKind::Sphere: {
@@ -221,20 +243,24 @@ struct SphereWalk final : btBroadphaseAabbCallback {
         return false;
     }
     bool process(const btBroadphaseProxy* proxy) override {
-        if (stopAtFirst && any) return false;
-        Collider* c = ColliderOf(proxy);
-        if (!c || !Selected(*c, mask, triggers)) return true;
-        if (!Touches(*c, static_cast<const btCollisionObject*>(proxy->m_clientObject))) return true;
+        if (Collider* c = ColliderOf(proxy)) Visit(*c);
+        return true;
+    }
+    void Visit(Collider& collider) {
+        Collider* c = &collider;
+        if (stopAtFirst && any) return;
+        if (!Selected(*c, mask, triggers)) return;
+        if (!Touches(*c, c->collisionObject())) return;
         any = true;
         if (all) {
             all->push_back(c);
-            return true;
+            return;
         }
         int cap = static_cast<int>(buffer.size());
-        if (cap == 0) return true;
+        if (cap == 0) return;
         uint64_t s = c->serial();
         if (count == cap) {
-            if (buffer[cap - 1]->serial() < s) return true;
+            if (buffer[cap - 1]->serial() < s) return;
             --count;
         }
         int i = count;
@@ -244,13 +270,14 @@ struct SphereWalk final : btBroadphaseAabbCallback {
         }
         buffer[i] = c;
         ++count;
-        return true;
     }
     void Run(const Vec3& c, float r) {
         PhysicsWorld& w = PhysicsWorld::Get();
         w.EnsureSynced();
         centre = c;
         radius = std::max(0.f, r);
+        Vec3 e(radius);
+        if (w.grid().Box(c - e, c + e, [this](Collider& x) { Visit(x); })) return;
         btVector3 ext(radius, radius, radius);
         w.broadphase().aabbTest(ToBt(c) - ext, ToBt(c) + ext, *this);
     }

@@ -250,6 +250,8 @@ void PhysicsWorld::AddCollider(Collider& c) {
         world_->addCollisionObject(&o, 1, -1);
     }
     c.seenLayer_ = c.gameObject()->layer();
+    ++joinsSinceOptimize_;
+    grid_.Insert(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
@@ -281,6 +283,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
         world_->removeCollisionObject(c.object_.get());
     }
     c.active_ = nullptr;
+    grid_.Remove(c);
     auto involves = [&c](const Pair& p) { return p.a == c.serial() || p.b == c.serial(); };
     triggerPairs_.erase(std::remove_if(triggerPairs_.begin(), triggerPairs_.end(), involves),
                         triggerPairs_.end());
@@ -428,6 +431,7 @@ void PhysicsWorld::SyncCollider(Collider& c, bool force) {
         }
     }
     c.builtScale_ = scale;
+    grid_.Update(c);
     if (!c.active_) return;
     if (c.body_) return;  // the body's pose is kept by SyncBodyFromTransform
     c.active_->setWorldTransform(btTransform(ToBt(w.rotation), ToBt(w.center)));
@@ -492,6 +496,12 @@ void PhysicsWorld::WriteBackBodies() {
 
 void PhysicsWorld::Step(float dt) {
     SyncAll();
+    // Trees grown one insertion at a time (a level loading) make every ray walk slower;
+    // rebuild them once the membership has changed a good deal.
+    if (joinsSinceOptimize_ > 8 + static_cast<int>(colliders_.size()) / 8) {
+        broadphase_->optimize();
+        joinsSinceOptimize_ = 0;
+    }
     if (dt > 0) world_->stepSimulation(dt, 0, dt);
     WriteBackBodies();
     syncedFrame_ = World::Get().frame();
@@ -695,6 +705,7 @@ void PhysicsWorld::Clear() {
     // World::Reset destroyed every object first, so only stray state is left here.
     triggerPairs_.clear();
     contacts_.clear();
+    grid_.Clear();
     events_.clear();
     syncedFrame_ = -1;
     ResetSettings();

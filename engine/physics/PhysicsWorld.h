@@ -11,6 +11,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Reflect.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/QueryGrid.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ class PhysicsWorld {
 
     btDiscreteDynamicsWorld& dynamics() { return *world_; }
     btDbvtBroadphase& broadphase() { return *broadphase_; }
+    QueryGrid& grid() { return grid_; }
 
     // ---- membership ----
     void AddCollider(Collider& c);
@@ -95,6 +97,7 @@ class PhysicsWorld {
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
+    QueryGrid grid_;
 
     std::vector<Collider*> colliders_;  // in the world, in joining order
     std::vector<Rigidbody*> bodies_;    // in the world
@@ -108,6 +111,7 @@ class PhysicsWorld {
     std::vector<IgnorePair> ignored_;
     Json settings_;
     int syncedFrame_ = -1;
+    int joinsSinceOptimize_ = 0;  // broadphase insertions since its trees were last rebuilt
 
     // A pair of colliders, smaller serial first.
     struct Pair {

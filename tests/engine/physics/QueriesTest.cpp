@@ -214,3 +214,83 @@ TEST_F(QueriesTest, ColliderGeometryHelpers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cell walk must find exactly what testing every collider one by one finds.
+TEST_F(QueriesTest, QueriesAgreeWithTestingEveryCollider) {
+    uint32_t seed = 7;
+    auto next = [&seed](float a, float b) {
+        seed = seed * 1664525u + 1013904223u;
+        return a + (b - a) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<Collider*> all;
+    all.push_back(Box("Floor", {0, -0.5f, 0}, {80, 1, 80}));  // spans many cells
+    for (int i = 0; i < 60; ++i) {
+        Vec3 p(next(-30, 30), next(0, 3), next(-30, 30));
+        switch (i % 3) {
+            case 0: {
+                auto* b = Box("Box", p, {next(0.2f, 6), next(0.2f, 3), next(0.2f, 6)});
+                b->transform()->setRotation(math::Euler(0, next(0, 90), 0));
+                all.push_back(b);
+                break;
+            }
+            case 1:
+                all.push_back(Sphere("Ball", p, next(0.2f, 1.5f)));
+                break;
+            default:
+                all.push_back(Capsule("Bot", p, next(0.2f, 0.6f), next(1, 2.5f)));
+                break;
+        }
+    }
+    Physics::SyncTransforms();
+    int hits = 0;
+    for (int i = 0; i < 400; ++i) {
+        Vec3 o(next(-35, 35), next(0.1f, 4), next(-35, 35));
+        Vec3 d =
+            i % 10 == 0 ? Vec3(0, -1, 0) : math::Normalized({next(-1, 1), next(-0.5f, 0.5f), next(-1, 1)});
+        if (i % 17 == 0) d = Vec3(1, 0, 0);
+        float length = next(1, 40);
+        float nearest = math::kInfinity;
+        Collider* expected = nullptr;
+        int crossing = 0;
+        for (Collider* c : all) {
+            RaycastHit h;
+            if (!c->Raycast(o, d, h, length)) continue;
+            ++crossing;
+            if (h.distance < nearest) nearest = h.distance, expected = c;
+        }
+        RaycastHit hit;
+        bool got = Physics::Raycast(o, d, hit, length, Physics::kAllLayers);
+        ASSERT_EQ(got, expected != nullptr) << "ray " << i;
+        if (got) {
+            ++hits;
+            EXPECT_EQ(hit.collider, expected) << "ray " << i;
+            EXPECT_NEAR(hit.distance, nearest, 1e-4f);
+        }
+        EXPECT_EQ(static_cast<int>(Physics::RaycastAll(o, d, length, Physics::kAllLayers).size()), crossing);
+
+        float r = next(0.1f, 6);
+        int touching = 0;
+        for (Collider* c : all) {
+            Vec3 q = c->ClosestPoint(o);
+            if (glm::dot(q - o, q - o) <= r * r) ++touching;
+        }
+        EXPECT_EQ(static_cast<int>(Physics::OverlapSphere(o, r, Physics::kAllLayers).size()), touching) << i;
+    }
+    EXPECT_GT(hits, 100);  // the scene is busy enough to mean something
+
+    // Moving across cells, and a ray too long for the grid.
+    auto* mover = Sphere("Mover", {100, 1, 100}, 0.5f);
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({100, 1, 90}, {0, 0, 1}, hit, 20));
+    EXPECT_EQ(hit.collider, mover);
+    mover->transform()->setPosition({-100, 1, -100});
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::Raycast({100, 1, 90}, {0, 0, 1}, hit, 20));
+    ASSERT_TRUE(Physics::Raycast({-100, 1, -3000}, {0, 0, 1}, hit, 5000));
+    EXPECT_EQ(hit.collider, mover);
+}
+
+}  // namespace
