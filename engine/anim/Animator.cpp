@@ -29,7 +29,7 @@ void TickAll() {
     float dt = Time::deltaTime();
     for (auto& ref : batch)
         if (Animator* a = ref.get())
-            if (a->isActiveAndEnabled()) a->Update(dt);
+            if (a->isActiveAndEnabled()) a->Advance(dt);
     batch.clear();
 }
 
@@ -270,7 +270,7 @@ bool Animator::TryTransitions() {
     return false;
 }
 
-void Animator::Update(float seconds) {
+void Animator::Advance(float seconds) {
     Bind();
     AnimatorController* c = controller_.get();
     if (!c || state_ < 0) return;

@@ -76,7 +76,7 @@ class Animator final : public Component {
     bool HasState(int layer, int stateHash) const;
 
     // Advances by `seconds` of playback (the animation phase calls it with the frame time).
-    void Update(float seconds);
+    void Advance(float seconds);
 
     template <class T>
     T* GetBehaviour() const {

@@ -15,6 +15,12 @@
 // later (moves by a character controller and by Rigidbody::MovePosition are seen at once);
 // SyncTransforms brings every collider up to its transform now.
 //
+// Callbacks: after each fixed step, OnTriggerEnter/Stay/Exit and OnCollisionEnter/Stay/Exit
+// go to every component on each collider's own object (disabled components too, while the
+// object is active), once per pair and in a fixed order. A trigger pair needs a Rigidbody or a
+// CharacterController on at least one side; a collision pair needs a dynamic body. A collider
+// that is disabled or destroyed while in a pair leaves it without an exit call.
+//
 // content/physics.json (optional; a missing file leaves gravity at -9.81 and every layer
 // colliding with every layer):
 //   { "gravity": [0, -9.81, 0],
