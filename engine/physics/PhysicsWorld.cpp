@@ -23,6 +23,9 @@ namespace {
 
 PhysicsWorld* g_world = nullptr;
 
+// Longest move in one step that trigger detection sweeps (250 units/s at 50 steps a second).
+constexpr float kLongestSweep = 5.f;
+
 Collider* ColliderOf(const btCollisionObject* o) {
     return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
 }
@@ -625,6 +628,7 @@ void PhysicsWorld::FindTriggerPairs() {
     }
     // Whatever moved more than about half its size since the last step is swept along its
     // path, so a fast trigger (or a fast body through a trigger) still meets what it passed.
+    // A jump longer than kLongestSweep in one step is a teleport (a respawn): not swept.
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
         if (!c.active_ || !c.hasStepCenter_ || c.kind_ == ShapeKind::Mesh) continue;
@@ -633,7 +637,8 @@ void PhysicsWorld::FindTriggerPairs() {
         float size = w.kind == ShapeKind::Box ? std::min({w.halfExtents.x, w.halfExtents.y, w.halfExtents.z})
                                               : w.radius;
         Vec3 moved = w.center - c.stepCenter_;
-        if (glm::dot(moved, moved) <= size * size * 0.25f) continue;
+        float moved2 = glm::dot(moved, moved);
+        if (moved2 <= size * size * 0.25f || moved2 > kLongestSweep * kLongestSweep) continue;
         auto* convex = dynamic_cast<btConvexShape*>(c.shape_.get());
         if (!convex) continue;
         candidates.clear();

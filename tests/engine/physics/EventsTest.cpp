@@ -87,6 +87,13 @@ TEST_F(EventsTest, FastTriggerReportsWhatItPassed) {
     EXPECT_EQ(shotLog->enters, 1);
     EXPECT_EQ(targetLog->enters, 1);
     EXPECT_EQ(shotLog->exits, 1);
+
+    // A teleport across the target is not a pass through it.
+    shot->transform()->setPosition({0, 0, -20});
+    Step();
+    shot->transform()->setPosition({0, 0, 20});
+    Step();
+    EXPECT_EQ(targetLog->enters, 1);
 }
 
 TEST_F(EventsTest, CollisionEnterAndExitReachBothObjects) {
