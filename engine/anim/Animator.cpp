@@ -74,12 +74,14 @@ void Animator::Awake() {
 void Animator::OnEnable() {
     auto& list = Running();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].behaviour->OnEnable(*this);
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+        behaviours_[i].behaviour->OnEnable(*this);
 }
 void Animator::OnDisable() {
     auto& list = Running();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].behaviour->OnDisable(*this);
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+        behaviours_[i].behaviour->OnDisable(*this);
 }
 
 void Animator::setRuntimeAnimatorController(AnimatorController* controller) {
@@ -105,13 +107,14 @@ void Animator::Bind() {
     for (size_t s = 0; s < c->states.size(); ++s) {
         for (const Json& entry : c->states[s].behaviours) {
             std::string name;
-            if (entry.is_string()) name = entry.get<std::string>();
+            if (entry.is_string())
+                name = entry.get<std::string>();
             else if (entry.is_object() && entry.contains("type") && entry["type"].is_string())
                 name = entry["type"].get<std::string>();
             auto b = StateMachineBehaviour::Create(name);
             if (!b) {
-                Log::Error("Animator on '", gameObject()->name(), "': no state behaviour named '", name, "' in state '",
-                           c->states[s].name, "'");
+                Log::Error("Animator on '", gameObject()->name(), "': no state behaviour named '", name,
+                           "' in state '", c->states[s].name, "'");
                 continue;
             }
             if (entry.is_object()) {
@@ -121,7 +124,8 @@ void Animator::Bind() {
                 b->Reflect(r);
                 r.CheckUnknown();
                 for (auto& e : r.errors())
-                    Log::Error("Animator on '", gameObject()->name(), "': state '", c->states[s].name, "': ", e);
+                    Log::Error("Animator on '", gameObject()->name(), "': state '", c->states[s].name,
+                               "': ", e);
             }
             behaviours_.push_back({static_cast<int>(s), std::move(b)});
         }

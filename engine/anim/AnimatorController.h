@@ -47,7 +47,7 @@ struct AnimatorStateDef {
     float length = 1;  // clip length in seconds at speed 1
     bool loop = false;
     float speed = 1;
-    std::string speedParameter;  // a float parameter the speed is multiplied by, if named
+    std::string speedParameter;    // a float parameter the speed is multiplied by, if named
     std::vector<Json> behaviours;  // names, or objects {"type": name, ...fields}
     std::vector<AnimationEventDef> events;
     // Filled on load.
