@@ -158,7 +158,7 @@ void CharacterController::RecordHit(Collider* c, const Vec3& point, const Vec3& 
     h.moveLength = length;
 }
 
-Vec3 CharacterController::Slide(Vec3 p, const Vec3& delta, uint32_t& flags, bool, int maxIterations) {
+Vec3 CharacterController::Slide(Vec3 p, const Vec3& delta, uint32_t& flags, int maxIterations) {
     const float walkable = std::cos(slopeLimit_ * math::kDeg2Rad);
     Vec3 remaining = delta;
     for (int i = 0; i < maxIterations; ++i) {
@@ -250,7 +250,7 @@ uint32_t CharacterController::Move(const Vec3& displacement) {
         }
         float stepped = std::max(0.f, climbed - rise);
         // Sides.
-        if (moving) p = Slide(p, horizontal, r.flags, true, 4);
+        if (moving) p = Slide(p, horizontal, r.flags, 4);
         // Down: the step taken back, plus the fall; a little further looks for the ground.
         float down = stepped + fall;
         float probe = down + skinWidth_;

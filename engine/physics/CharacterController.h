@@ -46,7 +46,8 @@ class CharacterController final : public Collider {
                Collider*& hit) const;
     void Recover();
     bool SteepUnder(Collider* hit, const Vec3& point, const Vec3& centre, float walkable) const;
-    Vec3 Slide(Vec3 start, const Vec3& delta, uint32_t& flags, bool walkableOnly, int maxIterations);
+    // Collide and slide along `delta`; walls deflect it sideways, walkable slopes along their plane.
+    Vec3 Slide(Vec3 start, const Vec3& delta, uint32_t& flags, int maxIterations);
     void Place(const Vec3& footCentre);
     void RecordHit(Collider* c, const Vec3& point, const Vec3& normal, const Vec3& dir, float length);
 

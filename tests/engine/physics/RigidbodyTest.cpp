@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "PhysicsFixture.h"
 
 using namespace engine;
@@ -66,6 +68,15 @@ TEST_F(RigidbodyTest, DynamicBodiesMoveTheirTransformKinematicOnesFollowIt) {
     Step(30);  // 0.5 s
     EXPECT_NEAR(crate->transform()->position().x, 3.5f, 0.03f);
     EXPECT_NEAR(crate->transform()->position().y, 4.f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, DragShrinksVelocityEachStep) {
+    Rigidbody* rb = FreeBody(1);
+    rb->setDrag(2);
+    rb->setVelocity({10, 0, 0});
+    for (int i = 0; i < 50; ++i)
+        Physics::Simulate(0.02f);
+    EXPECT_NEAR(rb->velocity().x, 10 * std::pow(1 / 1.04f, 50.f), 0.05f);
 }
 
 TEST_F(RigidbodyTest, TimeScaleZeroHoldsTheSimulation) {
