@@ -74,6 +74,7 @@ void Animator::Awake() {
 void Animator::OnEnable() {
     auto& list = Running();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    Bind();
     for (size_t i = 0; i < behaviours_.size(); ++i)
         behaviours_[i].behaviour->OnEnable(*this);
 }
@@ -82,6 +83,12 @@ void Animator::OnDisable() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     for (size_t i = 0; i < behaviours_.size(); ++i)
         behaviours_[i].behaviour->OnDisable(*this);
+    if (!keepAnimatorStateOnDisable) bound_ = false;  // the next enable starts over
+}
+
+void Animator::Rebind() {
+    bound_ = false;
+    Bind();
 }
 
 void Animator::setRuntimeAnimatorController(AnimatorController* controller) {
@@ -339,6 +346,7 @@ void Animator::Reflect(Reflector& r) {
     Component::Reflect(r);
     r.Field("controller", controller_);
     r.Field("speed", speed_);
+    r.Field("keepAnimatorStateOnDisable", keepAnimatorStateOnDisable);
     if (r.loading() && bound_) {
         // A controller loaded over a running one starts again from its default state.
         bound_ = false;

@@ -47,6 +47,11 @@ class Animator final : public Component {
 
     float speed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed; }
+    // Off (the default): disabling the animator forgets its state and parameters, and enabling
+    // it again starts the default state with the parameter defaults. On: it resumes.
+    bool keepAnimatorStateOnDisable = false;
+    // Starts over: the default state, the parameter defaults, new state behaviours.
+    void Rebind();
 
     // ---- parameters (unknown names are ignored and read as zero) ----
     void SetFloat(int hash, float value);

@@ -185,6 +185,26 @@ TEST_F(AnimatorTest, ParametersMoveTheState) {
     EXPECT_EQ(animator_->GetFloat("NoSuchParameter"), 0.f);
 }
 
+TEST_F(AnimatorTest, ReEnablingStartsOverUnlessAskedToKeepTheState) {
+    animator_->Play("Cheer");
+    animator_->SetFloat("AtkSpeed", 3);
+    Step(10);
+    animator_->setEnabled(false);
+    animator_->setEnabled(true);
+    EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo().IsName("Idle"));
+    EXPECT_EQ(animator_->GetFloat("AtkSpeed"), 1.f);
+
+    animator_->keepAnimatorStateOnDisable = true;
+    animator_->Play("Cheer");
+    Step(10);
+    animator_->setEnabled(false);
+    Step(10);  // time passes while it is off
+    animator_->setEnabled(true);
+    AnimatorStateInfo info = animator_->GetCurrentAnimatorStateInfo();
+    EXPECT_TRUE(info.IsName("Cheer"));
+    EXPECT_NEAR(info.normalizedTime, 10.f / 120, 1e-3f);
+}
+
 TEST_F(AnimatorTest, PlayLeavesAPlayingStateRunning) {
     animator_->Play("Cheer");
     Step(30);
