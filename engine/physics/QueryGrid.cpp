@@ -57,8 +57,8 @@ void QueryGrid::Drop(Collider& c) {
             auto it = cells_.find(Key(x, z));
             if (it == cells_.end()) continue;
             auto& list = it->second;
+            // Empty cells stay, so colliders that cross back and forth allocate nothing.
             list.erase(std::remove(list.begin(), list.end(), &c), list.end());
-            if (list.empty()) cells_.erase(it);
         }
     }
 }
