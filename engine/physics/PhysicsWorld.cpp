@@ -460,6 +460,12 @@ void PhysicsWorld::SyncBodyFromTransform(Rigidbody& rb) {
     if (body.getBroadphaseHandle()) world_->updateSingleAabb(&body);
 }
 
+void PhysicsWorld::SyncBody(Rigidbody& rb) {
+    if (!rb.inWorld_) return;
+    SyncBodyFromTransform(rb);
+    if (rb.collider_) SyncCollider(*rb.collider_);
+}
+
 void PhysicsWorld::SyncAll() {
     for (size_t i = 0; i < bodies_.size(); ++i)
         SyncBodyFromTransform(*bodies_[i]);

@@ -74,6 +74,8 @@ class PhysicsWorld {
     // Brings a collider's world shape, Bullet pose and bounds up to its transform.
     void SyncCollider(Collider& c, bool force = false);
     void SyncAll();
+    // One body and the collider it carries.
+    void SyncBody(Rigidbody& rb);
     // Once per frame before the first query.
     void EnsureSynced();
 

@@ -155,11 +155,11 @@ Quat Rigidbody::rotation() const {
 
 void Rigidbody::MovePosition(const Vec3& p) {
     transform()->setPosition(p);
-    if (inWorld_) PhysicsWorld::Get().SyncAll();
+    if (inWorld_) PhysicsWorld::Get().SyncBody(*this);
 }
 void Rigidbody::MoveRotation(const Quat& q) {
     transform()->setRotation(q);
-    if (inWorld_) PhysicsWorld::Get().SyncAll();
+    if (inWorld_) PhysicsWorld::Get().SyncBody(*this);
 }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {

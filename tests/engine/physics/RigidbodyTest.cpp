@@ -60,6 +60,10 @@ TEST_F(RigidbodyTest, DynamicBodiesMoveTheirTransformKinematicOnesFollowIt) {
     EXPECT_NEAR(crate->transform()->position().y, 4.f, 1e-4f);
     EXPECT_NEAR(rb->position().x, 3.f, 1e-4f);
     EXPECT_TRUE(Physics::Raycast({3, 10, 0}, {0, -1, 0}, 6.f));
+    rb->MovePosition({6, 4, 0});  // seen at once, within the same frame
+    EXPECT_TRUE(Physics::Raycast({6, 10, 0}, {0, -1, 0}, 6.f));
+    EXPECT_FALSE(Physics::Raycast({3, 10, 0}, {0, -1, 0}, 6.f));
+    rb->MovePosition({3, 4, 0});
 
     // Gravity off, velocity set: a straight line.
     rb->setIsKinematic(false);
