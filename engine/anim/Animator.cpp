@@ -323,9 +323,11 @@ void Animator::FireEvents(float from, float to) {
 }
 
 void Animator::SendEvent(const AnimationEventDef& e) {
-    GameObject* g = gameObject();
+    Ref<GameObject> object = gameObject();
     bool received = false;
-    for (size_t i = 0; i < g->components().size(); ++i) {
+    for (size_t i = 0;; ++i) {
+        GameObject* g = object.get();
+        if (!g || i >= g->components().size()) break;
         Component* comp = g->components()[i].get();
         const MethodEntry* m = TypeRegistry::FindMethod(*comp, e.function);
         if (!m) continue;
@@ -339,7 +341,7 @@ void Animator::SendEvent(const AnimationEventDef& e) {
                                   m->call(*comp, nullptr);
                           });
     }
-    if (!received) Log::Debug("animation event '", e.function, "' on '", g->name(), "' has no receiver");
+    if (!received) Log::Debug("animation event '", e.function, "' on '", name(), "' has no receiver");
 }
 
 void Animator::Reflect(Reflector& r) {

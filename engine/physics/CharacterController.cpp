@@ -285,11 +285,12 @@ uint32_t CharacterController::Move(const Vec3& displacement) {
     int count = hitCount_;
     ControllerColliderHit hits[kMaxHits];
     std::copy(hits_, hits_ + count, hits);
-    GameObject* g = gameObject();
+    Ref<GameObject> object = gameObject();
     for (int i = 0; i < count; ++i) {
-        for (size_t k = 0; k < g->components().size(); ++k) {
+        for (size_t k = 0;; ++k) {
+            GameObject* g = object.get();
+            if (!g || k >= g->components().size() || !g->activeInHierarchy()) break;
             Component* c = g->components()[k].get();
-            if (!g->activeInHierarchy()) break;
             Errors::GuardLazy([&] { return c->Describe() + " OnControllerColliderHit"; },
                               [&] { c->OnControllerColliderHit(hits[i]); });
         }

@@ -93,10 +93,11 @@ int Depth(const Transform* t) {
 
 template <class F>
 void SendToObject(Collider* receiver, const char* what, F&& fn) {
-    GameObject* g = receiver->gameObject();
-    if (!g) return;
-    for (size_t i = 0; i < g->components().size(); ++i) {
-        if (!g->activeInHierarchy()) return;
+    // A handler may destroy the object (or deactivate it): look again before every call.
+    Ref<GameObject> object = receiver->gameObject();
+    for (size_t i = 0;; ++i) {
+        GameObject* g = object.get();
+        if (!g || i >= g->components().size() || !g->activeInHierarchy()) return;
         Component* c = g->components()[i].get();
         Errors::GuardLazy([&] { return c->Describe() + " " + what; }, [&] { fn(*c); });
     }

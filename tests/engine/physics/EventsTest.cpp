@@ -25,6 +25,21 @@ class Recorder : public Component {
     Collision last;
 };
 
+// Destroys its own object on the first contact, the way a projectile explodes.
+class Exploder : public Component {
+  public:
+    bool immediate = false;
+    static int explosions;
+    void OnTriggerEnter(Collider& other) override {
+        ++explosions;
+        if (immediate)
+            Object::DestroyImmediate(other.gameObject());
+        else
+            Object::Destroy(gameObject());
+    }
+};
+int Exploder::explosions = 0;
+
 class EventsTest : public PhysicsTest {};
 
 TEST_F(EventsTest, TriggerEnterAndExitOncePerPair) {
@@ -130,6 +145,34 @@ TEST_F(EventsTest, IgnoredLayersRaiseNoTriggerEvents) {
     walker->setEnabled(false);  // a disabled collider leaves quietly
     Step(5);
     EXPECT_EQ(log->exits, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventsTest, HandlersMayDestroyWhatTheyTouch) {
+    Exploder::explosions = 0;
+    // Three shots into one crowd: one destroys itself later, one destroys its target at once.
+    std::vector<Collider*> bots;
+    for (int i = 0; i < 3; ++i) {
+        auto* bot = Capsule("Bot", {i * 0.5f, 0, 5}, 0.3f, 1.8f);
+        bot->gameObject()->AddComponent<Rigidbody>()->setIsKinematic(true);
+        bot->gameObject()->AddComponent<Recorder>();
+        bots.push_back(bot);
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* shot = Sphere("Shot", {i * 1.0f, 0, 4.6f}, 0.3f);
+        shot->setIsTrigger(true);
+        shot->gameObject()->AddComponent<Rigidbody>()->setIsKinematic(true);
+        shot->gameObject()->AddComponent<Exploder>()->immediate = i == 1;
+    }
+    Step(3);
+    EXPECT_GE(Exploder::explosions, 2);
+    EXPECT_EQ(GameObject::Find("Shot") != nullptr, true);  // the immediate one keeps itself
+    Step(3);
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast({-5, 0, 5}, {1, 0, 0}, hit, 20));  // what is left still answers
 }
 
 }  // namespace
