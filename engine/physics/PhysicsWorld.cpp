@@ -258,7 +258,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     grid_.Insert(c);
 }
 
-void PhysicsWorld::RemoveCollider(Collider& c) {
+void PhysicsWorld::RemoveCollider(Collider& c, bool keepPairs) {
     if (!c.inWorld_) return;
     c.inWorld_ = false;
     colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &c));
@@ -278,7 +278,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
                 if (!other || other == &c || !other->inWorld_ || other->body_ || !other->object_ ||
                     other->kind_ == ShapeKind::Mesh || dynamic_cast<CharacterController*>(other))
                     continue;
-                RemoveCollider(*other);
+                RemoveCollider(*other, true);
                 AddCollider(*other);
                 break;
             }
@@ -288,6 +288,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     }
     c.active_ = nullptr;
     grid_.Remove(c);
+    if (keepPairs) return;
     auto involves = [&c](const Pair& p) { return p.a == c.serial() || p.b == c.serial(); };
     triggerPairs_.erase(std::remove_if(triggerPairs_.begin(), triggerPairs_.end(), involves),
                         triggerPairs_.end());
@@ -299,7 +300,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 void PhysicsWorld::ColliderShapeChanged(Collider& c) {
     if (!c.inWorld_) return;
     // Leaving and joining again rebuilds the shape and the carrier's mass.
-    RemoveCollider(c);
+    RemoveCollider(c, true);
     AddCollider(c);
 }
 
@@ -320,7 +321,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
         if (!c || !c->inWorld_ || c->body_ || c->kind_ == ShapeKind::Mesh ||
             dynamic_cast<CharacterController*>(c))
             continue;
-        RemoveCollider(*c);
+        RemoveCollider(*c, true);
         AddCollider(*c);
         break;
     }
@@ -334,7 +335,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
         if (j->Uses(rb)) j->Release();
     rb.inWorld_ = false;
     if (Collider* c = rb.collider_) {
-        RemoveCollider(*c);  // hands the collider back as static geometry
+        RemoveCollider(*c, true);  // hands the collider back as static geometry
         world_->removeRigidBody(rb.body_.get());
         AddCollider(*c);
     } else {

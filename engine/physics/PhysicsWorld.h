@@ -46,7 +46,9 @@ class PhysicsWorld {
 
     // ---- membership ----
     void AddCollider(Collider& c);
-    void RemoveCollider(Collider& c);
+    // keepPairs: the collider leaves only to join again at once (a new shape, a new carrier),
+    // so its trigger and collision pairs stay and raise no second enter.
+    void RemoveCollider(Collider& c, bool keepPairs = false);
     void ColliderShapeChanged(Collider& c);
     void AddBody(Rigidbody& rb);
     void RemoveBody(Rigidbody& rb);

@@ -65,6 +65,29 @@ TEST_F(EventsTest, TriggerEnterAndExitOncePerPair) {
     EXPECT_EQ(walkerLog->entered[0], zone);
 }
 
+TEST_F(EventsTest, ReshapingOrReCarryingKeepsPairs) {
+    auto* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+    zone->setIsTrigger(true);
+    auto* log = zone->gameObject()->AddComponent<Recorder>();
+    auto* walker = Sphere("Walker", {0, 0, 0}, 0.3f);
+    walker->gameObject()->AddComponent<Rigidbody>()->setIsKinematic(true);
+    Step(3);
+    ASSERT_EQ(log->enters, 1);
+    for (int i = 0; i < 20; ++i) {
+        zone->transform()->setLocalScale(Vec3(1 + i * 0.05f));  // a tween grows the zone
+        Step();
+    }
+    zone->setSize({3, 3, 3});
+    walker->setRadius(0.35f);  // its body takes the new shape
+    Step(3);
+    EXPECT_EQ(log->enters, 1);
+    EXPECT_EQ(log->exits, 0);
+    // Without its body the sphere is static geometry, which triggers do not report.
+    walker->GetComponent<Rigidbody>()->setEnabled(false);
+    Step(3);
+    EXPECT_EQ(log->exits, 1);
+}
+
 TEST_F(EventsTest, CharacterControllerWalkingThroughATrigger) {
     Floor();
     auto* zone = Box("Zone", {0, 1, 0}, {1, 2, 1});
