@@ -6,7 +6,6 @@
 // stops once the next cell begins beyond its best hit: far less work than walking Bullet's
 // broadphase trees, which queries would otherwise share with the simulation.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -40,20 +39,26 @@ class QueryGrid {
     bool Box(const Vec3& mn, const Vec3& mx, F&& visit);
 
   private:
+    // The cell array grows to cover what is inserted, up to this many cells a side; colliders
+    // beyond that (thrown far out of the level) join the list every query tests.
+    static constexpr int kMaxCellsPerAxis = 512;
+
     static int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
-    static uint64_t Key(int x, int z) {
-        return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
-    }
     uint32_t NextStamp();
     static bool Stamp(Collider& c, uint32_t stamp);
     const std::vector<Collider*>* Cell(int x, int z) const {
-        auto it = cells_.find(Key(x, z));
-        return it == cells_.end() ? nullptr : &it->second;
+        unsigned ux = static_cast<unsigned>(x - ox_), uz = static_cast<unsigned>(z - oz_);
+        if (ux >= static_cast<unsigned>(nx_) || uz >= static_cast<unsigned>(nz_)) return nullptr;
+        return &cells_[static_cast<size_t>(uz) * nx_ + ux];
     }
+    // Makes the array cover the cells; false when that would make it too large.
+    bool Cover(int x0, int z0, int x1, int z1);
     void Add(Collider& c);
     void Drop(Collider& c);
 
-    std::unordered_map<uint64_t, std::vector<Collider*>> cells_;
+    int ox_ = 0, oz_ = 0;                        // cell coordinates of the array's first cell
+    int nx_ = 0, nz_ = 0;                        // cells per side
+    std::vector<std::vector<Collider*>> cells_;  // row-major by z
     std::vector<Collider*> big_;
     uint32_t stamp_ = 0;
 };

@@ -291,6 +291,16 @@ TEST_F(QueriesTest, QueriesAgreeWithTestingEveryCollider) {
     EXPECT_FALSE(Physics::Raycast({100, 1, 90}, {0, 0, 1}, hit, 20));
     ASSERT_TRUE(Physics::Raycast({-100, 1, -3000}, {0, 0, 1}, hit, 5000));
     EXPECT_EQ(hit.collider, mover);
+    // Thrown far beyond the level, where the cells do not reach.
+    mover->transform()->setPosition({5000, 1, 5000});
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({5000, 1, 4990}, {0, 0, 1}, hit, 20));
+    EXPECT_EQ(hit.collider, mover);
+    EXPECT_EQ(Physics::OverlapSphere({5000, 1, 5000}, 1).size(), 1u);
+    mover->transform()->setPosition({0, 50, 0});
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({0, 60, 0}, {0, -1, 0}, hit, 20));
+    EXPECT_EQ(hit.collider, mover);
 }
 
 }  // namespace
