@@ -20,7 +20,7 @@ constexpr double kSlab = 0.2;          // floor slab thickness
 constexpr double kCeilingGap = 0.21;   // ceiling plane below the next storey's floor top
 constexpr double kPaint = 0.02;        // wall paint panel thickness
 constexpr double kLeaf = 0.06;         // door leaf thickness
-constexpr double kLightSpacing = 6.0;  // metres between ceiling lights
+constexpr double kLightSpacing = 8.0;  // metres between ceiling lights
 constexpr Color kWallCore{0.78, 0.78, 0.76};
 constexpr Color kDoorWood{0.55, 0.36, 0.2};
 constexpr Color kMetal{0.62, 0.65, 0.7};
@@ -313,6 +313,7 @@ class Generator {
         Json g = Group("Ceilings");
         Static(g);
         for (int room = 0; room < static_cast<int>(L_.rooms.size()); ++room) {
+            if (!RoomOf(room).roof) continue;
             int i = 0;
             for (const Rect& r : RoomRects(s, room, true)) {
                 // A plane facing down: seen from the room, not from the map camera above.
@@ -446,7 +447,7 @@ class Generator {
                 if (r.Columns() * r.Rows() < 3) continue;
                 int nx = std::max(1, static_cast<int>(std::lround(r.Columns() * cs_ / kLightSpacing)));
                 int nz = std::max(1, static_cast<int>(std::lround(r.Rows() * cs_ / kLightSpacing)));
-                double range = std::max(6.0, 1.2 * std::max(r.Columns() * cs_ / nx, r.Rows() * cs_ / nz));
+                double range = std::max(7.0, 1.1 * std::max(r.Columns() * cs_ / nx, r.Rows() * cs_ / nz));
                 for (int a = 0; a < nz; ++a)
                     for (int b = 0; b < nx; ++b) {
                         double col = r.c0 + (b + 0.5) * r.Columns() / nx;

@@ -315,6 +315,7 @@ class Analyser {
             room.ceiling = spec.ceiling.value_or(Color{0.92, 0.92, 0.9});
             room.light = spec.light.value_or(Color{1.0, 0.96, 0.88});
             room.lights = spec.lights;
+            room.roof = spec.roof;
             L_.rooms.push_back(room);
         }
         for (int a = 0; a < areas; ++a) {

@@ -16,6 +16,7 @@ struct Room {
     std::string name;
     Color floor, walls, ceiling, light;
     bool lights = true;
+    bool roof = true;
 };
 
 struct Door {

@@ -34,6 +34,7 @@ struct RoomSpec {
     CellAt seed;
     std::optional<Color> floor, walls, ceiling, light;
     bool lights = true;
+    bool roof = true;  // false: open to the sky (yards, gardens)
     SourcePos at;
 };
 

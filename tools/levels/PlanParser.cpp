@@ -254,7 +254,7 @@ class HeaderReader {
         if (!v.is_array()) Fail("/rooms", "expected a list of rooms");
         for (size_t i = 0; i < v.size(); ++i) {
             std::string p = "/rooms/" + std::to_string(i);
-            CheckKeys(v[i], p, {"name", "cell", "storey", "floor", "walls", "ceiling", "light", "lights"});
+            CheckKeys(v[i], p, {"name", "cell", "storey", "floor", "walls", "ceiling", "light", "lights", "roof"});
             RoomSpec r;
             r.name = String(v[i], p, "name", "");
             if (r.name.empty()) Fail(p, "a room needs a 'name'");
@@ -264,6 +264,7 @@ class HeaderReader {
             r.ceiling = ColorOf(v[i], p, "ceiling");
             r.light = ColorOf(v[i], p, "light");
             r.lights = Bool(v[i], p, "lights", true);
+            r.roof = Bool(v[i], p, "roof", true);
             r.at = plan_.PositionOf(p);
             plan_.rooms.push_back(r);
         }

@@ -32,8 +32,7 @@ Json SceneBuilder::Object(std::string_view name, const Vec& position, const Vec&
 Json SceneBuilder::Component(std::string_view type) {
     Json c = Json::object();
     c["type"] = std::string(type);
-    c["id"] = next_++;
-    c["enabled"] = true;
+    c["id"] = next_++;  // components are enabled unless a scene says otherwise
     return c;
 }
 
