@@ -105,6 +105,8 @@ struct Layout {
     std::vector<std::vector<int>> flightOf;  // per storey, row * width + col
 };
 
+// The layout points into the plan, which must outlive it.
 Layout Analyse(const Plan& plan);
+Layout Analyse(const Plan&& plan) = delete;
 
 }  // namespace levelgen

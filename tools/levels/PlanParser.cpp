@@ -254,7 +254,8 @@ class HeaderReader {
         if (!v.is_array()) Fail("/rooms", "expected a list of rooms");
         for (size_t i = 0; i < v.size(); ++i) {
             std::string p = "/rooms/" + std::to_string(i);
-            CheckKeys(v[i], p, {"name", "cell", "storey", "floor", "walls", "ceiling", "light", "lights", "roof"});
+            CheckKeys(v[i], p,
+                      {"name", "cell", "storey", "floor", "walls", "ceiling", "light", "lights", "roof"});
             RoomSpec r;
             r.name = String(v[i], p, "name", "");
             if (r.name.empty()) Fail(p, "a room needs a 'name'");
@@ -360,7 +361,8 @@ class HeaderReader {
     Plan& plan_;
 };
 
-void ReadGrids(Plan& plan, std::string_view text, size_t from, int firstLine) {
+void ReadGrids(Plan& plan, std::string_view text, size_t from, SourcePos headerEnd) {
+    int firstLine = headerEnd.line;
     // Split the rest of the file into lines, keeping their file line numbers.
     std::vector<std::pair<int, std::string>> lines;
     int line = firstLine;
@@ -383,7 +385,8 @@ void ReadGrids(Plan& plan, std::string_view text, size_t from, int firstLine) {
             // What follows the header's closing brace on its own line must be blank.
             restOfHeaderLine = false;
             if (!blank(content))
-                throw PlanError(plan.file, {number, static_cast<int>(content.find_first_not_of(' ')) + 1},
+                throw PlanError(plan.file,
+                                {number, headerEnd.column + static_cast<int>(content.find_first_not_of(' '))},
                                 "nothing may follow the header on its closing line");
             continue;
         }
@@ -432,7 +435,8 @@ void ReadGrids(Plan& plan, std::string_view text, size_t from, int firstLine) {
                             "storey " + std::to_string(g.index) + " has no rows");
     }
     if (plan.storeys.empty())
-        throw PlanError(plan.file, {line, 1}, "a plan needs at least \"storey 0\" and its grid");
+        throw PlanError(plan.file, {lines.empty() ? firstLine : lines.back().first, 1},
+                        "a plan needs at least \"storey 0\" and its grid");
 }
 
 }  // namespace
@@ -461,8 +465,7 @@ Plan ParsePlan(std::string_view text, const std::string& file) {
     }
     plan.headerPositions = LocateJsonValues(header, 1);
     HeaderReader(plan).Read(h);
-    int headerEndLine = PositionOfOffset(text, end, 1).line;
-    ReadGrids(plan, text, end, headerEndLine);
+    ReadGrids(plan, text, end, PositionOfOffset(text, end, 1));
     return plan;
 }
 
