@@ -16,11 +16,12 @@ namespace {
 
 namespace v = vocab;
 
-constexpr double kSlab = 0.2;          // floor slab thickness
-constexpr double kCeilingGap = 0.21;   // ceiling plane below the next storey's floor top
-constexpr double kPaint = 0.02;        // wall paint panel thickness
-constexpr double kLeaf = 0.06;         // door leaf thickness
-constexpr double kLightSpacing = 8.0;  // metres between ceiling lights
+constexpr double kSlab = 0.2;         // floor slab thickness
+constexpr double kCeilingGap = 0.21;  // ceiling plane below the next storey's floor top
+constexpr double kPaint = 0.02;       // wall paint panel thickness
+constexpr double kLeaf = 0.06;        // door leaf thickness
+constexpr double kLightSpacing = 8.0;
+constexpr double kStepDepth = 0.3;  // tread depth of drawn stairs  // metres between ceiling lights
 constexpr Color kWallCore{0.78, 0.78, 0.76};
 constexpr Color kDoorWood{0.55, 0.36, 0.2};
 constexpr Color kMetal{0.62, 0.65, 0.7};
@@ -503,10 +504,27 @@ class Generator {
                     rot = {0, 0, -deg};
                     break;
             }
-            Json ramp =
-                SolidBox("Stairs " + std::to_string(i++), centre, size, kStairs, v::kLayerDefault, true);
-            ramp["rotation"] = SceneBuilder::V(rot);
+            // Characters and the bake walk a smooth ramp; what people see are the steps on it.
+            std::string name = "Stairs " + std::to_string(i++);
+            Json ramp = B_.Object(name, centre, rot, size);
+            Layer(ramp, v::kLayerDefault);
+            Static(ramp);
+            B_.AddBoxCollider(ramp);
+            B_.AddNavGeometry(ramp, true);
             Add(g, ramp);
+            int steps = std::max(1, static_cast<int>(std::lround(along / kStepDepth)));
+            double depth = along / steps;
+            for (int k = 0; k < steps; ++k) {
+                // The ramp runs through the middle of every tread.
+                double top = (k + 0.5) * sh_ / steps;
+                double t = -along / 2 + (k + 0.5) * depth;
+                Vec at{mid.x + dx * t, Y(s) + top / 2, mid.z + dz * t};
+                Vec stepSize = northSouth ? Vec{across, top, depth} : Vec{depth, top, across};
+                Color c = k % 2 ? kStairs : Color{kStairs.r * 0.9, kStairs.g * 0.9, kStairs.b * 0.9};
+                Json step = B_.Primitive(name + " Step " + std::to_string(k), v::kMeshCube, at, stepSize, c);
+                Static(step);
+                Add(g, step);
+            }
         }
         return g;
     }
