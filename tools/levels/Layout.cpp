@@ -454,16 +454,20 @@ class Analyser {
                     HidingSpot h;
                     h.cell = c;
                     h.toyBox = L_.KindAt(c) == CellKind::ToyBox;
-                    bool found = false;
+                    // Open toward the floor, with the back to a wall where there is one.
+                    int best = -1;
                     for (Dir d : {Dir::South, Dir::East, Dir::West, Dir::North}) {
                         CellAt n{c.storey, c.col + DirCol(d), c.row + DirRow(d)};
-                        if (!found && L_.Walkable(n) && L_.KindAt(n) != CellKind::Door &&
-                            L_.FlightAt(n) < 0) {
+                        CellAt back{c.storey, c.col - DirCol(d), c.row - DirRow(d)};
+                        if (!L_.Walkable(n) || L_.KindAt(n) == CellKind::Door || L_.FlightAt(n) >= 0)
+                            continue;
+                        int score = L_.KindAt(back) == CellKind::Wall ? 1 : 0;
+                        if (score > best) {
+                            best = score;
                             h.facing = d;
-                            found = true;
                         }
                     }
-                    if (!found) Fail(c, "a hiding spot needs open floor beside it");
+                    if (best < 0) Fail(c, "a hiding spot needs open floor beside it");
                     L_.hidingSpots.push_back(h);
                     break;
                 }

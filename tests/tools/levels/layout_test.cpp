@@ -169,3 +169,30 @@ storey 0
 
 }  // namespace
 }  // namespace levelgen
+
+namespace levelgen {
+namespace {
+
+TEST(Layout, HidingSpotsOpenTowardTheFloorWithTheirBacksToAWall) {
+    const char* text = R"({}
+storey 0
+#########
+#P......#
+#H..B..H#
+#.......#
+#EE###XX#
+#EE###XX#
+#########
+)";
+    Plan plan = ParsePlan(text, "hide.level");
+    Layout L = Analyse(plan);
+    ASSERT_EQ(L.hidingSpots.size(), 3u);
+    // Floor on three sides: the back goes to the wall.
+    EXPECT_EQ(L.hidingSpots[0].facing, Dir::East);
+    EXPECT_FALSE(L.hidingSpots[0].toyBox);
+    EXPECT_TRUE(L.hidingSpots[1].toyBox);
+    EXPECT_EQ(L.hidingSpots[2].facing, Dir::West);
+}
+
+}  // namespace
+}  // namespace levelgen
