@@ -879,7 +879,8 @@ class Generator {
         for (const CellAt& c : L_.pickups) {
             Json p = B_.Object("Pickup " + std::to_string(i), CellCentre(c, 0.5));
             Json s = B_.Component(v::kDirectSpawner);
-            s[K(v::kDirectSpawnerParameter)] = P_.pickups[static_cast<size_t>(i) % P_.pickups.size()];
+            s[K(v::kDirectSpawnerParameter)] =
+                P_.pickups[std::min(static_cast<size_t>(i), P_.pickups.size() - 1)];
             AddComponent(p, s);
             Add(n, p);
             ++i;

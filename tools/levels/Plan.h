@@ -109,7 +109,8 @@ struct Plan {
     std::vector<DoorSpec> doors;
     std::vector<SpawnSpec> spawns;
     std::map<char, PropKind> props;
-    std::vector<std::string> pickups;  // collectible parameters, dealt to the pick-up cells in turn
+    std::vector<std::string>
+        pickups;  // collectible parameters for the pick-up cells in reading order; the last for the rest
     double weaponRespawnTime = 20;
     Json weaponRoles = Json::array();  // [{role, amount}]
     std::vector<QuestObjectSpec> questObjects;

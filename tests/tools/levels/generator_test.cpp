@@ -74,7 +74,7 @@ storey 0
 #....$.....S#
 #..........W#
 ###D###DD####
-#P...H#.....#
+#P...H#..$..#
 #..d.$#...S.#
 #EE####XX#M.#
 #EE####XX#..#
@@ -175,13 +175,15 @@ TEST(Generator, ManagerHoldsThePlansValuesStartsAndTheMapSquare) {
     EXPECT_EQ(starts[0][std::string(v::kCharacterPositionPosition)], Json::array({-5.0, 0.0, 0.0}));
     EXPECT_EQ(starts[1][std::string(v::kCharacterPositionPosition)], Json::array({4.0, 0.0, -2.0}));
 
-    // Pick-ups are dealt their parameters in reading order; the trigger spawn forces its role.
+    // Pick-ups take their parameters in reading order; the trigger spawn forces its role.
     std::vector<Node> pickups = WithComponent(nodes, v::kDirectSpawner);
-    ASSERT_EQ(pickups.size(), 2u);
+    ASSERT_EQ(pickups.size(), 3u);
     EXPECT_EQ((*ComponentOf(*pickups[0].json, v::kDirectSpawner))[std::string(v::kDirectSpawnerParameter)],
               "Data/Collectibles/Key");
     EXPECT_EQ((*ComponentOf(*pickups[1].json, v::kDirectSpawner))[std::string(v::kDirectSpawnerParameter)],
               "Data/Collectibles/Gold");
+    EXPECT_EQ((*ComponentOf(*pickups[2].json, v::kDirectSpawner))[std::string(v::kDirectSpawnerParameter)],
+              "Data/Collectibles/Gold");  // the last parameter serves the rest
     const Json& trigger = *ComponentOf(*WithComponent(nodes, v::kSpawnOnTrigger)[0].json, v::kSpawnOnTrigger);
     EXPECT_EQ(trigger[std::string(v::kSpawnForceRole)], true);
     EXPECT_EQ(trigger[std::string(v::kSpawnRole)], 11);
