@@ -8,13 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "tools/levels/Generator.h"
 #include "tools/levels/Layout.h"
 #include "tools/levels/PlanParser.h"
 #include "tools/levels/Reachability.h"
+#include "tools/levels/Vocabulary.h"
 
 namespace levelgen {
 namespace {
@@ -99,6 +102,64 @@ TEST(ContentLevels, TheGameHasTutorialsABonusLevelAndEightNormalLevelsOfThreeKin
     EXPECT_GE(kinds["office"], 2);
     EXPECT_GE(kinds["house"], 2);
     EXPECT_GE(kinds["tower"], 2);
+}
+
+// Every component type in the scenes comes from the vocabulary table, so renaming a type there
+// renames it everywhere.
+TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
+    namespace v = vocab;
+    std::set<std::string> known;
+    for (std::string_view t : {v::kMeshFilter,
+                               v::kMeshRenderer,
+                               v::kLight,
+                               v::kCamera,
+                               v::kBoxCollider,
+                               v::kNavGeometry,
+                               v::kLevelManager,
+                               v::kLevelTutorialManager,
+                               v::kLevelCounterStrikeManager,
+                               v::kFallBackPlane,
+                               v::kWorldApi,
+                               v::kDoor,
+                               v::kSingleDoor,
+                               v::kDoubleDoor,
+                               v::kSlideDoor,
+                               v::kElevator,
+                               v::kCloset,
+                               v::kToyBox,
+                               v::kSpawnAtStart,
+                               v::kSpawnInRoom,
+                               v::kSpawnOnTrigger,
+                               v::kCharacterSpawner,
+                               v::kCollectibleSpawnerManager,
+                               v::kDirectSpawner,
+                               v::kWeaponPickerManager,
+                               v::kWeaponPickerDirectSpawner,
+                               v::kBreakable,
+                               v::kCrib,
+                               v::kStartTuts,
+                               v::kMoveTuts,
+                               v::kJumpTuts,
+                               v::kBabyTuts})
+        known.insert(std::string(t));
+    for (std::string_view r : v::kRules)
+        known.insert(std::string(r));
+    std::set<std::string> seen;
+    std::function<void(const Json&)> walk = [&](const Json& n) {
+        if (n.contains("components"))
+            for (const Json& c : n["components"])
+                seen.insert(c["type"].get<std::string>());
+        if (n.contains("children"))
+            for (const Json& c : n["children"])
+                walk(c);
+    };
+    for (const fs::path& p : Plans()) {
+        Json scene = Json::parse(Read(kContent / "Scenes" / "Levels" / (p.stem().string() + ".json")));
+        for (const Json& o : scene["objects"])
+            walk(o);
+    }
+    for (const std::string& t : seen)
+        EXPECT_TRUE(known.count(t)) << t;
 }
 
 // The program: a bad plan is reported as file:line:column with a failing exit status, a good

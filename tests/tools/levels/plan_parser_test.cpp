@@ -201,3 +201,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace levelgen
+
+#include "tools/levels/JsonLocator.h"
+
+namespace levelgen {
+namespace {
+
+TEST(JsonLocator, FindsEveryValueThroughNestingEscapesAndWideCharacters) {
+    // Line 3 onward of some file; "é" is one column, however many bytes it takes.
+    const char* text = "{\n  \"a/b\": [1, {\"q\\\"x\": true}],\n  \"é\": \"}\", \"~k\": [[], {}] }";
+    auto at = LocateJsonValues(text, 3);
+    auto pos = [&](const std::string& p) {
+        auto it = at.find(p);
+        return it == at.end() ? std::pair<int, int>{-1, -1}
+                              : std::pair<int, int>{it->second.line, it->second.column};
+    };
+    EXPECT_EQ(pos(""), std::make_pair(3, 1));
+    EXPECT_EQ(pos("/a~1b"), std::make_pair(4, 10));
+    EXPECT_EQ(pos("/a~1b/0"), std::make_pair(4, 11));
+    EXPECT_EQ(pos("/a~1b/1"), std::make_pair(4, 14));
+    EXPECT_EQ(pos("/a~1b/1/q\"x"), std::make_pair(4, 23));
+    EXPECT_EQ(pos("/é"), std::make_pair(5, 8));
+    EXPECT_EQ(pos("/~0k"), std::make_pair(5, 19));
+    EXPECT_EQ(pos("/~0k/1"), std::make_pair(5, 24));
+    EXPECT_EQ(FindObjectEnd(text, 0), std::string_view(text).size());
+    EXPECT_EQ(FindObjectEnd("{\"a\": \"}\"", 0), std::string_view::npos);
+}
+
+}  // namespace
+}  // namespace levelgen
