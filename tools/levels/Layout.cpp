@@ -489,6 +489,14 @@ class Analyser {
                     p.role = s.role;
                 }
             if (p.kind == "auto") p.kind = p.room == startRoom ? "start" : "room";
+            // Spawners put their bots at ground height (only trigger points move them onto
+            // themselves), so an upper-storey point needs open ground-floor floor below it.
+            CellAt below{0, c.col, c.row};
+            if (c.storey > 0 && p.kind != "trigger" &&
+                !(L_.Walkable(below) && L_.KindAt(below) != CellKind::Door && L_.FlightAt(below) < 0))
+                Fail(c,
+                     "bots appear at ground height: this spawn point needs open floor below it on storey 0 "
+                     "(or make it a \"trigger\" spawn)");
             L_.spawns.push_back(p);
         });
         for (int s = 0; s < L_.storeyCount; ++s) {

@@ -192,6 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "0\n#######\n#.....#\n#^^^..#\n#^^^..#\n#^^^..#\n#^^^..#\n#^^^..#\n#P....#\n#EE#XX#\n#EE#XX#"
                 "\n#######\n",
                 5, 2, "storey that the plan does not have"},
+        BadPlan{
+            "upper spawn point over a wall",
+            "{}\nstorey "
+            "0\n#######\n#.....#\n#^^^..#\n#^^^..#\n#^^^..#\n#^^^..#\n#^^^..#\n#P...##\n#EEXX##\n#EEXX##\n###"
+            "####\nstorey 1\n#######\n#.....#\n#   ..#\n#   ..#\n#   ..#\n#   ..#\n#   ..#\n#....S#\n",
+            22, 6, "needs open floor below it"},
         BadPlan{"floor over stairs",
                 "{}\nstorey "
                 "0\n#######\n#.....#\n#^^^..#\n#^^^..#\n#^^^..#\n#^^^..#\n#^^^..#\n#P....#\n#EE#XX#\n#EE#XX#"
