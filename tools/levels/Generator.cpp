@@ -358,30 +358,6 @@ class Generator {
         return SolidBox(name, c, {r.Columns() * cs_, h, r.Rows() * cs_}, kWallCore, v::kLayerWall, false);
     }
 
-    static std::vector<CellAt> OutsideCells(const Elevator& e) {
-        std::vector<CellAt> out;
-        const Rect& r = e.cells;
-        switch (e.open) {
-            case Dir::North:
-                for (int c = r.c0; c <= r.c1; ++c)
-                    out.push_back({e.storey, c, r.r0 - 1});
-                break;
-            case Dir::South:
-                for (int c = r.c0; c <= r.c1; ++c)
-                    out.push_back({e.storey, c, r.r1 + 1});
-                break;
-            case Dir::West:
-                for (int y = r.r0; y <= r.r1; ++y)
-                    out.push_back({e.storey, r.c0 - 1, y});
-                break;
-            case Dir::East:
-                for (int y = r.r0; y <= r.r1; ++y)
-                    out.push_back({e.storey, r.c1 + 1, y});
-                break;
-        }
-        return out;
-    }
-
     // Thin panels in the room's colour on every wall face that looks into a room.
     Json Paint(int s) {
         Json g = Group("Paint");
@@ -990,7 +966,7 @@ class Generator {
         g["tag"] = K(v::kTagTutorial);
         Vec start = CellCentre(L_.humanStarts.front());
         const Elevator& exit = L_.elevators[1];
-        Vec exitAt = CellCentre(OutsideCells(exit).front(), 2.6);
+        Vec exitAt = CellCentre(CellsOutside(exit, exit.open).front(), 2.6);
         if (t.startHint) {
             Json n = B_.Object("StartTuts", {});
             AddComponent(n, B_.Component(v::kStartTuts));

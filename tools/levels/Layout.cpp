@@ -8,6 +8,52 @@
 #include "tools/levels/Vocabulary.h"
 
 namespace levelgen {
+
+// The row of cells just beyond a flight's high end (`top`) or before its low end.
+std::vector<CellAt> FlightEnd(const Flight& f, bool top) {
+    std::vector<CellAt> out;
+    Dir d = f.rise;
+    int sign = top ? 1 : -1;
+    bool northSouth = d == Dir::North || d == Dir::South;
+    if (northSouth) {
+        int row = (d == Dir::North) == top ? f.cells.r0 : f.cells.r1;
+        row += sign * DirRow(d);
+        for (int x = f.cells.c0; x <= f.cells.c1; ++x)
+            out.push_back({f.storey, x, row});
+    } else {
+        int col = (d == Dir::West) == top ? f.cells.c0 : f.cells.c1;
+        col += sign * DirCol(d);
+        for (int y = f.cells.r0; y <= f.cells.r1; ++y)
+            out.push_back({f.storey, col, y});
+    }
+    return out;
+}
+
+// The cells just outside one side of an elevator.
+std::vector<CellAt> CellsOutside(const Elevator& e, Dir d) {
+    std::vector<CellAt> out;
+    const Rect& r = e.cells;
+    switch (d) {
+        case Dir::North:
+            for (int c = r.c0; c <= r.c1; ++c)
+                out.push_back({e.storey, c, r.r0 - 1});
+            break;
+        case Dir::South:
+            for (int c = r.c0; c <= r.c1; ++c)
+                out.push_back({e.storey, c, r.r1 + 1});
+            break;
+        case Dir::West:
+            for (int y = r.r0; y <= r.r1; ++y)
+                out.push_back({e.storey, r.c0 - 1, y});
+            break;
+        case Dir::East:
+            for (int y = r.r0; y <= r.r1; ++y)
+                out.push_back({e.storey, r.c1 + 1, y});
+            break;
+    }
+    return out;
+}
+
 namespace {
 
 // Low furniture that a character steps or jumps over.
@@ -172,38 +218,14 @@ class Analyser {
                     Fail(above, "the storey above a flight of stairs must be void (' ') over it");
             }
         bool landing = false, foot = false;
-        for (const CellAt& c : EndRow(f, true))
+        for (const CellAt& c : FlightEnd(f, true))
             landing = landing || L_.Walkable({f.storey + 1, c.col, c.row});
-        for (const CellAt& c : EndRow(f, false))
+        for (const CellAt& c : FlightEnd(f, false))
             foot = foot || L_.Walkable(c);
         if (!landing)
             Fail(at, "the top of this flight of stairs has no floor to step onto on the storey above");
         if (!foot) Fail(at, "the foot of this flight of stairs has no floor in front of it");
     }
-
-  public:
-    // The row of cells just beyond a flight's high end (`top`) or before its low end.
-    static std::vector<CellAt> EndRowOf(const Flight& f, bool top) {
-        std::vector<CellAt> out;
-        Dir d = f.rise;
-        int sign = top ? 1 : -1;
-        bool northSouth = d == Dir::North || d == Dir::South;
-        if (northSouth) {
-            int row = (d == Dir::North) == top ? f.cells.r0 : f.cells.r1;
-            row += sign * DirRow(d);
-            for (int x = f.cells.c0; x <= f.cells.c1; ++x)
-                out.push_back({f.storey, x, row});
-        } else {
-            int col = (d == Dir::West) == top ? f.cells.c0 : f.cells.c1;
-            col += sign * DirCol(d);
-            for (int y = f.cells.r0; y <= f.cells.r1; ++y)
-                out.push_back({f.storey, col, y});
-        }
-        return out;
-    }
-
-  private:
-    std::vector<CellAt> EndRow(const Flight& f, bool top) const { return EndRowOf(f, top); }
 
     void Doors() {
         for (int s = 0; s < L_.storeyCount; ++s) {
@@ -370,7 +392,7 @@ class Analyser {
                     int sides = 0;
                     for (Dir d : {Dir::North, Dir::East, Dir::South, Dir::West}) {
                         bool all = true;
-                        for (const CellAt& o : Outside(e, d)) {
+                        for (const CellAt& o : CellsOutside(e, d)) {
                             CellKind ok = L_.KindAt(o);
                             all = all && L_.Walkable(o) && ok != CellKind::Door && L_.FlightAt(o) < 0;
                         }
@@ -383,7 +405,7 @@ class Analyser {
                         Fail(at,
                              "an elevator needs open floor along exactly one side (its doors) and walls "
                              "elsewhere");
-                    e.room = L_.RoomAt(Outside(e, e.open).front());
+                    e.room = L_.RoomAt(CellsOutside(e, e.open).front());
                     found[e.type].push_back(e);
                 }
         }
@@ -397,35 +419,6 @@ class Analyser {
             L_.elevators.push_back(found[t][0]);
         }
     }
-
-  public:
-    // The cells just outside one side of an elevator.
-    static std::vector<CellAt> OutsideOf(const Elevator& e, Dir d) {
-        std::vector<CellAt> out;
-        const Rect& r = e.cells;
-        switch (d) {
-            case Dir::North:
-                for (int c = r.c0; c <= r.c1; ++c)
-                    out.push_back({e.storey, c, r.r0 - 1});
-                break;
-            case Dir::South:
-                for (int c = r.c0; c <= r.c1; ++c)
-                    out.push_back({e.storey, c, r.r1 + 1});
-                break;
-            case Dir::West:
-                for (int y = r.r0; y <= r.r1; ++y)
-                    out.push_back({e.storey, r.c0 - 1, y});
-                break;
-            case Dir::East:
-                for (int y = r.r0; y <= r.r1; ++y)
-                    out.push_back({e.storey, r.c1 + 1, y});
-                break;
-        }
-        return out;
-    }
-
-  private:
-    std::vector<CellAt> Outside(const Elevator& e, Dir d) const { return OutsideOf(e, d); }
 
     void Points() {
         std::set<CellAt> specSeen;

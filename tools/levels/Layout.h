@@ -105,6 +105,11 @@ struct Layout {
     std::vector<std::vector<int>> flightOf;  // per storey, row * width + col
 };
 
+// The row of cells just beyond a flight's high end (`top`) or just before its foot.
+std::vector<CellAt> FlightEnd(const Flight& f, bool top);
+// The cells just outside one side of an elevator; CellsOutside(e, e.open) is the floor before its doors.
+std::vector<CellAt> CellsOutside(const Elevator& e, Dir side);
+
 // The layout points into the plan, which must outlive it.
 Layout Analyse(const Plan& plan);
 Layout Analyse(const Plan&& plan) = delete;

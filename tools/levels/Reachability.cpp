@@ -54,14 +54,13 @@ std::vector<Unreached> FindUnreachable(const Layout& layout) {
     for (const StoreyRect& z : layout.jumpZones)
         need("jump hint zone", {z.storey, z.cells.c0, z.cells.r0});
     for (const Elevator& e : layout.elevators) {
+        // Opened by looking at its doors: someone must reach the floor in front of them.
         bool any = false;
-        const Rect& r = e.cells;
-        for (int y = r.r0; y <= r.r1; ++y)
-            for (int x = r.c0; x <= r.c1; ++x)
-                any = any || Beside(reached, {e.storey, x, y});
+        for (const CellAt& c : CellsOutside(e, e.open))
+            any = any || reached.count(c) > 0;
         if (!any)
             out.push_back({e.type == vocab::kElevatorEntry ? "ENTRY elevator" : "EXIT elevator",
-                           {e.storey, r.c0, r.r0}});
+                           {e.storey, e.cells.c0, e.cells.r0}});
     }
     for (const HidingSpot& h : layout.hidingSpots)
         if (!Beside(reached, h.cell)) out.push_back({"hiding spot", h.cell});
