@@ -125,8 +125,8 @@ class Generator {
 
     // Solid static box: mesh, collider and a part in the navigation bake.
     Json SolidBox(std::string_view name, const Vec& centre, const Vec& size, const Color& color,
-                  std::string_view layer, bool walkable) {
-        Json n = B_.Primitive(name, v::kMeshCube, centre, size, color);
+                  std::string_view layer, bool walkable, std::string_view material = {}) {
+        Json n = B_.Primitive(name, v::kMeshCube, centre, size, color, material);
         Layer(n, layer);
         Static(n);
         B_.AddBoxCollider(n);
@@ -304,7 +304,7 @@ class Generator {
                 Vec c = RectCentre(s, r, -kSlab / 2);
                 Add(g, SolidBox("Floor " + RoomOf(room).name + " " + std::to_string(i++), c,
                                 {r.Columns() * cs_, kSlab, r.Rows() * cs_}, RoomOf(room).floor,
-                                v::kLayerDefault, true));
+                                v::kLayerDefault, true, RoomOf(room).material));
             }
         }
         return g;
@@ -318,9 +318,10 @@ class Generator {
             int i = 0;
             for (const Rect& r : RoomRects(s, room, true)) {
                 // A plane facing down: seen from the room, not from the map camera above.
-                Json n = B_.Primitive("Ceiling " + RoomOf(room).name + " " + std::to_string(i++),
-                                      v::kMeshPlane, RectCentre(s, r, sh_ - kCeilingGap),
-                                      {r.Columns() * cs_, 1, r.Rows() * cs_}, RoomOf(room).ceiling);
+                Json n =
+                    B_.Primitive("Ceiling " + RoomOf(room).name + " " + std::to_string(i++), v::kMeshPlane,
+                                 RectCentre(s, r, sh_ - kCeilingGap), {r.Columns() * cs_, 1, r.Rows() * cs_},
+                                 RoomOf(room).ceiling, RoomOf(room).material);
                 n["rotation"] = SceneBuilder::V(180, 0, 0);
                 Static(n);
                 Add(g, n);
@@ -388,7 +389,7 @@ class Generator {
                         size = {kPaint, h, n * cs_};
                     }
                     Json p = B_.Primitive("Paint " + std::to_string(i++), v::kMeshCube, centre, size,
-                                          RoomOf(runRoom).walls);
+                                          RoomOf(runRoom).walls, RoomOf(runRoom).material);
                     Static(p);
                     Add(g, p);
                     runStart = -1;

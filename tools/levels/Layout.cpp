@@ -338,6 +338,7 @@ class Analyser {
             room.light = spec.light.value_or(Color{1.0, 0.96, 0.88});
             room.lights = spec.lights;
             room.roof = spec.roof;
+            room.material = spec.material;
             L_.rooms.push_back(room);
         }
         for (int a = 0; a < areas; ++a) {

@@ -17,6 +17,7 @@ struct Room {
     Color floor, walls, ceiling, light;
     bool lights = true;
     bool roof = true;
+    std::string material;  // content path, empty for the standard lit material
 };
 
 struct Door {

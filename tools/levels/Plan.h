@@ -34,7 +34,8 @@ struct RoomSpec {
     CellAt seed;
     std::optional<Color> floor, walls, ceiling, light;
     bool lights = true;
-    bool roof = true;  // false: open to the sky (yards, gardens)
+    bool roof = true;      // false: open to the sky (yards, gardens)
+    std::string material;  // content path of the room's surfaces, empty for the standard one
     SourcePos at;
 };
 

@@ -255,7 +255,8 @@ class HeaderReader {
         for (size_t i = 0; i < v.size(); ++i) {
             std::string p = "/rooms/" + std::to_string(i);
             CheckKeys(v[i], p,
-                      {"name", "cell", "storey", "floor", "walls", "ceiling", "light", "lights", "roof"});
+                      {"name", "cell", "storey", "floor", "walls", "ceiling", "light", "lights", "roof",
+                       "material"});
             RoomSpec r;
             r.name = String(v[i], p, "name", "");
             if (r.name.empty()) Fail(p, "a room needs a 'name'");
@@ -266,6 +267,7 @@ class HeaderReader {
             r.light = ColorOf(v[i], p, "light");
             r.lights = Bool(v[i], p, "lights", true);
             r.roof = Bool(v[i], p, "roof", true);
+            r.material = String(v[i], p, "material", "");
             r.at = plan_.PositionOf(p);
             plan_.rooms.push_back(r);
         }

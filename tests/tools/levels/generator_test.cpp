@@ -62,7 +62,7 @@ Json Scene(const std::string& text) {
 // 13 x 9 cells, centred on the origin: cell (c, r) has its centre at x = c - 6, z = 4 - r.
 const char* kHouse = R"({
   "levelManager": {"levelTime": 80, "canAIAttack": false},
-  "rooms": [{"name": "Hall", "cell": [1, 1], "floor": "#102030"}, {"name": "Den", "cell": [9, 5]}],
+  "rooms": [{"name": "Hall", "cell": [1, 1], "floor": "#102030"}, {"name": "Den", "cell": [9, 5], "material": "Materials/Level/Carpet"}],
   "doors": [{"cell": [8, 3], "kind": "slide"}],
   "spawns": [{"cell": [11, 1], "kind": "trigger", "role": "Evil"}],
   "pickups": ["Data/Collectibles/Key", "Data/Collectibles/Gold"],
@@ -255,6 +255,23 @@ TEST(Generator, WallsAreFewMergedBoxesThatCoverExactlyTheWallCells) {
     for (const Node& n : Flatten(scene))
         if ((*n.json)["name"].get<std::string>().rfind("Wall ", 0) == 0) ++wallBoxes;
     EXPECT_LE(wallBoxes * 4, wallCells);
+    // Each room's floor wears the room's own colour and material.
+    int hall = 0, den = 0;
+    for (const Node& n : Flatten(scene)) {
+        std::string name = (*n.json)["name"];
+        const Json* r = ComponentOf(*n.json, v::kMeshRenderer);
+        if (name.rfind("Floor Hall", 0) == 0) {
+            ++hall;
+            EXPECT_EQ((*r)[std::string(v::kMeshRendererColor)], Json::array({0.063, 0.125, 0.188, 1.0}));
+            EXPECT_EQ((*r)[std::string(v::kMeshRendererMaterial)], v::kMaterialLit);
+        }
+        if (name.rfind("Floor Den", 0) == 0) {
+            ++den;
+            EXPECT_EQ((*r)[std::string(v::kMeshRendererMaterial)], "Materials/Level/Carpet");
+        }
+    }
+    EXPECT_GE(hall, 1);
+    EXPECT_GE(den, 1);
 }
 
 TEST(Generator, DoorLeavesAreClosedWallsOnTheDoorLayerAndJoinTheirRooms) {
