@@ -580,7 +580,7 @@ class Generator {
         } else {
             Static(root);
         }
-        // One collider over the whole piece keeps the bake and the physics simple.
+        // One collider over the whole thing keeps the bake and the physics simple.
         Json body = B_.Object("Collider", {0, k.height / 2, 0}, {}, {w, k.height, d});
         Layer(body, k.breakable ? v::kLayerBreakable : v::kLayerObstacle);
         B_.AddBoxCollider(body);
@@ -961,7 +961,7 @@ class Generator {
     }
 
     Json Tutorial() {
-        const TutorialSpec& t = P_.tutorial;
+        const TutorialHints& t = P_.tutorial;
         if (!t.startHint && !t.moveHint && !t.babyHint && L_.jumpZones.empty()) return nullptr;
         Json g = Group("Tutorial");
         g["tag"] = K(v::kTagTutorial);

@@ -260,14 +260,14 @@ class Analyser {
                     L_.doors.push_back(d);
                 }
         }
-        for (const DoorSpec& spec : plan_.doors) {
+        for (const DoorEntry& entry : plan_.doors) {
             bool found = false;
             for (Door& d : L_.doors)
-                if (d.storey == spec.cell.storey && d.cells.Contains(spec.cell.col, spec.cell.row)) {
-                    d.kind = spec.kind;
+                if (d.storey == entry.cell.storey && d.cells.Contains(entry.cell.col, entry.cell.row)) {
+                    d.kind = entry.kind;
                     found = true;
                 }
-            if (!found) Fail(spec.at, "no doorway ('D') lies at this cell");
+            if (!found) Fail(entry.at, "no doorway ('D') lies at this cell");
         }
     }
 
@@ -320,25 +320,25 @@ class Analyser {
         // Named rooms take the first indices, in header order; the other areas follow.
         std::vector<int> index(static_cast<size_t>(areas), -1);
         const auto& palette = PaletteFor(plan_.kind);
-        for (const RoomSpec& spec : plan_.rooms) {
-            const CellAt& s = spec.seed;
+        for (const RoomEntry& entry : plan_.rooms) {
+            const CellAt& s = entry.seed;
             if (!L_.InGrid(s) || !L_.Walkable(s) || L_.KindAt(s) == CellKind::Door)
-                Fail(spec.at, "room '" + spec.name + "': its cell is not open floor");
+                Fail(entry.at, "room '" + entry.name + "': its cell is not open floor");
             int a = area[static_cast<size_t>(s.storey)][Index(s)];
             if (index[static_cast<size_t>(a)] >= 0)
-                Fail(spec.at, "room '" + spec.name + "' lies in the same open area as room '" +
-                                  L_.rooms[static_cast<size_t>(index[static_cast<size_t>(a)])].name + "'");
+                Fail(entry.at, "room '" + entry.name + "' lies in the same open area as room '" +
+                                   L_.rooms[static_cast<size_t>(index[static_cast<size_t>(a)])].name + "'");
             index[static_cast<size_t>(a)] = static_cast<int>(L_.rooms.size());
             Room room;
-            room.name = spec.name;
+            room.name = entry.name;
             const Palette& p = palette[L_.rooms.size() % palette.size()];
-            room.floor = spec.floor.value_or(p.floor);
-            room.walls = spec.walls.value_or(p.walls);
-            room.ceiling = spec.ceiling.value_or(Color{0.92, 0.92, 0.9});
-            room.light = spec.light.value_or(Color{1.0, 0.96, 0.88});
-            room.lights = spec.lights;
-            room.roof = spec.roof;
-            room.material = spec.material;
+            room.floor = entry.floor.value_or(p.floor);
+            room.walls = entry.walls.value_or(p.walls);
+            room.ceiling = entry.ceiling.value_or(Color{0.92, 0.92, 0.9});
+            room.light = entry.light.value_or(Color{1.0, 0.96, 0.88});
+            room.lights = entry.lights;
+            room.roof = entry.roof;
+            room.material = entry.material;
             L_.rooms.push_back(room);
         }
         for (int a = 0; a < areas; ++a) {
@@ -422,8 +422,7 @@ class Analyser {
     }
 
     void Points() {
-        std::set<CellAt> specSeen;
-        for (const SpawnSpec& s : plan_.spawns)
+        for (const SpawnEntry& s : plan_.spawns)
             if (!L_.InGrid(s.cell) || L_.KindAt(s.cell) != CellKind::BotSpawn)
                 Fail(s.at, "no bot spawn point ('S') lies at this cell");
         ForEachCell([&](const CellAt& c) {
@@ -477,7 +476,7 @@ class Analyser {
             p.cell = c;
             p.kind = "auto";
             p.room = L_.RoomAt(c);
-            for (const SpawnSpec& s : plan_.spawns)
+            for (const SpawnEntry& s : plan_.spawns)
                 if (s.cell == c) {
                     p.kind = s.kind;
                     p.role = s.role;
@@ -535,7 +534,7 @@ class Analyser {
     }
 
     void QuestObjects() {
-        for (const QuestObjectSpec& q : plan_.questObjects) {
+        for (const QuestObjectEntry& q : plan_.questObjects) {
             if (!L_.InGrid(q.cell)) Fail(q.at, "this cell lies outside the storey's grid");
             CellKind k = L_.KindAt(q.cell);
             if (!(L_.Walkable(q.cell) && k != CellKind::Door && L_.FlightAt(q.cell) < 0) &&

@@ -29,7 +29,7 @@ struct CellAt {
 };
 
 // A room named by the header: the open area that holds its seed cell.
-struct RoomSpec {
+struct RoomEntry {
     std::string name;
     CellAt seed;
     std::optional<Color> floor, walls, ceiling, light;
@@ -40,21 +40,21 @@ struct RoomSpec {
 };
 
 // Header override for the door whose doorway holds `cell`.
-struct DoorSpec {
+struct DoorEntry {
     CellAt cell;
     std::string kind;  // "single", "double" or "slide"
     SourcePos at;
 };
 
 // Header override for the bot spawn point at `cell`.
-struct SpawnSpec {
+struct SpawnEntry {
     CellAt cell;
     std::string kind;  // "auto", "start", "room" or "trigger"
     int role = -1;     // forced role, -1 for none
     SourcePos at;
 };
 
-// A piece of furniture drawn by a lower-case letter.
+// Furniture drawn by a lower-case letter.
 struct PropKind {
     char letter = 0;
     std::string name;
@@ -66,7 +66,7 @@ struct PropKind {
 };
 
 // A side-quest object placed on a cell (computer, toilet, plant, safe, crib).
-struct QuestObjectSpec {
+struct QuestObjectEntry {
     std::string kind;
     CellAt cell;
     SourcePos at;
@@ -77,7 +77,7 @@ struct CameraPose {
     double rotation[3] = {0, 0, 0};
 };
 
-struct TutorialSpec {
+struct TutorialHints {
     bool startHint = false;
     bool moveHint = false;
     bool babyHint = false;
@@ -106,18 +106,18 @@ struct Plan {
     double doorHeight = 2.2;
     double mapSize = 48.62;
     Json managerValues = Json::object();  // editor values, roles already as numbers
-    std::vector<RoomSpec> rooms;
-    std::vector<DoorSpec> doors;
-    std::vector<SpawnSpec> spawns;
+    std::vector<RoomEntry> rooms;
+    std::vector<DoorEntry> doors;
+    std::vector<SpawnEntry> spawns;
     std::map<char, PropKind> props;
     std::vector<std::string>
         pickups;  // collectible parameters for the pick-up cells in reading order; the last for the rest
     double weaponRespawnTime = 20;
     Json weaponRoles = Json::array();  // [{role, amount}]
-    std::vector<QuestObjectSpec> questObjects;
+    std::vector<QuestObjectEntry> questObjects;
     std::optional<int> enemySpawnerCount;
     std::optional<CameraPose> mapCamera;
-    TutorialSpec tutorial;
+    TutorialHints tutorial;
     std::vector<StoreyGrid> storeys;
     // Where the header put each value, by JSON pointer ("/rooms/0/cell").
     std::map<std::string, SourcePos> headerPositions;

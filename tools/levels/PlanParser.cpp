@@ -257,7 +257,7 @@ class HeaderReader {
             CheckKeys(v[i], p,
                       {"name", "cell", "storey", "floor", "walls", "ceiling", "light", "lights", "roof",
                        "material"});
-            RoomSpec r;
+            RoomEntry r;
             r.name = String(v[i], p, "name", "");
             if (r.name.empty()) Fail(p, "a room needs a 'name'");
             r.seed = Cell(v[i], p);
@@ -277,7 +277,7 @@ class HeaderReader {
         for (size_t i = 0; i < v.size(); ++i) {
             std::string p = "/doors/" + std::to_string(i);
             CheckKeys(v[i], p, {"cell", "storey", "kind"});
-            DoorSpec d;
+            DoorEntry d;
             d.cell = Cell(v[i], p);
             d.kind = String(v[i], p, "kind", "");
             if (d.kind != "single" && d.kind != "double" && d.kind != "slide")
@@ -291,7 +291,7 @@ class HeaderReader {
         for (size_t i = 0; i < v.size(); ++i) {
             std::string p = "/spawns/" + std::to_string(i);
             CheckKeys(v[i], p, {"cell", "storey", "kind", "role"});
-            SpawnSpec s;
+            SpawnEntry s;
             s.cell = Cell(v[i], p);
             s.kind = String(v[i], p, "kind", "auto");
             if (s.kind != "auto" && s.kind != "start" && s.kind != "room" && s.kind != "trigger")
@@ -334,7 +334,7 @@ class HeaderReader {
         for (size_t i = 0; i < v.size(); ++i) {
             std::string p = "/questObjects/" + std::to_string(i);
             CheckKeys(v[i], p, {"kind", "cell", "storey"});
-            QuestObjectSpec q;
+            QuestObjectEntry q;
             q.kind = String(v[i], p, "kind", "");
             static const std::set<std::string> kinds{"computer", "toilet", "plant", "safe", "crib"};
             if (!kinds.count(q.kind))

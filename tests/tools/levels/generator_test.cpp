@@ -1,4 +1,4 @@
-// Generated scenes: what they hold, how the pieces are placed, and that a plan always gives
+// Generated scenes: what they hold, where things are placed, and that a plan always gives
 // the same scene.
 #include <gtest/gtest.h>
 
