@@ -13,8 +13,8 @@ namespace levelgen {
 // `firstLine` is the file line on which `text` begins.
 std::map<std::string, SourcePos> LocateJsonValues(std::string_view text, int firstLine);
 
-// The index one past the end of the JSON object that starts at `begin` (strings and escapes
-// respected), or npos when the object never closes.
+// The index one past the end of the JSON object that starts at `begin` (skipping over strings and
+// their escapes), or npos when the object never closes.
 size_t FindObjectEnd(std::string_view text, size_t begin);
 
 // The line and column of a byte offset of `text`, whose first byte is at `firstLine`, column 1.
