@@ -419,8 +419,12 @@ class Generator {
     Json Lights(int s) {
         Json g = Group("Lights");
         int i = 0;
+        // A room cut into several rectangles would get a light per piece; lights closer than
+        // this to one already hung in the room are left out.
+        const double minGap = 0.65 * kLightSpacing;
         for (int room = 0; room < static_cast<int>(L_.rooms.size()); ++room) {
             if (!RoomOf(room).lights) continue;
+            std::vector<Vec> hung;
             for (const Rect& r : RoomRects(s, room, true)) {
                 if (r.Columns() * r.Rows() < 3) continue;
                 int nx = std::max(1, static_cast<int>(std::lround(r.Columns() * cs_ / kLightSpacing)));
@@ -430,6 +434,12 @@ class Generator {
                     for (int b = 0; b < nx; ++b) {
                         double col = r.c0 + (b + 0.5) * r.Columns() / nx;
                         double row = r.r0 + (a + 0.5) * r.Rows() / nz;
+                        Vec at{X(col), 0, Z(row)};
+                        bool near = false;
+                        for (const Vec& h : hung)
+                            near = near || std::hypot(h.x - at.x, h.z - at.z) < minGap;
+                        if (near) continue;
+                        hung.push_back(at);
                         Json n =
                             B_.Object("Light " + std::to_string(i++), {X(col), Y(s) + sh_ - 0.35, Z(row)});
                         Json l = B_.Component(v::kLight);
