@@ -23,6 +23,8 @@ struct Options {
     std::string logLevel;             // empty: default
     bool strict = false;
     std::string screenshotFile;       // write the last frame as PNG
+    bool offline = false;             // start without a network
+    double adsFill = 1.0;             // chance that an ad unit becomes ready
     bool prefsDump = false;
     std::vector<std::string> prefsSet;
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/App.h"
+#include "engine/device/DesktopServices.h"
 
 namespace app {
 
@@ -45,6 +46,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.showCursor = true;
         } else if (a == "--strict") {
             o.strict = true;
+        } else if (a == "--offline") {
+            o.offline = true;
+        } else if (a == "--ads-fill") {
+            if (!value(v) || !engine::device::ParseAdsFill(v, o.adsFill)) {
+                error = "--ads-fill takes a number from 0 to 1";
+                return false;
+            }
         } else if (a == "--prefs-dump") {
             o.prefsDump = true;
         } else if (a == "--screen") {

@@ -11,6 +11,8 @@
 #include "engine/base/Random.h"
 #include "core/CrashSink.h"
 #include "engine/device/CrashLogSink.h"
+#include "engine/device/DesktopServices.h"
+#include "engine/device/Registry.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -60,6 +62,7 @@ bool Boot(const Options& o, std::string& error) {
         error = "cannot open the preference store in " + data;
         return false;
     }
+    engine::device::ConfigureDesktopServices({.adsFill = o.adsFill, .offline = o.offline});
     engine::device::InstallCrashLogSink();
     CrashSink::Set([](std::string_view m) { engine::device::SendToCrashReporter(m); },
                    [](std::string_view m) { engine::device::SendExceptionToCrashReporter(m); });
@@ -92,6 +95,8 @@ std::string StrictFailure() { return engine::Errors::Failed() ? engine::Errors::
 
 void Shutdown() {
     engine::World::Get().Quit();
+    // Stops the service threads (HTTP, analytics) before the program's statics go.
+    engine::device::Registry::Clear();
     engine::PlayerPrefs::Close();
 }
 

@@ -21,6 +21,8 @@ const char* kUsage =
     "  --data DIR            the persistent data folder (default: the per-user data folder)\n"
     "  --content DIR         the content folder (default: the source tree's content/)\n"
     "  --script FILE         injected touches and button presses (JSON)\n"
+    "  --offline             start without a network\n"
+    "  --ads-fill F          chance (0 to 1) that an ad unit becomes ready (default 1)\n"
     "  --now DATE-TIME       headless wall clock start, YYYY-MM-DDTHH:MM:SS\n"
     "  --log LEVEL           trace, debug, info, warning, error or off\n"
     "  --strict              end with a failure at the first exception that escapes a callback\n"

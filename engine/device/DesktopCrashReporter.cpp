@@ -1,13 +1,7 @@
 #include "engine/device/DesktopCrashReporter.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <ctime>
-#include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/base/Reflect.h"
@@ -31,7 +25,7 @@ std::string UtcNow() {
 
 }  // namespace
 
-DesktopCrashReporter::DesktopCrashReporter(std::filesystem::path file) : file_(std::move(file)) {}
+DesktopCrashReporter::DesktopCrashReporter(std::filesystem::path file) : out_(std::move(file), kMaxBytes) {}
 
 void DesktopCrashReporter::Log(std::string_view message) {
     Append("log", message, false);
@@ -60,37 +54,12 @@ void DesktopCrashReporter::Append(std::string_view kind, std::string_view messag
     if (withContext && !userId_.empty()) line["user"] = userId_;
     if (withContext && !keys_.empty()) line["keys"] = keys_;
     // Messages carry whatever text the game had: bytes that are not UTF-8 become U+FFFD.
-    std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-
-    std::error_code ec;
-    if (!sizeKnown_) {
-        std::uintmax_t size = std::filesystem::file_size(file_, ec);
-        size_ = ec ? 0 : size;
-        sizeKnown_ = true;
-    }
-    if (size_ + text.size() > kMaxBytes && size_ > 0) {
-        std::filesystem::rename(file_, file_.string() + ".1", ec);
-        size_ = 0;
-    }
-
     std::string failure;
-    int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        failure = std::strerror(errno);
-    } else {
-        ssize_t written = ::write(fd, text.data(), text.size());
-        if (written != static_cast<ssize_t>(text.size()))
-            failure = written < 0 ? std::strerror(errno) : "short write";
-        ::close(fd);
-    }
-    if (failure.empty()) {
-        size_ += text.size();
-        return;
-    }
+    if (out_.Append(line, failure)) return;
     // Inside the log sink engine::Log is busy with this very message: warn on a later call.
     if (!warned_ && !InsideCrashLogSink()) {
         warned_ = true;
-        engine::Log::Warning("DesktopCrashReporter: cannot write ", file_.string(), ": ", failure);
+        engine::Log::Warning("DesktopCrashReporter: cannot write ", out_.file().string(), ": ", failure);
     }
 }
 

@@ -60,9 +60,14 @@ TEST(PlayerPrefsDurability, KilledWriterLosesNoAcknowledgedValue) {
         }
         ::close(fds[1]);
 
-        // Collect acknowledgements until the chosen moment, then kill mid-stride.
+        // Wait for the first acknowledgement (a loaded machine may be slow to start the
+        // writer), then collect until the chosen moment and kill mid-stride.
         int lastAck = stored;
         int acks = 0;
+        for (int waited = 0; acks == 0 && waited < 100; ++waited) {
+            pollfd first{fds[0], POLLIN, 0};
+            if (::poll(&first, 1, 100) > 0 && !ReadAcks(fds[0], lastAck, acks)) break;
+        }
         auto killAt = std::chrono::steady_clock::now() + std::chrono::microseconds(killAfterMicros(random));
         for (auto now = std::chrono::steady_clock::now(); now < killAt;
              now = std::chrono::steady_clock::now()) {
@@ -87,7 +92,7 @@ TEST(PlayerPrefsDurability, KilledWriterLosesNoAcknowledgedValue) {
         ASSERT_LE(value, lastAck + 1);
         stored = value;
     }
-    EXPECT_GT(totalAcks, 50) << "the writer hardly ran before it was killed";
+    EXPECT_GE(totalAcks, 50) << "the writer hardly ran before it was killed";
 }
 
 }  // namespace

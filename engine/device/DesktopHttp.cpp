@@ -1,0 +1,180 @@
+#include "engine/device/DesktopHttp.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <span>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
+#include "engine/device/Reachability.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Files.h"
+
+namespace engine::device {
+
+std::unique_ptr<IHttp> IHttp::CreateDefault() {
+    return std::make_unique<DesktopHttp>();
+}
+
+bool SplitUrl(std::string_view url, std::string& origin, std::string& path) {
+    size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string_view::npos) return false;
+    std::string_view scheme = url.substr(0, schemeEnd);
+    if (scheme != "http" && scheme != "https") return false;
+    size_t hostStart = schemeEnd + 3;
+    size_t pathStart = url.find_first_of("/?#", hostStart);
+    std::string_view host =
+        url.substr(hostStart, pathStart == std::string_view::npos ? url.npos : pathStart - hostStart);
+    if (host.empty() || host.find('@') != std::string_view::npos || host.front() == ':') return false;
+    origin = std::string(url.substr(0, hostStart)) + std::string(host);
+    path = pathStart == std::string_view::npos ? "/" : std::string(url.substr(pathStart));
+    if (size_t hash = path.find('#'); hash != std::string::npos) path.erase(hash);
+    if (path.empty() || path.front() != '/') path.insert(path.begin(), '/');
+    return true;
+}
+
+DesktopHttp::DesktopHttp(DesktopHttpSettings settings)
+    : settings_(settings), self_(std::make_shared<DesktopHttp*>(this)) {}
+
+DesktopHttp::~DesktopHttp() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+template <class R>
+void DesktopHttp::Answer(std::function<void(const R&)> onDone, R result) {
+    // Nothing is posted once the service is going: at the program's exit the main-thread
+    // queue may be gone before the registry drops this service.
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    MainThread::Post([weak = std::weak_ptr(self_), onDone = std::move(onDone), result = std::move(result)] {
+        if (!weak.lock() || !onDone) return;
+        Errors::Guard("web request callback", [&] { onDone(result); });
+    });
+}
+
+void DesktopHttp::Enqueue(std::string url, std::function<void()> run) {
+    std::lock_guard lock(mutex_);
+    if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+    jobs_.push_back({std::move(url), std::move(run)});
+    wake_.notify_one();
+}
+
+void DesktopHttp::Work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job.run();
+    }
+}
+
+HttpResponse DesktopHttp::Fetch(const std::string& url) {
+    HttpResponse response;
+    std::string origin, path;
+    if (!SplitUrl(url, origin, path)) {
+        response.error = "not an http or https address";
+        return response;
+    }
+    httplib::Client client(origin);
+    if (!client.is_valid()) {
+        response.error = "cannot make a client for " + origin;
+        return response;
+    }
+    client.set_connection_timeout(settings_.connectTimeoutSeconds, 0);
+    client.set_read_timeout(settings_.readTimeoutSeconds, 0);
+    client.set_follow_location(true);
+
+    bool tooLarge = false;
+    httplib::Result result = client.Get(
+        path,
+        [&](const httplib::Response& r) {
+            response.status = r.status;
+            response.contentType = r.get_header_value("Content-Type");
+            return true;
+        },
+        [&](const char* data, size_t length) {
+            if (response.body.size() + length > settings_.maxBytes) {
+                tooLarge = true;
+                return false;
+            }
+            response.body.append(data, length);
+            std::lock_guard lock(mutex_);
+            return !stopping_;
+        });
+    if (tooLarge) {
+        response.body.clear();
+        response.error = "the answer is larger than " + std::to_string(settings_.maxBytes) + " bytes";
+    } else if (!result) {
+        response.body.clear();
+        response.error = httplib::to_string(result.error());
+    } else {
+        response.status = result->status;
+    }
+    return response;
+}
+
+void DesktopHttp::Get(std::string_view url, std::function<void(const HttpResponse&)> onDone) {
+    if (!NetworkReachable()) {
+        HttpResponse offline;
+        offline.error = "no network";
+        Answer(std::move(onDone), std::move(offline));
+        return;
+    }
+    std::string address(url);
+    Enqueue(address, [this, address, onDone = std::move(onDone)]() mutable {
+        HttpResponse response = Fetch(address);
+        if (!response.error.empty()) Log::Info("DesktopHttp: GET ", address, " failed: ", response.error);
+        Answer(std::move(onDone), std::move(response));
+    });
+}
+
+void DesktopHttp::Download(std::string_view url, std::string_view dataName,
+                           std::function<void(const DownloadResult&)> onDone) {
+    DownloadResult refused;
+    std::optional<std::filesystem::path> target = Files::Resolve(dataName);  // logs a refusal
+    if (!target || *target == DataFolder::Path())
+        refused.error = "the file would not lie inside the data folder";
+    else if (!NetworkReachable())
+        refused.error = "no network";
+    if (!refused.error.empty()) {
+        Answer(std::move(onDone), std::move(refused));
+        return;
+    }
+    std::string address(url);
+    std::string name(dataName);
+    Enqueue(address, [this, address, name, file = *target, onDone = std::move(onDone)]() mutable {
+        HttpResponse response = Fetch(address);
+        DownloadResult result;
+        result.status = response.status;
+        result.error = response.error;
+        if (result.error.empty() && !response.ok())
+            result.error = "HTTP status " + std::to_string(response.status);
+        if (result.error.empty()) {
+            std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(response.body.data()),
+                                           response.body.size());
+            if (Files::WriteAtomic(name, bytes)) {
+                result.file = file;
+                result.bytes = bytes.size();
+            } else {
+                result.error = "cannot write " + name;
+            }
+        }
+        if (!result.error.empty()) Log::Info("DesktopHttp: download ", address, " failed: ", result.error);
+        Answer(std::move(onDone), std::move(result));
+    });
+}
+
+}  // namespace engine::device

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/base/Reflect.h"
+#include "engine/device/DesktopAnalytics.h"
+#include "engine/device/Registry.h"
+#include "engine/time/WallClock.h"
+#include "tests/engine/device/DeviceTest.h"
+#include "tests/engine/store/LogCapture.h"
+
+namespace engine::device {
+namespace {
+
+using testing::DeviceTest;
+namespace fs = std::filesystem;
+
+std::vector<Json> ReadLines(const fs::path& file) {
+    std::vector<Json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        Json j = Json::parse(line, nullptr, false);
+        EXPECT_FALSE(j.is_discarded()) << line;
+        lines.push_back(j);
+    }
+    return lines;
+}
+
+// Waits (bounded) for the check's thread; the answer is whatever Status says then.
+ServiceStatus WaitForCheck(const IAnalytics& analytics) {
+    for (int i = 0; i < 2000 && analytics.Status() == ServiceStatus::Checking; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return analytics.Status();
+}
+
+class AnalyticsTest : public DeviceTest {};
+
+TEST_F(AnalyticsTest, EventsAndPropertiesAreJsonLinesWithTypedParametersInOrder) {
+    IAnalytics& analytics = Registry::Get<IAnalytics>();
+    analytics.LogEvent("tap_to_play");
+    analytics.LogEvent("ad_impression_mediation", {{"ad_platform", "mediation"},
+                                                   {"ad_source", "desktop"},
+                                                   {"value", 0.0125},
+                                                   {"coin", 40},
+                                                   {"big", int64_t{1} << 40},
+                                                   {"quoted", "say \"hi\"\nbye"}});
+    analytics.SetUserProperty("current_level", "7");
+    WallClock::Jump(90);
+    analytics.SetCollectionEnabled(false);
+    analytics.LogEvent("dropped");
+    analytics.SetUserProperty("dropped", "x");
+    analytics.SetCollectionEnabled(true);
+    analytics.LogEvent("level_win_007");
+
+    std::vector<Json> lines = ReadLines(folder.path() / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(
+        lines[0],
+        Json::parse(R"({"time":"2026-03-01T12:00:00","kind":"event","name":"tap_to_play","params":{}})"));
+    const Json& params = lines[1]["params"];
+    EXPECT_EQ(params.dump(), Json::parse(R"({"ad_platform":"mediation","ad_source":"desktop","value":0.0125,
+        "coin":40,"big":1099511627776,"quoted":"say \"hi\"\nbye"})")
+                                 .dump());
+    EXPECT_TRUE(params["coin"].is_number_integer());
+    EXPECT_TRUE(params["value"].is_number_float());
+    EXPECT_EQ(lines[2], Json::parse(R"({"time":"2026-03-01T12:00:00","kind":"user_property",
+        "name":"current_level","value":"7"})"));
+    EXPECT_EQ(lines[3]["name"], "level_win_007");
+    EXPECT_EQ(lines[3]["time"], "2026-03-01T12:01:30");
+}
+
+TEST_F(AnalyticsTest, StartUpCheckFinishesLaterOffTheMainThread) {
+    struct Case {
+        bool available;
+        ServiceStatus expected;
+    };
+    for (Case c : {Case{true, ServiceStatus::Available}, Case{false, ServiceStatus::Unavailable}}) {
+        DesktopAnalyticsSettings settings;
+        settings.checkSeconds = 0.01;
+        settings.available = c.available;
+        DesktopAnalytics analytics(folder.path() / "a.jsonl", settings);
+        EXPECT_EQ(analytics.Status(), ServiceStatus::Checking);  // nothing runs before StartCheck
+        analytics.StartCheck();
+        analytics.StartCheck();
+        EXPECT_EQ(WaitForCheck(analytics), c.expected);
+    }
+    // A service dropped while its check still waits ends at once, status untouched.
+    DesktopAnalyticsSettings slow;
+    slow.checkSeconds = 600;
+    auto analytics = std::make_unique<DesktopAnalytics>(folder.path() / "b.jsonl", slow);
+    analytics->StartCheck();
+    EXPECT_EQ(analytics->Status(), ServiceStatus::Checking);
+    analytics.reset();
+}
+
+TEST_F(AnalyticsTest, UnwritableLogWarnsOnceAndLosesNothingElse) {
+    engine::testing::LogCapture log;
+    DesktopAnalytics analytics(folder.path() / "missing" / "analytics.jsonl");
+    analytics.LogEvent("one");
+    analytics.LogEvent("two");
+    int warnings = 0;
+    for (const auto& line : log.lines)
+        warnings += line.text.find("cannot write") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+}  // namespace engine::device

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+#include "engine/device/AppInfo.h"
+#include "engine/device/AppQuery.h"
+#include "engine/device/GalleryPicker.h"
+#include "engine/device/Registry.h"
+#include "engine/device/ReviewPrompt.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/scene/Content.h"
+#include "tests/engine/device/DeviceTest.h"
+#include "tests/engine/store/LogCapture.h"
+
+namespace engine::device {
+namespace {
+
+using engine::testing::LogCapture;
+using testing::DeviceTest;
+namespace fs = std::filesystem;
+
+class SmallServicesTest : public DeviceTest {
+  protected:
+    void SetUp() override {
+        DeviceTest::SetUp();
+        savedContentRoot = Content::Root();
+        Content::SetRoot(content.path());
+    }
+    void TearDown() override {
+        Content::SetRoot(savedContentRoot);
+        DeviceTest::TearDown();
+    }
+    fs::path WriteFile(const fs::path& dir, const std::string& name, const std::string& text) {
+        fs::create_directories(dir);
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return dir / name;
+    }
+
+    engine::testing::TempFolder content;
+    engine::testing::TempFolder pictures;
+    fs::path savedContentRoot;
+};
+
+TEST_F(SmallServicesTest, GalleryPickIsTheNextPictureDroppedOnTheWindow) {
+    fs::path face = WriteFile(pictures.path(), "face.PNG", "png bytes");
+    fs::path notes = WriteFile(pictures.path(), "notes.txt", "text");
+    DesktopGalleryPicker& picker = dynamic_cast<DesktopGalleryPicker&>(Registry::Get<IGalleryPicker>());
+    EXPECT_FALSE(picker.OfferFile(face));  // nobody asked yet
+
+    std::vector<std::optional<fs::path>> answers;
+    picker.Pick([&](const std::optional<fs::path>& f) { answers.push_back(f); });
+    EXPECT_TRUE(picker.Picking());
+    EXPECT_FALSE(picker.OfferFile(notes));
+    EXPECT_FALSE(picker.OfferFile(pictures.path() / "gone.png"));
+    EXPECT_FALSE(picker.OfferFile(pictures.path()));
+    EXPECT_TRUE(picker.Picking());
+    EXPECT_TRUE(picker.OfferFile(face));
+    EXPECT_FALSE(picker.Picking());
+    EXPECT_TRUE(answers.empty()) << "answered inside the call";
+    Step();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], face);
+
+    // A second pick replaces a waiting one, which hears a cancel; Cancel answers nullopt.
+    picker.Pick([&](const std::optional<fs::path>& f) { answers.push_back(f ? *f : fs::path("first")); });
+    picker.Pick([&](const std::optional<fs::path>& f) { answers.push_back(f ? *f : fs::path("second")); });
+    picker.Cancel();
+    Step();
+    EXPECT_EQ(answers, (std::vector<std::optional<fs::path>>{face, fs::path("first"), fs::path("second")}));
+
+    // An answer still queued when the service goes is dropped.
+    picker.Pick([&](const std::optional<fs::path>&) { answers.push_back(std::nullopt); });
+    picker.OfferFile(face);
+    Registry::Reset();
+    Step();
+    EXPECT_EQ(answers.size(), 3u);
+}
+
+TEST_F(SmallServicesTest, AppIdentityComesFromTheContentSettingsOrDefaults) {
+    EXPECT_EQ(Registry::Get<IAppInfo>().Identity().packageId, AppIdentity{}.packageId);
+    EXPECT_EQ(Registry::Get<IAppInfo>().Identity().platform, "desktop");
+
+    WriteFile(content.path() / "settings", "app.json",
+              R"({"packageId": "com.botchase.game", "versionCode": 20015, "versionName": "1.0.15",
+                  "storeUrl": "market://details?id=com.botchase.game"})");
+    Registry::Reset();
+    const AppIdentity& id = Registry::Get<IAppInfo>().Identity();
+    EXPECT_EQ(id.versionCode, 20015);
+    EXPECT_EQ(id.versionName, "1.0.15");
+    EXPECT_EQ(id.storeUrl, "market://details?id=com.botchase.game");
+    EXPECT_EQ(id.productName, AppIdentity{}.productName);
+
+    struct Case {
+        const char* text;
+        const char* warning;
+    };
+    const Case broken[] = {
+        {R"({"packageId": "com.x", )", "ignored"},
+        {R"([1])", "not a JSON object"},
+        {R"({"versionCode": "20015", "versionName": 3})", "versionCode"},
+        {R"({"adsAppKey": "s3cr3t-value", "packageId": ""})", "looks like a secret"},
+        {R"({"colour": "red"})", "unknown field colour"},
+    };
+    for (const Case& c : broken) {
+        SCOPED_TRACE(c.text);
+        WriteFile(content.path() / "settings", "app.json", c.text);
+        Registry::Reset();
+        LogCapture log;
+        const AppIdentity& got = Registry::Get<IAppInfo>().Identity();
+        EXPECT_TRUE(log.Saw(LogLevel::Warning, c.warning));
+        EXPECT_FALSE(log.Saw(LogLevel::Trace, "s3cr3t"));
+        EXPECT_EQ(got.packageId, AppIdentity{}.packageId);
+        EXPECT_EQ(got.versionCode, AppIdentity{}.versionCode);
+        EXPECT_EQ(got.versionName, AppIdentity{}.versionName);
+    }
+}
+
+TEST_F(SmallServicesTest, LinksInstalledAppsAndReviewPromptsAreObservableOnTheDesktop) {
+    LogCapture log;
+    auto& opener = dynamic_cast<DesktopUrlOpener&>(Registry::Get<IUrlOpener>());
+    EXPECT_TRUE(opener.Open("market://details?id=com.botchase.game"));
+    EXPECT_FALSE(opener.Open(""));
+    EXPECT_FALSE(opener.Open("no scheme here"));
+    EXPECT_EQ(opener.lastUrl(), "market://details?id=com.botchase.game");
+    EXPECT_EQ(opener.opened(), 1);
+    EXPECT_TRUE(log.Saw(LogLevel::Info, "open market://details?id=com.botchase.game"));
+
+    auto& apps = dynamic_cast<DesktopAppQuery&>(Registry::Get<IAppQuery>());
+    EXPECT_FALSE(apps.IsInstalled("com.other.game"));
+    apps.SetInstalled("com.other.game", true);
+    EXPECT_TRUE(apps.IsInstalled("com.other.game"));
+    EXPECT_FALSE(apps.IsInstalled("com.other"));
+    apps.SetInstalled("com.other.game", false);
+    EXPECT_FALSE(apps.IsInstalled("com.other.game"));
+
+    auto& review = dynamic_cast<DesktopReviewPrompt&>(Registry::Get<IReviewPrompt>());
+    review.Request();
+    review.Request();
+    EXPECT_EQ(review.requests(), 2);
+    EXPECT_TRUE(log.Saw(LogLevel::Info, "review prompt"));
+}
+
+}  // namespace
+}  // namespace engine::device
