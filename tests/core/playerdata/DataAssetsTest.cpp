@@ -93,7 +93,11 @@ TEST_F(DataAssetsTest, EveryGameAssetLoadsCleanlyAndHasEntries) {
     EXPECT_FALSE(event->nextbotDatas.empty());
     EXPECT_FALSE(event->skinDatas.empty());
     EXPECT_FALSE(materials->dictMaterialsBody.empty());
-    EXPECT_GT(faces->images.size(), event->nextbotDatas.size() - 1);
+    // Every event-shop face has its picture in the face list.
+    for (const ItemEventData& item : event->nextbotDatas) {
+        EXPECT_GE(item.Id, 0);
+        EXPECT_LT(item.Id, static_cast<int>(faces->images.size()));
+    }
 }
 
 TEST_F(DataAssetsTest, IconLookupsAnswerNoneOutsideTheirLists) {
