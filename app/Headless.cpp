@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 
@@ -26,6 +27,7 @@ int RunHeadless(const Options& o) {
     }
     engine::WallClock::StartAt(start);
 
+    engine::ui::Screen::SetSize(o.screenWidth, o.screenHeight);
     std::string error;
     if (!Boot(o, error)) {
         std::fprintf(stderr, "botchase: %s\n", error.c_str());

@@ -26,7 +26,9 @@ std::string DescribeException(std::exception_ptr error) {
     return "no exception";
 }
 
-void Errors::Report(std::string_view where, std::exception_ptr error) { Report(where, DescribeException(error)); }
+void Errors::Report(std::string_view where, std::exception_ptr error) {
+    Report(where, DescribeException(error));
+}
 
 void Errors::Report(std::string_view where, std::string_view message) {
     ErrorState& s = State();
@@ -36,11 +38,21 @@ void Errors::Report(std::string_view where, std::string_view message) {
     if (s.strict && s.first.empty()) s.first = text;
 }
 
-void Errors::SetStrict(bool strict) { State().strict = strict; }
-bool Errors::Strict() { return State().strict; }
-const std::string& Errors::FirstFailure() { return State().first; }
-bool Errors::Failed() { return !State().first.empty(); }
-int Errors::Count() { return State().count; }
+void Errors::SetStrict(bool strict) {
+    State().strict = strict;
+}
+bool Errors::Strict() {
+    return State().strict;
+}
+const std::string& Errors::FirstFailure() {
+    return State().first;
+}
+bool Errors::Failed() {
+    return !State().first.empty();
+}
+int Errors::Count() {
+    return State().count;
+}
 void Errors::Reset() {
     State().count = 0;
     State().first.clear();

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Errors {
-public:
+  public:
     // Logs "<where> threw: <what>" and, when strict, records the first failure.
     static void Report(std::string_view where, std::exception_ptr error);
     static void Report(std::string_view where, std::string_view message);

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
-#include <vector>
 
 namespace engine {
 namespace {
 struct LogState {
-    std::mutex mutex;
+    // Recursive: a sink may itself log (the crash log reporting that it cannot write).
+    std::recursive_mutex mutex;
     LogLevel level = LogLevel::Info;
     bool explicitLevel = false;
     bool enabled = true;
@@ -25,9 +25,15 @@ void Log::SetLevel(LogLevel level, bool explicitByFlag) {
     State().level = level;
     State().explicitLevel = explicitByFlag;
 }
-LogLevel Log::Level() { return State().level; }
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::Enabled() { return State().enabled; }
+LogLevel Log::Level() {
+    return State().level;
+}
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::Enabled() {
+    return State().enabled;
+}
 
 int Log::AddSink(Sink sink) {
     std::lock_guard lock(State().mutex);
@@ -50,22 +56,26 @@ bool Log::Passes(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
-    std::vector<Sink> sinks;
-    {
-        std::lock_guard lock(s.mutex);
-        if (level >= s.level && s.level != LogLevel::Off) {
-            std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
-        }
-        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
+    std::lock_guard lock(s.mutex);
+    if (level >= s.level && s.level != LogLevel::Off) {
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
     }
-    // Sinks run outside the lock, so a sink may log (it must not loop on its own lines).
+    // A message logged from inside a sink reaches the sinks once more, and no deeper, so a sink
+    // that logs on every call cannot recurse without end.
+    thread_local int depth = 0;
+    if (depth > 1) return;
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    } inSinks;
     LogMessage m{level, text};
-    for (auto& sink : sinks) sink(m);
+    for (auto& [id, sink] : s.sinks)
+        sink(m);
 }
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {
     static const std::pair<const char*, LogLevel> names[] = {
-        {"trace", LogLevel::Trace}, {"debug", LogLevel::Debug},     {"info", LogLevel::Info},
+        {"trace", LogLevel::Trace},     {"debug", LogLevel::Debug}, {"info", LogLevel::Info},
         {"warning", LogLevel::Warning}, {"error", LogLevel::Error}, {"off", LogLevel::Off}};
     for (auto& [n, l] : names)
         if (name == n) {
@@ -77,12 +87,18 @@ bool Log::ParseLevel(std::string_view name, LogLevel& out) {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Trace: return "trace";
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: return "off";
+        case LogLevel::Trace:
+            return "trace";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            return "off";
     }
     return "?";
 }

@@ -17,7 +17,7 @@ struct LogMessage {
 };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogMessage&)>;
 
     // Lowest level printed to stderr. Default Info; --log sets it and marks it explicit.
@@ -28,26 +28,37 @@ public:
     static void SetEnabled(bool enabled);
     static bool Enabled();
 
+    // A sink may log (its message reaches the sinks once more); it must not add or remove sinks.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
 
     static void Write(LogLevel level, std::string_view text);
 
     template <class... A>
-    static void Trace(const A&... a) { Format(LogLevel::Trace, a...); }
+    static void Trace(const A&... a) {
+        Format(LogLevel::Trace, a...);
+    }
     template <class... A>
-    static void Debug(const A&... a) { Format(LogLevel::Debug, a...); }
+    static void Debug(const A&... a) {
+        Format(LogLevel::Debug, a...);
+    }
     template <class... A>
-    static void Info(const A&... a) { Format(LogLevel::Info, a...); }
+    static void Info(const A&... a) {
+        Format(LogLevel::Info, a...);
+    }
     template <class... A>
-    static void Warning(const A&... a) { Format(LogLevel::Warning, a...); }
+    static void Warning(const A&... a) {
+        Format(LogLevel::Warning, a...);
+    }
     template <class... A>
-    static void Error(const A&... a) { Format(LogLevel::Error, a...); }
+    static void Error(const A&... a) {
+        Format(LogLevel::Error, a...);
+    }
 
     static bool ParseLevel(std::string_view name, LogLevel& out);
     static const char* LevelName(LogLevel level);
 
-private:
+  private:
     template <class... A>
     static void Format(LogLevel level, const A&... a) {
         if (!Passes(level)) return;

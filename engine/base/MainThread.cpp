@@ -3,7 +3,7 @@
 #include <deque>
 #include <mutex>
 
-#include "engine/base/Log.h"
+#include "engine/base/Errors.h"
 
 namespace engine {
 namespace {
@@ -23,18 +23,20 @@ void MainThread::Post(std::function<void()> fn) {
 }
 
 int MainThread::Drain() {
+    // Most frames have nothing queued; an empty std::deque still allocates, so look first.
+    {
+        std::lock_guard lock(Mutex());
+        if (Queue().empty()) return 0;
+    }
     std::deque<std::function<void()>> work;
     {
         std::lock_guard lock(Mutex());
         work.swap(Queue());
     }
-    for (auto& fn : work) {
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Log::Error("main-thread task threw: ", e.what());
-        }
-    }
+    // A task that throws (of any type) is reported like any callback and the rest still run;
+    // strict runs see it as a failure.
+    for (auto& fn : work)
+        Errors::Guard("main-thread task", fn);
     return static_cast<int>(work.size());
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class MainThread {
-public:
+  public:
     // Any thread.
     static void Post(std::function<void()> fn);
     // Main thread: runs everything posted so far, in order. Returns how many ran.

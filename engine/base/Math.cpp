@@ -4,29 +4,49 @@
 
 namespace engine::math {
 
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float InverseLerp(float a, float b, float v) { return a == b ? 0.f : Clamp01((v - a) / (b - a)); }
+float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+float Clamp01(float v) {
+    return Clamp(v, 0.f, 1.f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.f : Clamp01((v - a) / (b - a));
+}
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
-float Repeat(float v, float length) { return Clamp(v - std::floor(v / length) * length, 0.f, length); }
+float Repeat(float v, float length) {
+    return Clamp(v - std::floor(v / length) * length, 0.f, length);
+}
 float PingPong(float t, float length) {
     t = Repeat(t, length * 2.f);
     return length - std::fabs(t - length);
 }
-int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }  // default mode: half to even
-float Round(float v) { return std::nearbyint(v); }
+int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}  // default mode: half to even
+float Round(float v) {
+    return std::nearbyint(v);
+}
 float DeltaAngle(float current, float target) {
     float d = Repeat(target - current, 360.f);
     if (d > 180.f) d -= 360.f;
     return d;
 }
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 float MoveTowardsAngle(float current, float target, float maxDelta) {
     float d = DeltaAngle(current, target);
     if (-maxDelta < d && d < maxDelta) return target;
@@ -52,13 +72,19 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     }
     return out;
 }
-float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
+float Sign(float v) {
+    return v >= 0.f ? 1.f : -1.f;
+}
 bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }
 
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
-Vec3 LerpUnclamped(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+Vec3 LerpUnclamped(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * t;
+}
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
     Vec3 d = target - current;
     float len = glm::length(d);
@@ -79,13 +105,21 @@ Vec3 Project(const Vec3& v, const Vec3& onNormal) {
     if (d < 1e-12f) return Vec3(0);
     return onNormal * glm::dot(v, onNormal) / d;
 }
-Vec3 ProjectOnPlane(const Vec3& v, const Vec3& n) { return v - Project(v, n); }
+Vec3 ProjectOnPlane(const Vec3& v, const Vec3& n) {
+    return v - Project(v, n);
+}
 Vec3 Reflect(const Vec3& direction, const Vec3& normal) {
     return direction - 2.f * glm::dot(direction, normal) * normal;
 }
-float Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
-float Magnitude(const Vec3& v) { return glm::length(v); }
-float SqrMagnitude(const Vec3& v) { return glm::dot(v, v); }
+float Distance(const Vec3& a, const Vec3& b) {
+    return glm::length(a - b);
+}
+float Magnitude(const Vec3& v) {
+    return glm::length(v);
+}
+float SqrMagnitude(const Vec3& v) {
+    return glm::dot(v, v);
+}
 float Angle(const Vec3& from, const Vec3& to) {
     float denom = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
     if (denom < 1e-15f) return 0.f;
@@ -99,7 +133,9 @@ float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
     float s = glm::dot(axis, glm::cross(from, to));
     return s < 0.f ? -a : a;
 }
-float Angle(const Vec2& from, const Vec2& to) { return Angle(Vec3(from, 0), Vec3(to, 0)); }
+float Angle(const Vec2& from, const Vec2& to) {
+    return Angle(Vec3(from, 0), Vec3(to, 0));
+}
 float SignedAngle(const Vec2& from, const Vec2& to) {
     float a = Angle(from, to);
     float s = from.x * to.y - from.y * to.x;
@@ -108,7 +144,8 @@ float SignedAngle(const Vec2& from, const Vec2& to) {
 Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float deltaTime,
                 float maxSpeed) {
     Vec3 out;
-    for (int i = 0; i < 3; ++i) out[i] = SmoothDamp(current[i], target[i], velocity[i], smoothTime, deltaTime, maxSpeed);
+    for (int i = 0; i < 3; ++i)
+        out[i] = SmoothDamp(current[i], target[i], velocity[i], smoothTime, deltaTime, maxSpeed);
     return out;
 }
 
@@ -117,8 +154,12 @@ Quat AngleAxis(float degrees, const Vec3& axis) {
     if (n == Vec3(0)) return kIdentity;
     return glm::angleAxis(degrees * kDeg2Rad, n);
 }
-Quat Euler(float x, float y, float z) { return AngleAxis(y, kUp) * AngleAxis(x, kRight) * AngleAxis(z, kForward); }
-Quat Euler(const Vec3& d) { return Euler(d.x, d.y, d.z); }
+Quat Euler(float x, float y, float z) {
+    return AngleAxis(y, kUp) * AngleAxis(x, kRight) * AngleAxis(z, kForward);
+}
+Quat Euler(const Vec3& d) {
+    return Euler(d.x, d.y, d.z);
+}
 
 Vec3 EulerAngles(const Quat& qIn) {
     Quat q = glm::normalize(qIn);
@@ -175,12 +216,14 @@ Quat SlerpUnclamped(const Quat& a, const Quat& b, float t) {
     Quat bb = glm::dot(a, b) < 0.f ? -b : b;
     return glm::normalize(glm::slerp(a, bb, t));
 }
-Quat Slerp(const Quat& a, const Quat& b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    return SlerpUnclamped(a, b, Clamp01(t));
+}
 Quat Lerp(const Quat& a, const Quat& b, float t) {
     t = Clamp01(t);
     Quat bb = glm::dot(a, b) < 0.f ? -b : b;
-    return glm::normalize(Quat(a.w + (bb.w - a.w) * t, a.x + (bb.x - a.x) * t, a.y + (bb.y - a.y) * t,
-                               a.z + (bb.z - a.z) * t));
+    return glm::normalize(
+        Quat(a.w + (bb.w - a.w) * t, a.x + (bb.x - a.x) * t, a.y + (bb.y - a.y) * t, a.z + (bb.z - a.z) * t));
 }
 float Angle(const Quat& a, const Quat& b) {
     float d = std::min(std::fabs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.f);
@@ -191,12 +234,16 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     if (angle == 0.f) return to;
     return SlerpUnclamped(from, to, std::min(1.f, maxDegrees / angle));
 }
-Quat Inverse(const Quat& q) { return glm::inverse(q); }
+Quat Inverse(const Quat& q) {
+    return glm::inverse(q);
+}
 
 Color LerpUnclamped(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-Color Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+Color Lerp(const Color& a, const Color& b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
 Color HSVToRGB(float h, float s, float v) {
     if (s <= 0.f) return {v, v, v, 1};
@@ -205,12 +252,18 @@ Color HSVToRGB(float h, float s, float v) {
     float f = h - std::floor(h);
     float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (i) {
-        case 0: return {v, t, p, 1};
-        case 1: return {q, v, p, 1};
-        case 2: return {p, v, t, 1};
-        case 3: return {p, q, v, 1};
-        case 4: return {t, p, v, 1};
-        default: return {v, p, q, 1};
+        case 0:
+            return {v, t, p, 1};
+        case 1:
+            return {q, v, p, 1};
+        case 2:
+            return {p, v, t, 1};
+        case 3:
+            return {p, q, v, 1};
+        case 4:
+            return {t, p, v, 1};
+        default:
+            return {v, p, q, 1};
     }
 }
 void RGBToHSV(const Color& c, float& h, float& s, float& v) {
@@ -222,9 +275,12 @@ void RGBToHSV(const Color& c, float& h, float& s, float& v) {
         h = 0.f;
         return;
     }
-    if (mx == c.r) h = (c.g - c.b) / d + (c.g < c.b ? 6.f : 0.f);
-    else if (mx == c.g) h = (c.b - c.r) / d + 2.f;
-    else h = (c.r - c.g) / d + 4.f;
+    if (mx == c.r)
+        h = (c.g - c.b) / d + (c.g < c.b ? 6.f : 0.f);
+    else if (mx == c.g)
+        h = (c.b - c.r) / d + 2.f;
+    else
+        h = (c.r - c.g) / d + 4.f;
     h /= 6.f;
 }
 

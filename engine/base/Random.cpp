@@ -7,11 +7,13 @@ namespace {
 // mt19937's sequence is fixed by the standard; the mapping to ranges is ours, so the
 // numbers are the same on every standard library.
 class MersenneSource final : public RandomSource {
-public:
+  public:
     uint32_t NextU32() override { return static_cast<uint32_t>(gen_()); }
-    void Seed(uint64_t seed) override { gen_.seed(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32))); }
+    void Seed(uint64_t seed) override {
+        gen_.seed(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)));
+    }
 
-private:
+  private:
     std::mt19937 gen_{12345u};
 };
 
@@ -21,8 +23,12 @@ std::unique_ptr<RandomSource>& Source() {
 }
 }  // namespace
 
-void Random::Seed(uint64_t seed) { Source()->Seed(seed); }
-uint32_t Random::NextU32() { return Source()->NextU32(); }
+void Random::Seed(uint64_t seed) {
+    Source()->Seed(seed);
+}
+uint32_t Random::NextU32() {
+    return Source()->NextU32();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -30,12 +36,15 @@ int Random::Range(int minInclusive, int maxExclusive) {
     // Rejection sampling keeps the draw uniform.
     uint64_t limit = (uint64_t{1} << 32) - ((uint64_t{1} << 32) % span);
     uint64_t r;
-    do r = NextU32();
+    do
+        r = NextU32();
     while (r >= limit);
     return static_cast<int>(minInclusive + static_cast<int64_t>(r % span));
 }
 
-float Random::Value() { return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Random::Value() {
+    return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();
@@ -60,7 +69,9 @@ Vec3 Random::OnUnitSphere() {
         if (l > 1e-3f) return p / l;
     }
 }
-Quat Random::Rotation() { return math::Euler(Range(0.f, 360.f), Range(0.f, 360.f), Range(0.f, 360.f)); }
+Quat Random::Rotation() {
+    return math::Euler(Range(0.f, 360.f), Range(0.f, 360.f), Range(0.f, 360.f));
+}
 
 void Random::SetSource(std::unique_ptr<RandomSource> source) {
     Source() = source ? std::move(source) : std::make_unique<MersenneSource>();

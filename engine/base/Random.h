@@ -9,14 +9,14 @@
 namespace engine {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual uint32_t NextU32() = 0;
     virtual void Seed(uint64_t seed) = 0;
 };
 
 class Random {
-public:
+  public:
     static void Seed(uint64_t seed);
     // Integer in [minInclusive, maxExclusive); answers min when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

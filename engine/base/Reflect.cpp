@@ -81,7 +81,12 @@ bool FieldTraits<Quat>::Read(const Json& j, Quat& v, Reflector&, std::string& e)
     if (j.is_array() && j.size() == 4) {
         float f[4];
         if (!ReadFloats(j, f, 4, e)) return false;
-        v = glm::normalize(Quat(f[3], f[0], f[1], f[2]));
+        Quat q(f[3], f[0], f[1], f[2]);
+        if (glm::dot(q, q) < 1e-12f) {
+            e = "a rotation quaternion cannot be zero";  // normalising it would give NaN
+            return false;
+        }
+        v = glm::normalize(q);
         return true;
     }
     Vec3 euler(0);
@@ -89,7 +94,9 @@ bool FieldTraits<Quat>::Read(const Json& j, Quat& v, Reflector&, std::string& e)
     v = math::Euler(euler);
     return true;
 }
-Json FieldTraits<Quat>::Write(const Quat& v, Reflector&) { return Json::array({v.x, v.y, v.z, v.w}); }
+Json FieldTraits<Quat>::Write(const Quat& v, Reflector&) {
+    return Json::array({v.x, v.y, v.z, v.w});
+}
 
 bool FieldTraits<Color>::Read(const Json& j, Color& v, Reflector&, std::string& e) {
     if (j.is_string()) {
@@ -113,7 +120,9 @@ bool FieldTraits<Color>::Read(const Json& j, Color& v, Reflector&, std::string& 
     }
     return ReadFloats(j, &v.r, 4, e);
 }
-Json FieldTraits<Color>::Write(const Color& v, Reflector&) { return Json::array({v.r, v.g, v.b, v.a}); }
+Json FieldTraits<Color>::Write(const Color& v, Reflector&) {
+    return Json::array({v.r, v.g, v.b, v.a});
+}
 
 bool JsonTextToStringMap(std::string_view text, std::map<std::string, std::string>& out) {
     Json j = Json::parse(text, nullptr, false);

@@ -6,6 +6,7 @@
 //
 // Loading: a field absent from the JSON keeps its default; a field of the wrong shape, or a
 // JSON member the type does not declare, is an error that names the file and the field.
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -28,7 +30,7 @@ class Object;
 // Resolves references while loading and writes them while saving. The content loader and the
 // template copier provide one; plain records have none (references are then an error).
 class ReferenceResolver {
-public:
+  public:
     virtual ~ReferenceResolver() = default;
     // Loading: JSON of a reference field to an object; null JSON gives nullptr. On a bad
     // reference returns nullptr and fills error.
@@ -40,13 +42,16 @@ public:
 class Reflector;
 
 template <class T, class Enable = void>
-struct FieldTraits;  // static bool Read(const Json&, T&, Reflector&, std::string& error); static Json Write(const T&, Reflector&)
+struct FieldTraits;  // static bool Read(const Json&, T&, Reflector&, std::string& error); static Json
+                     // Write(const T&, Reflector&)
 
 template <class T>
-concept Reflectable = requires(T& t, Reflector& r) { t.Reflect(r); };
+concept Reflectable = requires(T& t, Reflector& r) {
+    t.Reflect(r);
+};
 
 class Reflector {
-public:
+  public:
     enum class Mode { Load, Save };
 
     // Load: node is the JSON object to read. Save: node is filled.
@@ -92,7 +97,7 @@ public:
     Reflector Nested(Json* node) const;
     void MergeErrors(const Reflector& other);
 
-private:
+  private:
     Mode mode_;
     Json* node_;
     ReferenceResolver* resolver_;
@@ -118,13 +123,22 @@ struct FieldTraits<bool> {
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    // A value the member cannot hold is an error, never wrapped around (a count gone negative).
     static bool Read(const Json& j, T& v, Reflector&, std::string& e) {
-        if (j.is_number_integer()) return v = static_cast<T>(j.get<int64_t>()), true;
-        if (j.is_number_float()) {
+        if (j.is_number_unsigned()) {
+            uint64_t u = j.get<uint64_t>();
+            if (std::in_range<T>(u)) return v = static_cast<T>(u), true;
+        } else if (j.is_number_integer()) {
+            int64_t i = j.get<int64_t>();
+            if (std::in_range<T>(i)) return v = static_cast<T>(i), true;
+        } else if (j.is_number_float()) {
+            // Whole numbers written as floats (3.0); the range is checked before converting.
             double d = j.get<double>();
-            if (d == static_cast<double>(static_cast<int64_t>(d))) return v = static_cast<T>(d), true;
+            if (std::trunc(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0 &&
+                std::in_range<T>(static_cast<int64_t>(d)))
+                return v = static_cast<T>(d), true;
         }
-        e = "expected an integer";
+        e = "expected an integer that fits";
         return false;
     }
     static Json Write(const T& v, Reflector&) { return v; }
@@ -211,7 +225,8 @@ struct FieldTraits<std::vector<T>> {
     }
     static Json Write(const std::vector<T>& v, Reflector& r) {
         Json a = Json::array();
-        for (const T& x : v) a.push_back(FieldTraits<T>::Write(x, r));
+        for (const T& x : v)
+            a.push_back(FieldTraits<T>::Write(x, r));
         return a;
     }
 };
@@ -236,7 +251,8 @@ struct FieldTraits<std::map<std::string, T>> {
     }
     static Json Write(const std::map<std::string, T>& v, Reflector& r) {
         Json o = Json::object();
-        for (auto& [k, x] : v) o[k] = FieldTraits<T>::Write(x, r);
+        for (auto& [k, x] : v)
+            o[k] = FieldTraits<T>::Write(x, r);
         return o;
     }
 };
@@ -250,7 +266,9 @@ struct FieldTraits<std::optional<T>> {
         v = std::move(x);
         return true;
     }
-    static Json Write(const std::optional<T>& v, Reflector& r) { return v ? FieldTraits<T>::Write(*v, r) : Json(); }
+    static Json Write(const std::optional<T>& v, Reflector& r) {
+        return v ? FieldTraits<T>::Write(*v, r) : Json();
+    }
 };
 
 // Raw JSON passes through untouched.
@@ -262,7 +280,7 @@ struct FieldTraits<Json> {
 
 // Plain structs with a Reflect member nest as JSON objects.
 template <class T>
-    requires Reflectable<T>
+requires Reflectable<T>
 struct FieldTraits<T> {
     static bool Read(const Json& j, T& v, Reflector& r, std::string& e) {
         if (!j.is_object()) {

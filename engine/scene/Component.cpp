@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
@@ -7,16 +8,26 @@
 namespace engine {
 
 namespace {
-std::string DescribeOwner(const void* owner) { return static_cast<const Component*>(owner)->Describe(); }
+std::string DescribeOwner(const void* owner) {
+    return static_cast<const Component*>(owner)->Describe();
+}
 }  // namespace
 
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : name_; }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
+const std::string& Component::name() const {
+    return gameObject_ ? gameObject_->name() : name_;
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -24,18 +35,22 @@ void Component::setEnabled(bool enabled) {
     if (!destroyed_) World::Get().ComponentEnabledChanged(this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 void Component::Reflect(Reflector&) {}
 
-std::string Component::TypeName() const { return TypeRegistry::NameOf(*this); }
+std::string Component::TypeName() const {
+    return TypeRegistry::NameOf(*this);
+}
 
 std::string Component::Describe() const {
     return TypeName() + " on '" + (gameObject_ ? gameObject_->name() : std::string("?")) + "'";
 }
 
 Coroutine Component::StartCoroutine(Routine routine) {
-    if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) {
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_ || gameObject_->destroyed_) {
         Log::Warning("routine not started: ", Describe(), " is inactive");
         return {};
     }
@@ -43,7 +58,9 @@ Coroutine Component::StartCoroutine(Routine routine) {
     return RoutineScheduler::Instance().Start(std::move(routine), this, &DescribeOwner);
 }
 
-void Component::StopCoroutine(Coroutine routine) { RoutineScheduler::Instance().Stop(routine); }
+void Component::StopCoroutine(Coroutine routine) {
+    RoutineScheduler::Instance().Stop(routine);
+}
 void Component::StopAllCoroutines() {
     if (ownsRoutines_) RoutineScheduler::Instance().StopAll(this);
 }
@@ -60,10 +77,17 @@ TimerHandle Component::InvokeRepeating(std::function<void()> fn, float delay, fl
     o.owner = this;
     Ref<Component> self(this);
     o.alive = [self] { return self.get() != nullptr; };
-    return Timers::Instance().Add(std::move(fn), std::move(o));
+    // Reported with the component and object names, like its other callbacks.
+    auto guarded = [self, fn = std::move(fn)] {
+        Errors::GuardLazy(
+            [&] { return (self ? self->Describe() : std::string("component")) + " delayed call"; }, fn);
+    };
+    return Timers::Instance().Add(std::move(guarded), std::move(o));
 }
 
-TimerHandle Component::Invoke(const std::string& method, float delay) { return InvokeRepeating(method, delay, 0.f); }
+TimerHandle Component::Invoke(const std::string& method, float delay) {
+    return InvokeRepeating(method, delay, 0.f);
+}
 
 TimerHandle Component::InvokeRepeating(const std::string& method, float delay, float period) {
     const MethodEntry* m = TypeRegistry::FindMethod(*this, method);
@@ -75,13 +99,25 @@ TimerHandle Component::InvokeRepeating(const std::string& method, float delay, f
     return InvokeRepeating([this, call] { call(*this, nullptr); }, delay, period);
 }
 
-void Component::CancelInvoke() { Timers::Instance().CancelOwner(this); }
-void Component::CancelInvoke(TimerHandle handle) { Timers::Instance().Cancel(handle); }
-bool Component::IsInvoking() const { return Timers::Instance().HasPending(this); }
+void Component::CancelInvoke() {
+    Timers::Instance().CancelOwner(this);
+}
+void Component::CancelInvoke(TimerHandle handle) {
+    Timers::Instance().Cancel(handle);
+}
+bool Component::IsInvoking() const {
+    return Timers::Instance().HasPending(this);
+}
 
 void Component::OnDestroyRequested(bool immediate) {
-    if (immediate) World::Get().DestroyNow(this);
-    else World::Get().ScheduleDestroy(this);
+    if (gameObject_ && gameObject_->isTemplate()) {
+        Log::Warning("Destroy: ", Describe(), " belongs to a template, which lives as long as the content");
+        return;
+    }
+    if (immediate)
+        World::Get().DestroyNow(this);
+    else
+        World::Get().ScheduleDestroy(this);
 }
 
 }  // namespace engine

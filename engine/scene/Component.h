@@ -20,7 +20,7 @@ struct Collision;
 struct ControllerColliderHit;
 
 class Component : public Object {
-public:
+  public:
     Component();
     ~Component() override;
 
@@ -93,10 +93,10 @@ public:
     // "Type on 'Object'" for messages.
     std::string Describe() const;
 
-protected:
+  protected:
     void OnDestroyRequested(bool immediate) override;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class ContentLoader;
@@ -104,9 +104,9 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
-    bool destroyed_ = false;      // torn down: OnDestroy ran
-    bool pendingDestroy_ = false; // in the end-of-frame destroy queue
+    bool enabledCalled_ = false;   // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;       // torn down: OnDestroy ran
+    bool pendingDestroy_ = false;  // in the end-of-frame destroy queue
     bool ownsRoutines_ = false;
     int order_ = -1;  // slot in the world's update list
 };

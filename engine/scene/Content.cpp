@@ -26,15 +26,21 @@ std::filesystem::path& RootPath() {
 }
 }  // namespace
 
-void Content::SetRoot(const std::filesystem::path& root) { RootPath() = root; }
-const std::filesystem::path& Content::Root() { return RootPath(); }
+void Content::SetRoot(const std::filesystem::path& root) {
+    RootPath() = root;
+}
+const std::filesystem::path& Content::Root() {
+    return RootPath();
+}
 void Content::SetRootFromEnvironmentOr(const std::filesystem::path& fallback) {
     const char* env = std::getenv("BOTCHASE_CONTENT");
     SetRoot(env && *env ? std::filesystem::path(env) : fallback);
 }
 
 std::optional<std::filesystem::path> Content::Locate(const std::string& path, const std::string& extension) {
-    if (path.empty() || path.find("..") != std::string::npos) return std::nullopt;
+    // A content path is relative to the content folder and never leaves it.
+    if (path.empty() || path.find("..") != std::string::npos || std::filesystem::path(path).has_root_path())
+        return std::nullopt;
     std::filesystem::path p = Root() / (path + extension);
     std::error_code ec;
     if (std::filesystem::is_regular_file(p, ec)) return p;
@@ -68,8 +74,15 @@ void ContentLoader::Error(const std::string& where, const std::string& message) 
     errors_.push_back(context_ + ": " + (where.empty() ? "" : where + ": ") + message);
 }
 
+void ContentLoader::AddId(int64_t id, Object* object, const std::string& where) {
+    // One id names one thing: with two, a reference would silently pick the later one.
+    if (!ids_.emplace(id, object).second)
+        Error(where, "id " + std::to_string(id) + " is used twice in this file");
+}
+
 void ContentLoader::ReportErrors() const {
-    for (auto& e : errors_) Errors::Report("content", e);
+    for (auto& e : errors_)
+        Errors::Report("content", e);
 }
 
 void ContentLoader::SetExternal(std::vector<Object*> external, std::vector<std::type_index> types) {
@@ -84,16 +97,19 @@ std::vector<GameObject*> ContentLoader::Build(const Json& nodes, Transform* pare
         return roots;
     }
     for (size_t i = 0; i < nodes.size(); ++i)
-        if (GameObject* g = CreateNode(nodes[i], parent, "objects[" + std::to_string(i) + "]")) roots.push_back(g);
+        if (GameObject* g = CreateNode(nodes[i], parent, "objects[" + std::to_string(i) + "]"))
+            roots.push_back(g);
     // Fields last, so references to objects later in the file resolve.
-    for (auto& p : pending_) ApplyFields(p);
+    for (auto& p : pending_)
+        ApplyFields(p);
     pending_.clear();
     return roots;
 }
 
 GameObject* ContentLoader::BuildOne(const Json& node, Transform* parent) {
     GameObject* g = CreateNode(node, parent, "object");
-    for (auto& p : pending_) ApplyFields(p);
+    for (auto& p : pending_)
+        ApplyFields(p);
     pending_.clear();
     return g;
 }
@@ -119,7 +135,8 @@ GameObject* ContentLoader::CreateNode(const Json& node, Transform* parent, const
         errors_.insert(errors_.end(), nested.errors_.begin(), nested.errors_.end());
         if (!g) return nullptr;
     } else {
-        std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "GameObject";
+        std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>()
+                                                                             : "GameObject";
         std::unique_ptr<Transform> t;
         if (auto it = node.find("transform"); it != node.end()) {
             std::string type = it->is_object() && it->contains("type") && (*it)["type"].is_string()
@@ -146,13 +163,16 @@ GameObject* ContentLoader::CreateNode(const Json& node, Transform* parent, const
         }
     }
     if (auto it = node.find("id"); it != node.end()) {
-        if (it->is_number_integer()) ids_[it->get<int64_t>()] = g;
-        else Error(where + ".id", "expected an integer");
+        if (it->is_number_integer())
+            AddId(it->get<int64_t>(), g, where + ".id");
+        else
+            Error(where + ".id", "expected an integer");
     }
     ApplyObjectKeys(g, node, where, isInstance);
     if (auto it = node.find("components"); it != node.end()) AddComponents(g, *it, where, isInstance);
     if (auto it = node.find("children"); it != node.end()) {
-        if (!it->is_array()) Error(where + ".children", "expected a list");
+        if (!it->is_array())
+            Error(where + ".children", "expected a list");
         else
             for (size_t i = 0; i < it->size(); ++i)
                 CreateNode((*it)[i], g->transform(), where + ".children[" + std::to_string(i) + "]");
@@ -160,30 +180,41 @@ GameObject* ContentLoader::CreateNode(const Json& node, Transform* parent, const
     return g;
 }
 
-void ContentLoader::ApplyObjectKeys(GameObject* g, const Json& node, const std::string& where, bool isOverride) {
-    static const char* known[] = {"id", "name", "active", "tag", "layer", "position", "rotation", "scale",
-                                  "transform", "components", "children", "template", "static", "comment"};
+void ContentLoader::ApplyObjectKeys(GameObject* g, const Json& node, const std::string& where,
+                                    bool isOverride) {
+    static const char* known[] = {"id",       "name",     "active", "tag",       "layer",
+                                  "position", "rotation", "scale",  "transform", "components",
+                                  "children", "template", "static", "comment"};
     for (auto it = node.begin(); it != node.end(); ++it) {
         bool ok = false;
-        for (const char* k : known) ok = ok || it.key() == k;
+        for (const char* k : known)
+            ok = ok || it.key() == k;
         if (!ok) Error(where + "." + it.key(), "is not a key of an object");
     }
     if (isOverride)
-        if (auto it = node.find("name"); it != node.end() && it->is_string()) g->setName(it->get<std::string>());
+        if (auto it = node.find("name"); it != node.end() && it->is_string())
+            g->setName(it->get<std::string>());
     if (auto it = node.find("active"); it != node.end()) {
-        if (it->is_boolean()) g->activeSelf_ = it->get<bool>();
-        else Error(where + ".active", "expected a bool");
+        if (it->is_boolean())
+            g->activeSelf_ = it->get<bool>();
+        else
+            Error(where + ".active", "expected a bool");
     }
     if (auto it = node.find("tag"); it != node.end()) {
-        if (it->is_string()) g->setTag(it->get<std::string>());
-        else Error(where + ".tag", "expected a string");
+        if (it->is_string())
+            g->setTag(it->get<std::string>());
+        else
+            Error(where + ".tag", "expected a string");
     }
     if (auto it = node.find("layer"); it != node.end()) {
-        if (it->is_number_integer()) g->setLayer(it->get<int>());
+        if (it->is_number_integer())
+            g->setLayer(it->get<int>());
         else if (it->is_string()) {
             int l = Layers::NameToLayer(it->get<std::string>());
-            if (l < 0) Error(where + ".layer", "unknown layer '" + it->get<std::string>() + "'");
-            else g->setLayer(l);
+            if (l < 0)
+                Error(where + ".layer", "unknown layer '" + it->get<std::string>() + "'");
+            else
+                g->setLayer(l);
         } else
             Error(where + ".layer", "expected a layer name or number");
     }
@@ -193,7 +224,8 @@ void ContentLoader::ApplyObjectKeys(GameObject* g, const Json& node, const std::
     if (!pose.empty()) pending_.push_back({g->transform(), std::move(pose), where});
 }
 
-void ContentLoader::AddComponents(GameObject* g, const Json& list, const std::string& where, bool isOverride) {
+void ContentLoader::AddComponents(GameObject* g, const Json& list, const std::string& where,
+                                  bool isOverride) {
     if (!list.is_array()) {
         Error(where + ".components", "expected a list");
         return;
@@ -229,10 +261,13 @@ void ContentLoader::AddComponents(GameObject* g, const Json& list, const std::st
             made.reset(static_cast<Component*>(o.release()));
         }
         if (made) target = g->AttachComponent(std::move(made));
-        if (auto it = c.find("id"); it != c.end() && it->is_number_integer()) ids_[it->get<int64_t>()] = target;
-        if (auto it = c.find("enabled"); it != c.end() && it->is_boolean()) target->enabled_ = it->get<bool>();
+        if (auto it = c.find("id"); it != c.end() && it->is_number_integer())
+            AddId(it->get<int64_t>(), target, cw + ".id");
+        if (auto it = c.find("enabled"); it != c.end() && it->is_boolean())
+            target->enabled_ = it->get<bool>();
         Json fields = c;
-        for (const char* k : {"type", "$type", "id", "enabled"}) fields.erase(k);
+        for (const char* k : {"type", "$type", "id", "enabled"})
+            fields.erase(k);
         pending_.push_back({target, std::move(fields), cw});
     }
 }
@@ -240,28 +275,52 @@ void ContentLoader::AddComponents(GameObject* g, const Json& list, const std::st
 void ContentLoader::ApplyFields(const PendingFields& p) {
     Json fields = p.fields;
     Reflector r(Reflector::Mode::Load, &fields, this, context_ + ": " + p.where);
-    if (auto* c = dynamic_cast<Component*>(p.target)) c->Reflect(r);
+    if (auto* c = dynamic_cast<Component*>(p.target)) {
+        // A component's own Reflect may still throw on odd input; that is an error of this
+        // entry, and the rest of the file goes on loading.
+        try {
+            c->Reflect(r);
+        } catch (const std::exception& e) {
+            errors_.push_back(context_ + ": " + p.where + ": " + e.what());
+            return;
+        }
+    }
     r.CheckUnknown();
-    for (auto& e : r.errors()) errors_.push_back(e);
+    for (auto& e : r.errors())
+        errors_.push_back(e);
 }
 
 Object* ContentLoader::ResolveObject(const Json& v, std::string& error) {
-    if (v.is_number_integer() || (v.is_object() && v.contains("ref"))) {
-        int64_t id = v.is_number_integer() ? v.get<int64_t>() : v["ref"].get<int64_t>();
-        auto it = ids_.find(id);
+    // Every shape is checked before it is read: a malformed reference is an error of its field,
+    // never an exception out of the load.
+    const Json* id = v.is_number_integer() ? &v : nullptr;
+    if (v.is_object() && v.contains("ref")) {
+        id = &v["ref"];
+        if (!id->is_number_integer()) {
+            error = "expected an object id in \"ref\"";
+            return nullptr;
+        }
+    }
+    if (id) {
+        auto it = ids_.find(id->get<int64_t>());
         if (it == ids_.end()) {
-            error = "no object with id " + std::to_string(id) + " in this file";
+            error = "no object with id " + std::to_string(id->get<int64_t>()) + " in this file";
             return nullptr;
         }
         return it->second;
     }
     if (v.is_object() && v.contains("ext")) {
-        size_t k = v["ext"].get<size_t>();
-        if (k < external_.size() && external_[k]) return external_[k];
+        const Json& ext = v["ext"];
+        if (ext.is_number_unsigned() && ext.get<size_t>() < external_.size() && external_[ext.get<size_t>()])
+            return external_[ext.get<size_t>()];
         error = "the referenced object is gone";
         return nullptr;
     }
-    std::string path = v.is_string() ? v.get<std::string>() : (v.is_object() && v.contains("asset") ? v["asset"].get<std::string>() : "");
+    std::string path;
+    if (v.is_string())
+        path = v.get<std::string>();
+    else if (v.is_object() && v.contains("asset") && v["asset"].is_string())
+        path = v["asset"].get<std::string>();
     if (path.empty()) {
         error = "expected an object id or a content path";
         return nullptr;
@@ -271,14 +330,18 @@ Object* ContentLoader::ResolveObject(const Json& v, std::string& error) {
     return o;
 }
 
-Json ContentLoader::WriteObject(const Object*) { return nullptr; }
+Json ContentLoader::WriteObject(const Object*) {
+    return nullptr;
+}
 
 // ---------------------------------------------------------------- ContentWriter
 
 void ContentWriter::Number(GameObject* g) {
     ids_[g] = next_++;
-    for (auto& c : g->components()) ids_[c.get()] = next_++;
-    for (int i = 0; i < g->transform()->childCount(); ++i) Number(g->transform()->GetChild(i)->gameObject());
+    for (auto& c : g->components())
+        ids_[c.get()] = next_++;
+    for (int i = 0; i < g->transform()->childCount(); ++i)
+        Number(g->transform()->GetChild(i)->gameObject());
 }
 
 Json ContentWriter::Write(GameObject* root) {
@@ -310,11 +373,12 @@ Json ContentWriter::WriteNode(GameObject* g) {
         if (c.get() == t) continue;
         Json cj = Json::object();
         cj["id"] = ids_[c.get()];
-        if (TypeRegistry::Find(typeid(*c))) {
+        const Component& component = *c;
+        if (TypeRegistry::Find(typeid(component))) {
             cj["type"] = c->TypeName();
         } else {
             cj["$type"] = types.size();
-            types.emplace_back(typeid(*c));
+            types.emplace_back(typeid(component));
         }
         cj["enabled"] = c->enabled();
         Reflector r(Reflector::Mode::Save, &cj, this);
@@ -323,7 +387,8 @@ Json ContentWriter::WriteNode(GameObject* g) {
     }
     n["components"] = std::move(comps);
     Json kids = Json::array();
-    for (int i = 0; i < t->childCount(); ++i) kids.push_back(WriteNode(t->GetChild(i)->gameObject()));
+    for (int i = 0; i < t->childCount(); ++i)
+        kids.push_back(WriteNode(t->GetChild(i)->gameObject()));
     n["children"] = std::move(kids);
     return n;
 }
@@ -407,7 +472,8 @@ Object* Assets::Load(const std::string& path) {
             s.templateJson[root] = objects[0];
             return root;
         }
-        std::string type = j->contains("type") && (*j)["type"].is_string() ? (*j)["type"].get<std::string>() : "";
+        std::string type =
+            j->contains("type") && (*j)["type"].is_string() ? (*j)["type"].get<std::string>() : "";
         const TypeInfo* info = TypeRegistry::Find(type);
         if (!info || !info->isDataAsset) {
             Errors::Report("content", path + ": field 'type': unknown data asset type '" + type + "'");
@@ -434,7 +500,8 @@ Object* Assets::Load(const std::string& path) {
         Reflector r(Reflector::Mode::Load, &fields, &resolver, path);
         asset->Reflect(r);
         r.CheckUnknown();
-        for (auto& e : r.errors()) Errors::Report("content", e);
+        for (auto& e : r.errors())
+            Errors::Report("content", e);
         asset->OnLoaded();
         return raw;
     }
@@ -463,7 +530,9 @@ void Assets::Clear() {
     s.missing.clear();
 }
 
-Object* Resources::Load(const std::string& path) { return Assets::Load("Resources/" + path); }
+Object* Resources::Load(const std::string& path) {
+    return Assets::Load("Resources/" + path);
+}
 
 // ---------------------------------------------------------------- Instantiate
 

@@ -38,25 +38,26 @@ class Scene;
 // A data asset: an editor-filled record loaded once per run and shared by every reference.
 // Changes made at run time last until the program ends and are never written back.
 class DataAsset : public Object {
-public:
+  public:
     virtual void Reflect(Reflector& r);
     // Called once after its fields were loaded.
     virtual void OnLoaded() {}
     const std::string& path() const { return path_; }
 
-private:
+  private:
     friend class Assets;
     std::string path_;
 };
 
 class Content {
-public:
+  public:
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
     // Root from BOTCHASE_CONTENT, else the given default.
     static void SetRootFromEnvironmentOr(const std::filesystem::path& fallback);
     // The file behind a content path, if one exists ("Scenes/Master" -> <root>/Scenes/Master.json).
-    static std::optional<std::filesystem::path> Locate(const std::string& path, const std::string& extension = ".json");
+    static std::optional<std::filesystem::path> Locate(const std::string& path,
+                                                       const std::string& extension = ".json");
     // Reads and parses a JSON content file; on failure answers nullopt and says why.
     static std::optional<Json> ReadJson(const std::string& path, std::string& error);
 };
@@ -64,7 +65,7 @@ public:
 // Builds object trees from JSON nodes. Objects are created suspended (no lifecycle calls);
 // the caller wakes them with World::Resume once they are in place.
 class ContentLoader final : public ReferenceResolver {
-public:
+  public:
     explicit ContentLoader(std::string context);
 
     // Builds every node of `nodes` (a JSON list) under parent, or as roots of the scene that
@@ -83,7 +84,7 @@ public:
     Object* ResolveObject(const Json& value, std::string& error) override;
     Json WriteObject(const Object* object) override;
 
-private:
+  private:
     struct PendingFields {
         Object* target;  // a component, or a transform
         Json fields;
@@ -94,6 +95,7 @@ private:
     void AddComponents(GameObject* g, const Json& list, const std::string& where, bool isOverride);
     void ApplyFields(const PendingFields& p);
     void Error(const std::string& where, const std::string& message);
+    void AddId(int64_t id, Object* object, const std::string& where);
 
     std::string context_;
     std::unordered_map<int64_t, Object*> ids_;
@@ -105,7 +107,7 @@ private:
 
 // Writes a live object tree as an object node (for copies).
 class ContentWriter final : public ReferenceResolver {
-public:
+  public:
     Json Write(GameObject* root);
     Object* ResolveObject(const Json&, std::string& error) override {
         error = "cannot resolve while writing";
@@ -115,7 +117,7 @@ public:
     std::vector<Object*> external;
     std::vector<std::type_index> types;
 
-private:
+  private:
     Json WriteNode(GameObject* g);
     void Number(GameObject* g);
     std::unordered_map<const Object*, int64_t> ids_;
@@ -125,8 +127,9 @@ private:
 // Loaded content by path: templates (object trees that are never live) and data assets,
 // plus whatever kinds modules register (pictures, sounds).
 class Assets {
-public:
-    using Loader = std::function<std::unique_ptr<Object>(const std::filesystem::path& file, const std::string& path)>;
+  public:
+    using Loader =
+        std::function<std::unique_ptr<Object>(const std::filesystem::path& file, const std::string& path)>;
 
     // Loads once and caches; null (logged at debug level) when nothing is at that path.
     static Object* Load(const std::string& path);
@@ -143,7 +146,7 @@ public:
 
 // Templates and assets under "Resources/".
 class Resources {
-public:
+  public:
     static Object* Load(const std::string& path);
     template <class T>
     static T* Load(const std::string& path) {
@@ -154,7 +157,8 @@ public:
 // Copies an object (a template or a live object) with its children. The copy is woken
 // (Awake, OnEnable) before this returns; Start runs before its first Update.
 GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
-GameObject* Instantiate(GameObject* original, const Vec3& position, const Quat& rotation, Transform* parent = nullptr);
+GameObject* Instantiate(GameObject* original, const Vec3& position, const Quat& rotation,
+                        Transform* parent = nullptr);
 // Copies the component's object and returns the matching component of the copy.
 template <class T>
 T* Instantiate(T* original, const Vec3& position, const Quat& rotation, Transform* parent = nullptr);
@@ -174,12 +178,14 @@ template <class T>
 T* Instantiate(T* original, const Vec3& position, const Quat& rotation, Transform* parent) {
     if (!original) return nullptr;
     GameObject* copy = Instantiate(original->gameObject(), position, rotation, parent);
-    return copy ? static_cast<T*>(detail::MatchingComponent(original->gameObject(), original, copy)) : nullptr;
+    return copy ? static_cast<T*>(detail::MatchingComponent(original->gameObject(), original, copy))
+                : nullptr;
 }
 template <class T>
 T* Instantiate(T* original, Transform* parent) {
     if (!original) return nullptr;
     GameObject* copy = Instantiate(original->gameObject(), parent);
-    return copy ? static_cast<T*>(detail::MatchingComponent(original->gameObject(), original, copy)) : nullptr;
+    return copy ? static_cast<T*>(detail::MatchingComponent(original->gameObject(), original, copy))
+                : nullptr;
 }
 }  // namespace engine

@@ -41,23 +41,64 @@ bool BoundCall::Call(const std::any* dynamicArg) const {
         Log::Warning("bound call: ", component, " has no method '", method, "'");
         return false;
     }
-    return Errors::Guard(component + "." + method, [&] {
-        if (!m->hasParam) {
-            m->call(*receiver, nullptr);
-        } else if (argument) {
-            std::any a;
-            if (!m->parseArg(*argument, a)) {
-                Log::Warning("bound call ", component, ".", method, ": bad argument ", argument->dump());
-                return;
+    return Errors::GuardLazy(
+        [&] { return component + "." + method + " on '" + (g ? g->name() : t->name()) + "'"; },
+        [&] {
+            if (!m->hasParam) {
+                m->call(*receiver, nullptr);
+            } else if (argument) {
+                std::any a;
+                if (!m->parseArg(*argument, a)) {
+                    Log::Warning("bound call ", component, ".", method, ": bad argument ", argument->dump());
+                    return;
+                }
+                m->call(*receiver, &a);
+            } else {
+                m->call(*receiver, dynamicArg);
             }
-            m->call(*receiver, &a);
-        } else {
-            m->call(*receiver, dynamicArg);
-        }
-    });
+        });
 }
 
 namespace detail {
+
+namespace {
+// Checks a binding while its file loads, so a misspelt type or method shows as a content error
+// and not as a silent button. A method is looked up on the named type, or on the target's
+// component of that type when the target already has one.
+bool CheckBinding(const BoundCall& call, std::string& e) {
+    if (call.component.empty() || call.component == "GameObject") return true;
+    const TypeInfo* info = TypeRegistry::Find(call.component);
+    if (!info || !info->isComponent) {
+        e = "unknown component type '" + call.component + "'";
+        return false;
+    }
+    const MethodEntry* m = info->methods.Find(call.method);
+    GameObject* g = dynamic_cast<GameObject*>(call.target.get());
+    if (!g)
+        if (auto* c = dynamic_cast<Component*>(call.target.get())) g = c->gameObject();
+    const Component* receiver = nullptr;
+    if (g)
+        for (auto& c : g->components())
+            if (info->isInstance(*c)) {
+                receiver = c.get();
+                break;
+            }
+    if (!m && receiver) m = TypeRegistry::FindMethod(*receiver, call.method);
+    if (!m) {
+        if (!receiver) return true;  // the component may be added at run time; checked when called
+        e = call.component + " has no method '" + call.method + "'";
+        return false;
+    }
+    if (m->hasParam && call.argument) {
+        std::any parsed;
+        if (!m->parseArg(*call.argument, parsed)) {
+            e = call.component + "." + call.method + ": bad argument " + call.argument->dump();
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
 
 bool ReadBoundCalls(const Json& j, std::vector<BoundCall>& out, Reflector& r, std::string& e) {
     if (!j.is_array()) {
@@ -72,7 +113,8 @@ bool ReadBoundCalls(const Json& j, std::vector<BoundCall>& out, Reflector& r, st
         }
         BoundCall call;
         call.method = c["method"].get<std::string>();
-        if (c.contains("component") && c["component"].is_string()) call.component = c["component"].get<std::string>();
+        if (c.contains("component") && c["component"].is_string())
+            call.component = c["component"].get<std::string>();
         if (c.contains("argument")) call.argument = c["argument"];
         if (c.contains("target")) {
             if (!r.resolver()) {
@@ -83,6 +125,7 @@ bool ReadBoundCalls(const Json& j, std::vector<BoundCall>& out, Reflector& r, st
             if (!o) return false;
             call.target = o;
         }
+        if (!CheckBinding(call, e)) return false;
         calls.push_back(std::move(call));
     }
     out = std::move(calls);

@@ -44,7 +44,7 @@ Json WriteBoundCalls(const std::vector<BoundCall>& calls, Reflector& r);
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     ListenerId AddListener(Listener fn) {
@@ -83,7 +83,7 @@ public:
 
     std::vector<BoundCall> bound;
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         std::shared_ptr<Listener> fn;

@@ -11,11 +11,14 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) { name_ = std::move(name); }
+GameObject::GameObject(std::string name) {
+    name_ = std::move(name);
+}
 
 GameObject::~GameObject() {
     // Components go last to first, so the transform (first) outlives the others.
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty())
+        components_.pop_back();
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -46,13 +49,26 @@ void GameObject::InitTransform(std::unique_ptr<Transform> t, Transform* parent) 
     }
 }
 
+int GameObject::ChildObjectCount() const {
+    return transform_->childCount();
+}
+GameObject* GameObject::ChildObject(int index) const {
+    return transform_->GetChild(index)->gameObject();
+}
+GameObject* GameObject::ParentObject() const {
+    Transform* p = transform_->parent();
+    return p ? p->gameObject() : nullptr;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     if (!suspended_ && !destroyed_) World::Get().RefreshActive(this);
 }
 
-void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::setLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+}
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
@@ -72,7 +88,9 @@ Component* GameObject::AddComponent(const std::string& typeName) {
     return AttachComponent(std::unique_ptr<Component>(static_cast<Component*>(o.release())));
 }
 
-void GameObject::AddComponent(std::unique_ptr<Component> component) { AttachComponent(std::move(component)); }
+void GameObject::AddComponent(std::unique_ptr<Component> component) {
+    AttachComponent(std::move(component));
+}
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     GameObject* found = nullptr;
@@ -106,8 +124,15 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 }
 
 void GameObject::OnDestroyRequested(bool immediate) {
-    if (immediate) World::Get().DestroyNow(this);
-    else World::Get().ScheduleDestroy(this);
+    // A template is shared content: every later Instantiate and Resources::Load reads it.
+    if (isTemplate_) {
+        Log::Warning("Destroy: '", name_, "' is a template, which lives as long as the content");
+        return;
+    }
+    if (immediate)
+        World::Get().DestroyNow(this);
+    else
+        World::Get().ScheduleDestroy(this);
 }
 
 // ---- Object statics that need the world ----

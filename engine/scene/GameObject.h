@@ -13,7 +13,7 @@ class Scene;
 class Transform;
 
 class GameObject final : public Object {
-public:
+  public:
     // Creates an active object in the active scene (under `parent` when given).
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     // Same, with a transform of a derived kind (RectTransform).
@@ -90,16 +90,21 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-protected:
+  protected:
     void OnDestroyRequested(bool immediate) override;
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Component;
     friend class SceneManager;
     friend class ContentLoader;
     explicit GameObject(std::string name);
+    // Hierarchy steps for the templates below, defined where Transform is complete (this header
+    // can be reached from Transform.h before Transform is declared in full).
+    int ChildObjectCount() const;
+    GameObject* ChildObject(int index) const;
+    GameObject* ParentObject() const;
     void InitTransform(std::unique_ptr<Transform> t, Transform* parent);
     static GameObject* CreateInternal(std::string name, std::unique_ptr<Transform> t, Transform* parent);
     Component* AttachComponent(std::unique_ptr<Component> component);
@@ -114,8 +119,8 @@ private:
     bool isTemplate_ = false;
     bool destroyed_ = false;       // torn down
     bool pendingDestroy_ = false;  // in the end-of-frame destroy queue
-    bool suspended_ = false;  // being built by a loader: no lifecycle calls yet
-    int order_ = -1;          // slot in the world's creation-ordered object list
+    bool suspended_ = false;       // being built by a loader: no lifecycle calls yet
+    int order_ = -1;               // slot in the world's creation-ordered object list
 };
 
 // Finds live components of a type across loaded scenes and kept objects, in creation order.
@@ -147,8 +152,8 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = GetComponent<T>()) return t;
-    for (int i = 0; i < transform_->childCount(); ++i)
-        if (T* t = transform_->GetChild(i)->gameObject()->template GetComponentInChildren<T>(includeInactive)) return t;
+    for (int i = 0; i < ChildObjectCount(); ++i)
+        if (T* t = ChildObject(i)->template GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
 
@@ -156,13 +161,13 @@ template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     GetComponents(out);
-    for (int i = 0; i < transform_->childCount(); ++i)
-        transform_->GetChild(i)->gameObject()->GetComponentsInChildren(out, includeInactive);
+    for (int i = 0; i < ChildObjectCount(); ++i)
+        ChildObject(i)->GetComponentsInChildren(out, includeInactive);
 }
 
 template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
-    for (const GameObject* g = this; g; g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr) {
+    for (const GameObject* g = this; g; g = g->ParentObject()) {
         if (!includeInactive && !g->activeInHierarchy_) continue;
         if (T* t = g->GetComponent<T>()) return t;
     }
@@ -254,8 +259,10 @@ struct FieldTraits<Ref<T>> {
         T* t = v.get();
         if (!t || !r.resolver()) return nullptr;
         const Object* o;
-        if constexpr (std::is_base_of_v<Object, T>) o = t;
-        else o = dynamic_cast<const Object*>(t);
+        if constexpr (std::is_base_of_v<Object, T>)
+            o = t;
+        else
+            o = dynamic_cast<const Object*>(t);
         return r.resolver()->WriteObject(o);
     }
 };

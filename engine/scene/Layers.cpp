@@ -44,7 +44,9 @@ int Layers::GetMask(std::initializer_list<std::string_view> names) {
 void Layers::SetName(int layer, std::string name) {
     if (layer >= 0 && layer < 32) T().names[layer] = std::move(name);
 }
-const std::vector<std::string>& Layers::Tags() { return T().tags; }
+const std::vector<std::string>& Layers::Tags() {
+    return T().tags;
+}
 bool Layers::IsTag(std::string_view tag) {
     for (auto& t : T().tags)
         if (t == tag) return true;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Layers {
-public:
+  public:
     static constexpr int kIgnoreRaycast = 2;
     // -1 for an unknown name.
     static int NameToLayer(std::string_view name);

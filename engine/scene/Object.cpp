@@ -44,7 +44,9 @@ bool Object::IsAlive(uint32_t slot, uint32_t generation) {
     return slot < t.slots.size() && t.slots[slot].generation == generation && t.slots[slot].object;
 }
 
-void Object::OnDestroyRequested(bool) { Log::Warning("Destroy: '", name_, "' cannot be destroyed"); }
+void Object::OnDestroyRequested(bool) {
+    Log::Warning("Destroy: '", name_, "' cannot be destroyed");
+}
 
 void Object::DestroyImmediate(Object* object) {
     if (object) object->OnDestroyRequested(true);

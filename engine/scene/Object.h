@@ -10,7 +10,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -33,13 +33,13 @@ public:
     // Is the object behind this slot and generation still alive?
     static bool IsAlive(uint32_t slot, uint32_t generation);
 
-protected:
+  protected:
     // What Destroy and DestroyImmediate do for this kind of object.
     virtual void OnDestroyRequested(bool immediate);
 
     std::string name_;
 
-private:
+  private:
     uint32_t slot_;
     uint32_t generation_;
 };
@@ -47,15 +47,12 @@ private:
 // A non-owning handle that reads as null once its target has been destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) { Assign(p); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) {
-        Assign(o.get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) { Assign(o.get()); }
 
     T* get() const { return ptr_ && Object::IsAlive(slot_, gen_) ? ptr_ : nullptr; }
     operator T*() const { return get(); }
@@ -72,13 +69,15 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* p) const { return get() == p; }
 
-private:
+  private:
     void Assign(T* p) {
         ptr_ = p;
         if (!p) return;
         const Object* o;
-        if constexpr (std::is_base_of_v<Object, T>) o = p;
-        else o = dynamic_cast<const Object*>(p);
+        if constexpr (std::is_base_of_v<Object, T>)
+            o = p;
+        else
+            o = dynamic_cast<const Object*>(p);
         if (!o) {
             ptr_ = nullptr;
             return;

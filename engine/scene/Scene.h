@@ -1,5 +1,6 @@
 #pragma once
 // A loaded scene: a named set of root objects. Scenes are owned by the SceneManager.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     enum class Kind { Loaded, Kept, Templates };
 
     const std::string& name() const { return name_; }
@@ -34,6 +35,8 @@ public:
     bool loaded_ = false;
     Kind kind_ = Kind::Loaded;
     std::vector<GameObject*> roots_;
+    // Unique for the run: a scene freed and another built at the same address differ here.
+    uint64_t serial_ = 0;
 };
 
 }  // namespace engine

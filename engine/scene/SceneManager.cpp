@@ -29,14 +29,15 @@ void AsyncOperation::Finish() {
     progress_ = 1.f;
     auto callbacks = std::move(completed_);
     completed_.clear();
-    for (auto& fn : callbacks) Errors::Guard("scene operation callback", [&] { fn(*this); });
+    for (auto& fn : callbacks)
+        Errors::Guard("scene operation callback", [&] { fn(*this); });
 }
 
 namespace {
 struct PendingOp {
     bool unload = false;
     int buildIndex = -1;
-    Scene* scene = nullptr;  // unload target
+    uint64_t scene = 0;  // unload target, by serial: it may be gone before the step runs
     LoadSceneMode mode = LoadSceneMode::Single;
     std::shared_ptr<AsyncOperation> op;
     bool async = false;
@@ -61,7 +62,9 @@ SceneState& S() {
 }
 
 std::unique_ptr<Scene> MakeScene(std::string name, Scene::Kind kind) {
+    static uint64_t serials = 0;
     auto s = std::make_unique<Scene>();
+    s->serial_ = ++serials;
     s->name_ = std::move(name);
     s->kind_ = kind;
     s->loaded_ = kind == Scene::Kind::Loaded;
@@ -84,24 +87,35 @@ void SceneManager::LoadBuildList() {
         return;
     }
     for (auto& p : (*j)["scenes"]) {
-        if (p.is_string()) S().buildList.push_back(p.get<std::string>());
-        else Errors::Report("content", "build.json: field 'scenes': expected scene paths");
+        if (p.is_string())
+            S().buildList.push_back(p.get<std::string>());
+        else
+            Errors::Report("content", "build.json: field 'scenes': expected scene paths");
     }
 }
-void SceneManager::SetBuildList(std::vector<std::string> scenes) { S().buildList = std::move(scenes); }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().buildList.size()); }
+void SceneManager::SetBuildList(std::vector<std::string> scenes) {
+    S().buildList = std::move(scenes);
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(S().buildList.size());
+}
 const std::string& SceneManager::ScenePathByBuildIndex(int index) {
     static const std::string empty;
-    return index >= 0 && index < sceneCountInBuildSettings() ? S().buildList[static_cast<size_t>(index)] : empty;
+    return index >= 0 && index < sceneCountInBuildSettings() ? S().buildList[static_cast<size_t>(index)]
+                                                             : empty;
 }
 
 // ---- loaded scenes ----
 
-int SceneManager::sceneCount() { return static_cast<int>(S().loaded.size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(S().loaded.size());
+}
 Scene* SceneManager::GetSceneAt(int index) {
     return index >= 0 && index < sceneCount() ? S().loaded[static_cast<size_t>(index)].get() : nullptr;
 }
-Scene* SceneManager::GetActiveScene() { return S().active; }
+Scene* SceneManager::GetActiveScene() {
+    return S().active;
+}
 bool SceneManager::SetActiveScene(Scene* scene) {
     if (!scene || !scene->isLoaded()) return false;
     S().active = scene;
@@ -138,8 +152,12 @@ Scene* SceneManager::SceneForNewObjects() {
     return S().active;
 }
 
-SceneManager::TargetScope::TargetScope(Scene* scene) : previous(S().target) { S().target = scene; }
-SceneManager::TargetScope::~TargetScope() { S().target = previous; }
+SceneManager::TargetScope::TargetScope(Scene* scene) : previous(S().target) {
+    S().target = scene;
+}
+SceneManager::TargetScope::~TargetScope() {
+    S().target = previous;
+}
 
 void SceneManager::SetSceneOfTree(GameObject* root, Scene* scene) {
     std::vector<GameObject*> stack{root};
@@ -147,7 +165,8 @@ void SceneManager::SetSceneOfTree(GameObject* root, Scene* scene) {
         GameObject* g = stack.back();
         stack.pop_back();
         g->scene_ = scene;
-        for (int i = 0; i < g->transform()->childCount(); ++i) stack.push_back(g->transform()->GetChild(i)->gameObject());
+        for (int i = 0; i < g->transform()->childCount(); ++i)
+            stack.push_back(g->transform()->GetChild(i)->gameObject());
     }
 }
 
@@ -171,7 +190,8 @@ void UnloadNow(Scene* scene) {
     auto it = std::find_if(loaded.begin(), loaded.end(), [scene](auto& p) { return p.get() == scene; });
     if (it == loaded.end()) return;
     auto roots = scene->GetRootGameObjects();
-    for (GameObject* g : roots) Object::DestroyImmediate(g);
+    for (GameObject* g : roots)
+        Object::DestroyImmediate(g);
     std::unique_ptr<Scene> owned = std::move(*it);
     loaded.erase(it);
     owned->loaded_ = false;
@@ -183,8 +203,10 @@ void UnloadNow(Scene* scene) {
 Scene* BuildScene(const Json& json, const std::string& path, int buildIndex, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene*> old;
-        for (auto& s : S().loaded) old.push_back(s.get());
-        for (Scene* s : old) UnloadNow(s);
+        for (auto& s : S().loaded)
+            old.push_back(s.get());
+        for (Scene* s : old)
+            UnloadNow(s);
     }
     std::string name = std::filesystem::path(path).filename().string();
     if (json.contains("name") && json["name"].is_string()) name = json["name"].get<std::string>();
@@ -202,11 +224,12 @@ Scene* BuildScene(const Json& json, const std::string& path, int buildIndex, Loa
         roots = loader.Build(json.contains("objects") ? json["objects"] : empty, nullptr);
         loader.ReportErrors();
     }
-    for (auto& hook : S().buildHooks) Errors::Guard("scene build hook", [&] { hook(*scene); });
+    for (auto& hook : S().buildHooks)
+        Errors::Guard("scene build hook", [&] { hook(*scene); });
     scene->loaded_ = true;
     S().loaded.push_back(std::move(owned));
     if (!S().active || mode == LoadSceneMode::Single) S().active = scene;
-    for (GameObject* g : roots) World::Get().Resume(g);
+    World::Get().Resume(roots);
     SceneManager::sceneLoaded.Invoke(scene, mode);
     return scene;
 }
@@ -253,7 +276,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
     PendingOp p;
     p.unload = true;
-    p.scene = scene;
+    p.scene = scene ? scene->serial_ : 0;
     p.op = std::make_shared<AsyncOperation>();
     auto op = p.op;
     S().pending.push_back(std::move(p));
@@ -272,12 +295,18 @@ void SceneManager::Pump() {
         S().pending.pop_front();
         bool done = true;
         if (p.unload) {
-            if (p.scene) UnloadNow(p.scene);
-            else Log::Warning("UnloadSceneAsync: no such loaded scene");
+            Scene* target = nullptr;
+            for (auto& s : S().loaded)
+                if (p.scene != 0 && s->serial_ == p.scene) target = s.get();
+            if (target)
+                UnloadNow(target);
+            else
+                Log::Warning("UnloadSceneAsync: no such loaded scene");
         } else {
             const std::string& path = ScenePathByBuildIndex(p.buildIndex);
             if (path.empty()) {
-                Errors::Report("LoadScene", "build index " + std::to_string(p.buildIndex) + " is not in the build list");
+                Errors::Report("LoadScene",
+                               "build index " + std::to_string(p.buildIndex) + " is not in the build list");
             } else if (p.async && p.stage == 0) {
                 p.json = ReadScene(path, p.error);
                 p.op->progress_ = 0.3f;
@@ -289,24 +318,32 @@ void SceneManager::Pump() {
                 done = false;
             } else {
                 if (!p.json && p.error.empty()) p.json = ReadScene(path, p.error);
-                if (!p.json) Errors::Report("LoadScene", p.error);
-                else p.op->scene_ = BuildScene(*p.json, path, p.buildIndex, p.mode);
+                if (!p.json)
+                    Errors::Report("LoadScene", p.error);
+                else
+                    p.op->scene_ = BuildScene(*p.json, path, p.buildIndex, p.mode);
             }
         }
-        if (done) p.op->Finish();
-        else S().pending.push_back(std::move(p));
+        if (done)
+            p.op->Finish();
+        else
+            S().pending.push_back(std::move(p));
     }
 }
 
 void SceneManager::TearDown() {
     S().pending.clear();
     std::vector<Scene*> old;
-    for (auto& s : S().loaded) old.push_back(s.get());
-    for (auto it = old.rbegin(); it != old.rend(); ++it) UnloadNow(*it);
+    for (auto& s : S().loaded)
+        old.push_back(s.get());
+    for (auto it = old.rbegin(); it != old.rend(); ++it)
+        UnloadNow(*it);
     for (Scene* s : {S().kept.get(), S().templates.get()}) {
         if (!s) continue;
         auto roots = s->GetRootGameObjects();
-        for (GameObject* g : roots) Object::DestroyImmediate(g);
+        // Directly: templates refuse Destroy from game code.
+        for (GameObject* g : roots)
+            World::Get().DestroyNow(g);
     }
     Assets::Clear();
 }

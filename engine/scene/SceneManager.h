@@ -19,14 +19,14 @@ enum class LoadSceneMode { Single, Additive };
 
 // A scene load or unload in progress. A routine can co_await it.
 class AsyncOperation : public AsyncWaitable {
-public:
+  public:
     bool isDone() const override { return done_; }
     float progress() const { return progress_; }
     // Called once when done (at once when already done).
     void OnCompleted(std::function<void(AsyncOperation&)> fn);
     Scene* scene() const { return scene_; }
 
-private:
+  private:
     friend class SceneManager;
     void Finish();
     bool done_ = false;
@@ -36,7 +36,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     static int sceneCountInBuildSettings();
     static const std::string& ScenePathByBuildIndex(int index);
     // Loaded scenes in load order (the kept scene is not one of them).
@@ -51,11 +51,13 @@ public:
     // Loads at the start of the next frame. Single unloads every loaded scene first.
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Loads over a few frames; the objects are created, woken and enabled in one step at the end.
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
     // Loads a scene file now (tests and tools). Returns null on a missing file.
-    static Scene* LoadSceneNow(const std::string& path, LoadSceneMode mode = LoadSceneMode::Additive, int buildIndex = -1);
+    static Scene* LoadSceneNow(const std::string& path, LoadSceneMode mode = LoadSceneMode::Additive,
+                               int buildIndex = -1);
     static void MoveGameObjectToScene(GameObject* root, Scene* scene);
 
     static Event<Scene*, LoadSceneMode> sceneLoaded;

@@ -11,14 +11,16 @@ namespace engine {
 
 Transform::~Transform() {
     if (parent_) parent_->RemoveChild(this);
-    for (Transform* c : children_) c->parent_ = nullptr;
+    for (Transform* c : children_)
+        c->parent_ = nullptr;
 }
 
 void Transform::MarkDirty() {
     dirty_ = true;
     ++version_;
     hasChanged = true;
-    for (Transform* c : children_) c->MarkDirty();
+    for (Transform* c : children_)
+        c->MarkDirty();
     OnPoseChanged();
 }
 
@@ -31,19 +33,31 @@ const Mat4& Transform::localToWorldMatrix() const {
     }
     return localToWorld_;
 }
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
-Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
+Vec3 Transform::position() const {
+    return Vec3(localToWorldMatrix()[3]);
+}
 void Transform::setPosition(const Vec3& p) {
     setLocalPosition(parent_ ? Vec3(parent_->worldToLocalMatrix() * Vec4(p, 1)) : p);
 }
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 void Transform::setRotation(const Quat& q) {
     setLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q);
 }
-Vec3 Transform::eulerAngles() const { return math::EulerAngles(rotation()); }
-void Transform::setEulerAngles(const Vec3& d) { setRotation(math::Euler(d)); }
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vec3 Transform::eulerAngles() const {
+    return math::EulerAngles(rotation());
+}
+void Transform::setEulerAngles(const Vec3& d) {
+    setRotation(math::Euler(d));
+}
+Vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
     setRotation(q);
     setPosition(p);
@@ -57,17 +71,29 @@ void Transform::setLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
     MarkDirty();
 }
-Vec3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation_); }
-void Transform::setLocalEulerAngles(const Vec3& d) { setLocalRotation(math::Euler(d)); }
+Vec3 Transform::localEulerAngles() const {
+    return math::EulerAngles(localRotation_);
+}
+void Transform::setLocalEulerAngles(const Vec3& d) {
+    setLocalRotation(math::Euler(d));
+}
 void Transform::setLocalScale(const Vec3& s) {
     localScale_ = s;
     MarkDirty();
 }
 
-Vec3 Transform::forward() const { return rotation() * math::kForward; }
-Vec3 Transform::right() const { return rotation() * math::kRight; }
-Vec3 Transform::up() const { return rotation() * math::kUp; }
-void Transform::setForward(const Vec3& f) { setRotation(math::LookRotation(f, math::kUp)); }
+Vec3 Transform::forward() const {
+    return rotation() * math::kForward;
+}
+Vec3 Transform::right() const {
+    return rotation() * math::kRight;
+}
+Vec3 Transform::up() const {
+    return rotation() * math::kUp;
+}
+void Transform::setForward(const Vec3& f) {
+    setRotation(math::LookRotation(f, math::kUp));
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
@@ -107,7 +133,8 @@ Transform* Transform::GetChild(int index) const {
 }
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return const_cast<Transform*>(t);
 }
 Transform* Transform::Find(std::string_view path) const {
@@ -141,11 +168,16 @@ void Transform::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
     OnParentChanged();
 }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 void Transform::DetachChildren() {
     auto copy = children_;
-    for (Transform* c : copy) c->SetParent(nullptr, true);
+    for (Transform* c : copy)
+        c->SetParent(nullptr, true);
 }
 
 void Transform::Translate(const Vec3& d, Space space) {
@@ -153,12 +185,16 @@ void Transform::Translate(const Vec3& d, Space space) {
 }
 void Transform::Rotate(const Vec3& e, Space space) {
     Quat q = math::Euler(e);
-    if (space == Space::Self) setLocalRotation(localRotation_ * q);
-    else setRotation(q * rotation());
+    if (space == Space::Self)
+        setLocalRotation(localRotation_ * q);
+    else
+        setRotation(q * rotation());
 }
 void Transform::Rotate(const Vec3& axis, float degrees, Space space) {
-    if (space == Space::Self) setLocalRotation(localRotation_ * math::AngleAxis(degrees, axis));
-    else setRotation(math::AngleAxis(degrees, axis) * rotation());
+    if (space == Space::Self)
+        setLocalRotation(localRotation_ * math::AngleAxis(degrees, axis));
+    else
+        setRotation(math::AngleAxis(degrees, axis) * rotation());
 }
 void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
     Quat q = math::AngleAxis(degrees, axis);
@@ -171,14 +207,28 @@ void Transform::LookAt(const Vec3& worldPoint, const Vec3& worldUp) {
     if (glm::dot(d, d) < 1e-12f) return;
     setRotation(math::LookRotation(d, worldUp));
 }
-void Transform::LookAt(const Transform& target, const Vec3& worldUp) { LookAt(target.position(), worldUp); }
+void Transform::LookAt(const Transform& target, const Vec3& worldUp) {
+    LookAt(target.position(), worldUp);
+}
 
-Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1)); }
-Vec3 Transform::InverseTransformPoint(const Vec3& p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1)); }
-Vec3 Transform::TransformDirection(const Vec3& d) const { return rotation() * d; }
-Vec3 Transform::InverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
-Vec3 Transform::TransformVector(const Vec3& v) const { return Vec3(localToWorldMatrix() * Vec4(v, 0)); }
-Vec3 Transform::InverseTransformVector(const Vec3& v) const { return Vec3(worldToLocalMatrix() * Vec4(v, 0)); }
+Vec3 Transform::TransformPoint(const Vec3& p) const {
+    return Vec3(localToWorldMatrix() * Vec4(p, 1));
+}
+Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
+    return Vec3(worldToLocalMatrix() * Vec4(p, 1));
+}
+Vec3 Transform::TransformDirection(const Vec3& d) const {
+    return rotation() * d;
+}
+Vec3 Transform::InverseTransformDirection(const Vec3& d) const {
+    return glm::inverse(rotation()) * d;
+}
+Vec3 Transform::TransformVector(const Vec3& v) const {
+    return Vec3(localToWorldMatrix() * Vec4(v, 0));
+}
+Vec3 Transform::InverseTransformVector(const Vec3& v) const {
+    return Vec3(worldToLocalMatrix() * Vec4(v, 0));
+}
 
 void Transform::Reflect(Reflector& r) {
     r.Field("position", localPosition_);

@@ -11,7 +11,7 @@ namespace engine {
 enum class Space { World, Self };
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     ~Transform() override;
 
@@ -82,13 +82,13 @@ public:
 
     void Reflect(Reflector& r) override;
 
-protected:
+  protected:
     // Called after the world pose changed (RectTransform recomputes, etc.).
     virtual void OnPoseChanged() {}
     // Called after the parent changed.
     virtual void OnParentChanged() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void MarkDirty();

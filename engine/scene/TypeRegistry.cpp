@@ -35,7 +35,8 @@ const MethodEntry* MethodTable::Find(const std::string& name) const {
     return it == methods_.end() ? nullptr : &it->second;
 }
 void MethodTable::Merge(const MethodTable& base) {
-    for (auto& [k, v] : base.methods_) methods_.emplace(k, v);
+    for (auto& [k, v] : base.methods_)
+        methods_.emplace(k, v);
 }
 
 void TypeRegistry::Add(TypeInfo info) {

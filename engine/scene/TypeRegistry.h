@@ -32,7 +32,7 @@ struct MethodEntry {
 };
 
 class MethodTable {
-public:
+  public:
     template <class T>
     void Add(const std::string& name, void (T::*method)()) {
         MethodEntry e;
@@ -64,7 +64,7 @@ public:
     const MethodEntry* Find(const std::string& name) const;
     void Merge(const MethodTable& base);
 
-private:
+  private:
     std::map<std::string, MethodEntry> methods_;
 };
 
@@ -79,7 +79,7 @@ struct TypeInfo {
 };
 
 class TypeRegistry {
-public:
+  public:
     template <class T>
     static bool Register(const std::string& name) {
         TypeInfo info;
@@ -89,7 +89,7 @@ public:
         info.isInstance = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
         info.isComponent = std::is_base_of_v<Component, T>;
         info.isDataAsset = !info.isComponent;
-        if constexpr (requires(MethodTable& t) { T::RegisterMethods(t); }) T::RegisterMethods(info.methods);
+        if constexpr (requires(MethodTable & t) { T::RegisterMethods(t); }) T::RegisterMethods(info.methods);
         Add(std::move(info));
         return true;
     }
@@ -100,7 +100,7 @@ public:
     // Finds a method by name on the object's own type or the registered types it derives from.
     static const MethodEntry* FindMethod(const Object& o, const std::string& method);
 
-private:
+  private:
     static void Add(TypeInfo info);
 };
 

@@ -51,8 +51,9 @@ int World::AddSystem(FramePhase phase, std::string name, std::function<void()> f
     return id;
 }
 void World::RemoveSystem(int id) {
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; }),
-                   systems_.end());
+    systems_.erase(
+        std::remove_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; }),
+        systems_.end());
 }
 int World::AddResetHook(std::function<void()> fn) {
     resetHooks_.push_back(std::move(fn));
@@ -79,7 +80,8 @@ void World::Step() {
     RunPhase(FramePhase::Input);
     RunPhase(FramePhase::UIEvents);
 
-    for (int i = 0; i < fixedSteps; ++i) FixedStep();
+    for (int i = 0; i < fixedSteps; ++i)
+        FixedStep();
 
     StartPending();
     for (size_t i = 0; i < components_.size(); ++i) {
@@ -108,7 +110,8 @@ void World::Step() {
 }
 
 void World::StepFrames(int frames) {
-    for (int i = 0; i < frames && !quitRequested_; ++i) Step();
+    for (int i = 0; i < frames && !quitRequested_; ++i)
+        Step();
 }
 
 void World::FixedStep() {
@@ -125,10 +128,11 @@ void World::FixedStep() {
 void World::StartPending() {
     // Components that a Start adds get their own Start in this same pass.
     for (int guard = 0; guard < 64 && !startQueue_.empty(); ++guard) {
-        std::vector<Component*> batch;
+        std::vector<Ref<Component>> batch;
         batch.swap(startQueue_);
-        for (Component* c : batch) {
-            if (c->destroyed_ || c->started_ || !c->enabledCalled_) continue;
+        for (const Ref<Component>& entry : batch) {
+            Component* c = entry.get();  // null once destroyed, even at once, before its Start
+            if (!c || c->destroyed_ || c->started_ || !c->enabledCalled_) continue;
             c->started_ = true;
             Call(c, "Start", [c] { c->Start(); });
         }
@@ -163,7 +167,7 @@ void World::Awaken(Component* c) {
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
         Call(c, "OnEnable", [c] { c->OnEnable(); });
-        if (!c->started_) startQueue_.push_back(c);
+        if (!c->started_) startQueue_.emplace_back(c);
     }
 }
 
@@ -178,8 +182,10 @@ void World::Deactivate(Component* c, bool objectDeactivated) {
 void World::ComponentEnabledChanged(Component* c) {
     GameObject* g = c->gameObject_;
     if (!g || g->suspended_ || !g->activeInHierarchy_) return;
-    if (c->enabled_) Awaken(c);
-    else Deactivate(c, false);
+    if (c->enabled_)
+        Awaken(c);
+    else
+        Deactivate(c, false);
 }
 
 void World::Propagate(GameObject* g, bool active) {
@@ -212,15 +218,40 @@ void World::RefreshActive(GameObject* g) {
 }
 
 void World::Resume(GameObject* g) {
-    std::vector<GameObject*> stack{g};
-    while (!stack.empty()) {
-        GameObject* x = stack.back();
-        stack.pop_back();
-        x->suspended_ = false;
-        for (int i = 0; i < x->transform_->childCount(); ++i) stack.push_back(x->transform_->GetChild(i)->gameObject());
+    Resume(std::vector<GameObject*>{g});
+}
+
+void World::Resume(const std::vector<GameObject*>& roots) {
+    // First every tree comes out of suspension and learns whether it is active, so that an
+    // Awake can find any active object of the batch (its children, a later object of the same
+    // file); then the components wake in file order.
+    std::vector<Ref<GameObject>> order;
+    for (GameObject* root : roots) {
+        if (!root) continue;
+        Transform* p = root->transform_->parent();
+        bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
+        std::vector<std::pair<GameObject*, bool>> stack{{root, parentActive}};
+        while (!stack.empty()) {
+            auto [x, above] = stack.back();
+            stack.pop_back();
+            x->suspended_ = false;
+            if (!x->isTemplate_) {  // templates never live
+                x->activeInHierarchy_ = above && x->activeSelf_;
+                order.emplace_back(x);
+            }
+            for (int i = x->transform_->childCount() - 1; i >= 0; --i)
+                stack.emplace_back(x->transform_->GetChild(i)->gameObject(), x->activeInHierarchy_);
+        }
     }
-    if (g->isTemplate_) return;
-    RefreshActive(g);
+    for (const Ref<GameObject>& ref : order) {
+        GameObject* x = ref.get();  // a callback may have destroyed it meanwhile
+        if (!x || x->destroyed_ || x->suspended_) continue;
+        for (size_t i = 0; i < x->components_.size(); ++i) {
+            if (!x->activeInHierarchy_) break;  // a callback deactivated it
+            Component* c = x->components_[i].get();
+            if (c != x->transform_) Awaken(c);
+        }
+    }
 }
 
 void World::OnParentChanged(GameObject* g) {
@@ -261,26 +292,28 @@ void World::ScheduleDestroy(Object* o) {
         if (c->pendingDestroy_ || c->destroyed_) return;
         c->pendingDestroy_ = true;
     }
-    destroyQueue_.push_back(o);
+    destroyQueue_.emplace_back(o);
 }
 
 void World::DestroyPending() {
     for (int guard = 0; guard < 16 && !destroyQueue_.empty(); ++guard) {
-        std::vector<Object*> batch;
+        std::vector<Ref<Object>> batch;
         batch.swap(destroyQueue_);
-        // An object may have died already with its parent: look each up by identity first.
-        std::vector<std::pair<uint32_t, uint32_t>> ids;
-        for (Object* o : batch) ids.emplace_back(o->slot(), o->generation());
-        for (size_t i = 0; i < batch.size(); ++i) {
-            if (!Object::IsAlive(ids[i].first, ids[i].second)) continue;
-            if (auto* g = dynamic_cast<GameObject*>(batch[i])) DestroyNow(g);
-            else if (auto* c = dynamic_cast<Component*>(batch[i])) DestroyNow(c);
+        // An entry that already died (with its parent, or destroyed at once) reads as null.
+        for (const Ref<Object>& entry : batch) {
+            Object* o = entry.get();
+            if (!o) continue;
+            if (auto* g = dynamic_cast<GameObject*>(o))
+                DestroyNow(g);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyNow(c);
         }
     }
 }
 
 void World::DestroyNow(Component* c) {
-    if (c->destroyed_) return;
+    // A component of an object being torn down goes with it.
+    if (c->destroyed_ || c->gameObject_->destroyed_) return;
     GameObject* g = c->gameObject_;
     if (c == g->transform_) {
         Log::Warning("the transform of '", g->name(), "' cannot be destroyed alone");
@@ -300,11 +333,10 @@ void World::DestroyNow(Component* c) {
 
 void World::DestroyNow(GameObject* g) {
     if (g->destroyed_) return;
-    // Disable the whole tree first, then OnDestroy top-down, then free bottom-up.
-    if (g->activeInHierarchy_) {
-        g->activeSelf_ = false;
-        Propagate(g, false);
-    }
+    // The whole tree is marked first, so a callback that destroys any part of it again does
+    // nothing. Then OnDisable top-down, then OnDestroy top-down, then the tree is freed. The
+    // active flags and the components stay as they were until every OnDestroy has run: a
+    // handler can still find its object's other components, children and parents.
     std::vector<GameObject*> tree;
     std::vector<GameObject*> stack{g};
     while (!stack.empty()) {
@@ -315,22 +347,36 @@ void World::DestroyNow(GameObject* g) {
         for (int i = x->transform_->childCount() - 1; i >= 0; --i)
             stack.push_back(x->transform_->GetChild(i)->gameObject());
     }
+    std::vector<Ref<GameObject>> members(tree.begin(), tree.end());
+    for (GameObject* x : tree)
+        for (size_t i = 0; i < x->components_.size(); ++i)
+            if (!x->components_[i]->destroyed_) Deactivate(x->components_[i].get(), true);
     for (GameObject* x : tree) {
         for (size_t i = 0; i < x->components_.size(); ++i) {
             Component* c = x->components_[i].get();
             if (c->destroyed_) continue;
-            c->destroyed_ = true;
             if (c->awoken_ && c != x->transform_) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
             if (c->ownsRoutines_) RoutineScheduler::Instance().StopAll(c);
             Timers::Instance().CancelOwner(c);
-            if (c->order_ >= 0 && c->order_ < static_cast<int>(components_.size())) components_[c->order_] = nullptr;
+            if (c->order_ >= 0 && c->order_ < static_cast<int>(components_.size()))
+                components_[c->order_] = nullptr;
         }
     }
+    for (GameObject* x : tree)
+        for (auto& c : x->components_)
+            c->destroyed_ = true;
     needsCompact_ = true;
-    if (Transform* p = g->transform_->parent()) p->RemoveChild(g->transform_);
-    g->transform_->parent_ = nullptr;
-    if (g->scene_) g->scene_->RemoveRoot(g);
-    Free(g);
+    // An OnDestroy may have moved part of the tree elsewhere (back to a pool): it has had its
+    // callbacks and is flagged destroyed, so it goes too instead of living on as a husk.
+    // g comes first, so what is still alive after its turn was moved out of it.
+    for (const Ref<GameObject>& member : members) {
+        GameObject* x = member.get();
+        if (!x) continue;
+        if (Transform* p = x->transform_->parent()) p->RemoveChild(x->transform_);
+        x->transform_->parent_ = nullptr;
+        if (x->scene_) x->scene_->RemoveRoot(x);
+        Free(x);
+    }
 }
 
 void World::Free(GameObject* g) {
@@ -339,6 +385,19 @@ void World::Free(GameObject* g) {
         GameObject* child = t->GetChild(t->childCount() - 1)->gameObject();
         Free(child);
     }
+    // Components that joined the tree after its teardown began (an OnDestroy adding a child)
+    // leave the world's lists here, so no frame meets them freed.
+    for (auto& owned : g->components_) {
+        Component* c = owned.get();
+        if (!c->destroyed_) {
+            c->destroyed_ = true;
+            if (c->ownsRoutines_) RoutineScheduler::Instance().StopAll(c);
+            Timers::Instance().CancelOwner(c);
+        }
+        if (c->order_ >= 0 && c->order_ < static_cast<int>(components_.size()) && components_[c->order_] == c)
+            components_[c->order_] = nullptr;
+    }
+    needsCompact_ = true;
     if (g->order_ >= 0 && g->order_ < static_cast<int>(objects_.size())) objects_[g->order_] = nullptr;
     owned_.erase(g);  // the child's Transform removes itself from its parent here
 }
@@ -359,9 +418,10 @@ void World::Compact() {
         objects_[w++] = objects_[i];
     }
     objects_.resize(w);
-    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
-                                     [](Component* c) { return c->destroyed_; }),
-                      startQueue_.end());
+    startQueue_.erase(
+        std::remove_if(startQueue_.begin(), startQueue_.end(),
+                       [](const Ref<Component>& c) { return c.get() == nullptr || c->destroyed_; }),
+        startQueue_.end());
 }
 
 // ---------------------------------------------------------------- application
@@ -371,14 +431,16 @@ void World::SetApplicationPaused(bool paused) {
     paused_ = paused;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->enabledCalled_) Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+        if (c && c->enabledCalled_)
+            Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     }
 }
 
 void World::SetApplicationFocused(bool focused) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->enabledCalled_) Call(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+        if (c && c->enabledCalled_)
+            Call(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
     }
 }
 
@@ -397,8 +459,10 @@ void World::Reset() {
     std::vector<GameObject*> roots;
     for (GameObject* g : objects_)
         if (g && !g->destroyed_ && !g->transform_->parent()) roots.push_back(g);
-    for (GameObject* g : roots) DestroyNow(g);
-    for (auto& hook : resetHooks_) hook();
+    for (GameObject* g : roots)
+        DestroyNow(g);
+    for (auto& hook : resetHooks_)
+        hook();
     RoutineScheduler::Instance().Clear();
     Timers::Instance().Clear();
     owned_.clear();

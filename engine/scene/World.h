@@ -22,6 +22,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/Object.h"
+
 namespace engine {
 
 class Component;
@@ -29,10 +31,22 @@ class GameObject;
 class Scene;
 class Object;
 
-enum class FramePhase { Begin, Input, UIEvents, FixedStep, AfterUpdate, Tweens, Navigation, Animation, LateUpdate, Render, EndOfFrame };
+enum class FramePhase {
+    Begin,
+    Input,
+    UIEvents,
+    FixedStep,
+    AfterUpdate,
+    Tweens,
+    Navigation,
+    Animation,
+    LateUpdate,
+    Render,
+    EndOfFrame
+};
 
 class World {
-public:
+  public:
     static World& Get();
 
     // ---- the frame ----
@@ -67,7 +81,10 @@ public:
     void OnParentChanged(GameObject* g);
     // Activation changed somewhere at or below g: run Awake/OnEnable/OnDisable as needed.
     void RefreshActive(GameObject* g);
-    void Resume(GameObject* g);  // ends a loader's suspension of a new tree and wakes it
+    // End a loader's suspension of new trees and wake them: every tree is in place and active
+    // before the first Awake, then components wake in order (roots in order, each depth-first).
+    void Resume(GameObject* g);
+    void Resume(const std::vector<GameObject*>& roots);
     void ComponentEnabledChanged(Component* c);
     // Visits live objects in creation order (active only unless includeInactive); skips templates.
     void ForEachObject(bool includeInactive, const std::function<void(GameObject*)>& fn) const;
@@ -86,7 +103,7 @@ public:
     }
     static std::unique_ptr<Component> CreateByType(std::type_index type);
 
-private:
+  private:
     World() = default;
     static void RememberTypeImpl(std::type_index type, std::unique_ptr<Component> (*make)());
     void FixedStep();
@@ -111,10 +128,11 @@ private:
     int nextSystemId_ = 1;
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned_;
-    std::vector<GameObject*> objects_;     // creation order; null where destroyed
-    std::vector<Component*> components_;   // creation order; null where destroyed
-    std::vector<Component*> startQueue_;
-    std::vector<Object*> destroyQueue_;
+    std::vector<GameObject*> objects_;        // creation order; null where destroyed
+    std::vector<Component*> components_;      // creation order; null where destroyed
+    std::vector<Ref<Component>> startQueue_;  // by identity: one may die before its Start
+    // Held by identity: an entry may die (with its parent, or at once) before the frame ends.
+    std::vector<Ref<Object>> destroyQueue_;
     int frame_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;

@@ -159,7 +159,9 @@ bool RoutineScheduler::IsRunning(Coroutine c) const {
     return it != byId_.end() && !it->second->stopped;
 }
 
-int RoutineScheduler::Count() const { return static_cast<int>(byId_.size()); }
+int RoutineScheduler::Count() const {
+    return static_cast<int>(byId_.size());
+}
 
 int RoutineScheduler::CountOwnedBy(const void* owner) const {
     int n = 0;
@@ -176,14 +178,22 @@ bool RoutineScheduler::Ready(const Entry& e, Phase phase) const {
     if (Time::frameCount() <= w.frame) return false;
     switch (w.kind) {
         case Kind::None:
-        case Kind::NextFrame: return true;
-        case Kind::ScaledTime: return Time::timeAsDouble() + kTimeTolerance >= w.until;
-        case Kind::RealTime: return Time::realtimeSinceStartupAsDouble() + kTimeTolerance >= w.until;
-        case Kind::Until: return !w.condition || w.condition();
-        case Kind::While: return !w.condition || !w.condition();
-        case Kind::Routine: return !IsRunning(Coroutine{w.routine});
-        case Kind::Async: return !w.async || w.async->isDone();
-        default: return false;
+        case Kind::NextFrame:
+            return true;
+        case Kind::ScaledTime:
+            return Time::timeAsDouble() + kTimeTolerance >= w.until;
+        case Kind::RealTime:
+            return Time::realtimeSinceStartupAsDouble() + kTimeTolerance >= w.until;
+        case Kind::Until:
+            return !w.condition || w.condition();
+        case Kind::While:
+            return !w.condition || !w.condition();
+        case Kind::Routine:
+            return !IsRunning(Coroutine{w.routine});
+        case Kind::Async:
+            return !w.async || w.async->isDone();
+        default:
+            return false;
     }
 }
 
@@ -194,9 +204,15 @@ void RoutineScheduler::Tick(Phase phase) {
         Entry* e = entries_[i].get();
         if (!e->handle || e->stopped || e->running) continue;
         bool ready = false;
-        Errors::GuardLazy([&] { return (e->describe ? e->describe(e->owner) : std::string("routine")) + " wait"; },
-                          [&] { ready = Ready(*e, phase); });
-        if (ready) Resume(*e);
+        bool ok = Errors::GuardLazy(
+            [&] { return (e->describe ? e->describe(e->owner) : std::string("routine")) + " wait"; },
+            [&] { ready = Ready(*e, phase); });
+        // A wait whose condition throws ends its routine, as a throw from the routine would;
+        // asking again every frame would only repeat the report.
+        if (!ok)
+            Finish(*e);
+        else if (ready)
+            Resume(*e);
     }
     if (depth_ == 0) Compact();
 }

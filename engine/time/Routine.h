@@ -49,7 +49,7 @@ struct WaitWhile {
 // Something that finishes later (scene loads, downloads). A routine can co_await a
 // shared_ptr to one.
 class AsyncWaitable {
-public:
+  public:
     virtual ~AsyncWaitable() = default;
     virtual bool isDone() const = 0;
 };
@@ -65,7 +65,18 @@ struct Coroutine {
 
 namespace detail {
 struct RoutineWait {
-    enum class Kind { None, ScaledTime, RealTime, NextFrame, EndOfFrame, FixedUpdate, Until, While, Routine, Async };
+    enum class Kind {
+        None,
+        ScaledTime,
+        RealTime,
+        NextFrame,
+        EndOfFrame,
+        FixedUpdate,
+        Until,
+        While,
+        Routine,
+        Async
+    };
     Kind kind = Kind::None;
     double until = 0;
     int frame = 0;  // frame in which it suspended
@@ -76,7 +87,7 @@ struct RoutineWait {
 }  // namespace detail
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -110,8 +121,7 @@ public:
         Suspend await_transform(Coroutine started);
         Suspend await_transform(std::shared_ptr<AsyncWaitable> op);
         template <class T>
-            requires std::is_base_of_v<AsyncWaitable, T>
-        Suspend await_transform(std::shared_ptr<T> op) {
+        requires std::is_base_of_v<AsyncWaitable, T> Suspend await_transform(std::shared_ptr<T> op) {
             return await_transform(std::static_pointer_cast<AsyncWaitable>(std::move(op)));
         }
     };
@@ -128,14 +138,14 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle h) : h_(h) {}
     Handle h_{};
 };
 
 // Owns and resumes every running routine. One per program.
 class RoutineScheduler {
-public:
+  public:
     using Describe = std::string (*)(const void* owner);
     enum class Phase { Update, EndOfFrame, FixedUpdate };
 
@@ -153,7 +163,7 @@ public:
     void Tick(Phase phase);
     void Clear();
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         Routine::Handle handle;

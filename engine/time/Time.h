@@ -8,31 +8,31 @@ namespace engine {
 
 // Monotonic seconds. Real in play; stepped in headless runs and tests.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual double Seconds() const = 0;
 };
 
 class SteadyClock final : public Clock {
-public:
+  public:
     SteadyClock();
     double Seconds() const override;
 
-private:
+  private:
     int64_t start_;
 };
 
 class SteppedClock final : public Clock {
-public:
+  public:
     double Seconds() const override { return now_; }
     void Advance(double seconds) { now_ += seconds; }
 
-private:
+  private:
     double now_ = 0;
 };
 
 class Time {
-public:
+  public:
     static float deltaTime();  // fixedDeltaTime while inside a fixed step
     static float unscaledDeltaTime();
     static float time();
@@ -51,9 +51,12 @@ public:
     static bool inFixedTimeStep();
 
     // ---- for the frame loop ----
+    // The first frame after this counts from now: set the clock just before the frame loop.
     static void SetClock(std::shared_ptr<Clock> clock);
     static Clock& GetClock();
-    // Starts a frame: reads the clock, sets delta and time. Returns the number of fixed steps due.
+    // Starts a frame: reads the clock, sets delta (the clock's advance since the previous frame, or
+    // since SetClock for the first one, at most maximumDeltaTime) and time. Returns the number of
+    // fixed steps due.
     static int BeginFrame();
     static void BeginFixedStep();
     static void EndFixedStep();

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-double Now(bool realtime) { return realtime ? Time::realtimeSinceStartupAsDouble() : Time::timeAsDouble(); }
+double Now(bool realtime) {
+    return realtime ? Time::realtimeSinceStartupAsDouble() : Time::timeAsDouble();
+}
 }  // namespace
 
 Timers& Timers::Instance() {
@@ -64,7 +66,8 @@ bool Timers::HasPending(const void* owner) const {
     return false;
 }
 int Timers::Count() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->cancelled; }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->cancelled; }));
 }
 
 void Timers::Tick() {
@@ -77,14 +80,18 @@ void Timers::Tick() {
             continue;
         }
         if (Now(e->realtime) + 1e-6 < e->due) continue;
-        if (e->period > 0) e->due += e->period;
-        else e->cancelled = true;
+        if (e->period > 0)
+            e->due += e->period;
+        else
+            e->cancelled = true;
         Errors::Guard("delayed call", [&] { e->fn(); });
     }
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e->cancelled; }),
                    entries_.end());
 }
 
-void Timers::Clear() { entries_.clear(); }
+void Timers::Clear() {
+    entries_.clear();
+}
 
 }  // namespace engine

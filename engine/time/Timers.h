@@ -14,7 +14,7 @@ struct TimerHandle {
 };
 
 class Timers {
-public:
+  public:
     struct Options {
         float delay = 0;
         float period = 0;       // > 0 repeats every period after the first delay
@@ -38,7 +38,7 @@ public:
     void Tick();
     void Clear();
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         std::function<void()> fn;

@@ -1,5 +1,6 @@
 #include "engine/time/WallClock.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -9,7 +10,7 @@ namespace engine {
 namespace {
 struct WallState {
     bool fixed = false;
-    int64_t start = 0;      // local seconds at clockAtStart
+    int64_t start = 0;  // local seconds at clockAtStart
     double clockAtStart = 0;
     double jumped = 0;
 };
@@ -42,8 +43,8 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
 }  // namespace
 
 int64_t DateTime::ToLocalSeconds() const {
-    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 + hour * 3600 +
-           minute * 60 + second;
+    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
+           hour * 3600 + minute * 60 + second;
 }
 
 DateTime DateTime::FromLocalSeconds(int64_t s) {
@@ -75,7 +76,10 @@ bool DateTime::Parse(std::string_view text, DateTime& out) {
     t.hour = h;
     t.minute = mi;
     t.second = se;
-    out = FromLocalSeconds(t.ToLocalSeconds());
+    DateTime normal = FromLocalSeconds(t.ToLocalSeconds());
+    // A day the month does not have (February 30) would roll over into the next month.
+    if (normal.year != y || normal.month != mo || normal.day != d) return false;
+    out = normal;
     return true;
 }
 
@@ -89,7 +93,9 @@ int64_t WallClock::NowLocalSeconds() {
     WallState& w = W();
     if (w.fixed) {
         double elapsed = Time::GetClock().Seconds() - w.clockAtStart + w.jumped;
-        return w.start + static_cast<int64_t>(elapsed);
+        // Stepped time is a sum of many 1/60 s steps and lands a hair under whole seconds
+        // (2400 steps read 39.99999...); a tolerance keeps 40 s of frames at 40 s of wall clock.
+        return w.start + static_cast<int64_t>(std::floor(elapsed + 1e-6));
     }
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -97,7 +103,9 @@ int64_t WallClock::NowLocalSeconds() {
     return static_cast<int64_t>(now) + local.tm_gmtoff + static_cast<int64_t>(w.jumped);
 }
 
-DateTime WallClock::Now() { return DateTime::FromLocalSeconds(NowLocalSeconds()); }
+DateTime WallClock::Now() {
+    return DateTime::FromLocalSeconds(NowLocalSeconds());
+}
 
 void WallClock::StartAt(const DateTime& start) {
     WallState& w = W();
@@ -106,8 +114,14 @@ void WallClock::StartAt(const DateTime& start) {
     w.clockAtStart = Time::GetClock().Seconds();
     w.jumped = 0;
 }
-void WallClock::UseSystem() { W() = WallState{}; }
-void WallClock::Jump(double seconds) { W().jumped += seconds; }
-bool WallClock::IsFixed() { return W().fixed; }
+void WallClock::UseSystem() {
+    W() = WallState{};
+}
+void WallClock::Jump(double seconds) {
+    W().jumped += seconds;
+}
+bool WallClock::IsFixed() {
+    return W().fixed;
+}
 
 }  // namespace engine

@@ -23,7 +23,7 @@ struct DateTime {
 };
 
 class WallClock {
-public:
+  public:
     static DateTime Now();
     static int64_t NowLocalSeconds();
     // Fixed start for headless runs (relative to the frame clock's current reading).

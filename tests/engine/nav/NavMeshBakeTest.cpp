@@ -1,0 +1,202 @@
+// Baking: level scenes loaded from content get their mesh before they wake and lose it when
+// they unload; missing or broken geometry leaves a level without a mesh and says why.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "NavTestLevel.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace navtest {
+
+// Samples the mesh from Awake, the earliest moment level code runs.
+class NavAwakeProbe : public engine::Component {
+  public:
+    void Awake() override {
+        engine::NavMeshHit hit;
+        foundInAwake = engine::NavMesh::SamplePosition(transform()->position(), hit, 1.f);
+    }
+    bool foundInAwake = false;
+};
+ENGINE_REGISTER_COMPONENT(NavAwakeProbe)
+
+namespace {
+
+using engine::NavMesh;
+using engine::NavMeshHit;
+
+class LogCapture {
+  public:
+    LogCapture() {
+        id_ = engine::Log::AddSink([this](const engine::LogMessage& m) {
+            if (m.level >= engine::LogLevel::Warning) text += std::string(m.text) + "\n";
+        });
+    }
+    ~LogCapture() { engine::Log::RemoveSink(id_); }
+    std::string text;
+
+  private:
+    int id_;
+};
+
+class Bake : public NavFixture {};
+
+TEST_F(Bake, SceneWithoutGeometryHasNoMeshAndAgentsAreOffIt) {
+    LogCapture log;
+    engine::GameObject::Create("Nothing");
+    EXPECT_FALSE(NavMesh::Bake(*scene_));
+    EXPECT_EQ(log.text, "") << "a scene that is not a level has no mesh and no complaint";
+    Settings();
+    EXPECT_FALSE(NavMesh::Bake(*scene_));
+    EXPECT_NE(log.text.find("no usable geometry"), std::string::npos) << "a level without geometry says so";
+    EXPECT_FALSE(NavMesh::HasMesh(*scene_));
+    engine::NavMeshAgent* a = Agent({0, 0, 0});
+    EXPECT_FALSE(a->isOnNavMesh());
+    Step(5);
+    EXPECT_EQ(a->transform()->position(), Vec3(0, 0, 0));
+}
+
+TEST_F(Bake, BrokenSourcesAreSkippedWithAClearError) {
+    LogCapture log;
+    Floor(-5, 5, -5, 5);
+    auto* broken = engine::GameObject::Create("BadMesh")->AddComponent<engine::NavMeshSource>();
+    broken->shape = engine::NavMeshSource::Shape::Triangles;
+    broken->points = {{0, 0, 0}, {1, 0, 0}};
+    broken->indices = {0, 1, 2};
+    auto* flat = Box("FlatBox", {0, 0, 0}, {1, 0, 1});
+    (void)flat;
+    EXPECT_TRUE(NavMesh::Bake(*scene_));
+    EXPECT_NE(log.text.find("BadMesh"), std::string::npos) << log.text;
+    EXPECT_NE(log.text.find("index 2"), std::string::npos) << log.text;
+    EXPECT_NE(log.text.find("FlatBox"), std::string::npos) << log.text;
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.5f));
+}
+
+TEST_F(Bake, AbsurdlyLargeGeometryIsRefusedNotBaked) {
+    LogCapture log;
+    Floor(-1e20f, 1e20f, -5, 5);
+    EXPECT_FALSE(NavMesh::Bake(*scene_));
+    EXPECT_NE(log.text.find("too large"), std::string::npos) << log.text;
+}
+
+TEST_F(Bake, OnlyBrokenOrBlockingGeometryGivesNoMesh) {
+    LogCapture log;
+    Box("WallOnly", {0, 1, 0}, {4, 2, 0.2f}, false);
+    auto* nan = Box("NaN", {0, 0, 0}, {1, 1, 1});
+    nan->GetComponent<engine::NavMeshSource>()->size.x = std::nanf("");
+    EXPECT_FALSE(NavMesh::Bake(*scene_));
+    EXPECT_NE(log.text.find("no walkable geometry"), std::string::npos) << log.text;
+    EXPECT_FALSE(NavMesh::HasMesh(*scene_));
+}
+
+TEST_F(Bake, SteepSlopesAndLowCeilingsAreNotWalkable) {
+    Settings(0.3f, 1.8f);
+    Floor(-10, 10, -10, 10);
+    // A 60 degree ramp and a table 1 m high that leaves no head room under it.
+    engine::GameObject* ramp = Box("SteepRamp", {-5, 1, 0}, {4, 0.2f, 3});
+    ramp->transform()->setEulerAngles({0, 0, 60});
+    Box("Table", {5, 1.1f, 0}, {3, 0.2f, 3}, false);
+    ASSERT_TRUE(NavMesh::Bake(*scene_));
+    NavMeshHit hit;
+    NavMesh::SamplePosition({-5, 1.2f, 0}, hit, 0.5f);
+    EXPECT_FALSE(hit.hit) << "found " << hit.position.x << "," << hit.position.y;
+    EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 0}, hit, 0.4f));
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.4f));
+}
+
+// Level files in a temporary content folder.
+class LevelFiles : public NavFixture {
+  protected:
+    void SetUp() override {
+        NavFixture::SetUp();
+        root_ = std::filesystem::temp_directory_path() / ("nav_levels_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_ / "Scenes");
+        engine::Content::SetRoot(root_.string());
+    }
+    void TearDown() override {
+        NavFixture::TearDown();
+        std::filesystem::remove_all(root_);
+    }
+    // A 10 x 10 m floor whose corner is at (x0, 0, 0), a probe and an agent on it.
+    void WriteLevel(const std::string& name, float x0, const std::string& settings) {
+        const float cx = x0 + 5;
+        std::ofstream f(root_ / "Scenes" / (name + ".json"));
+        f << R"({"name": ")" << name << R"(", "objects": [
+  {"name": "Settings", "components": [{"type": "NavMeshSettings")"
+          << settings << R"(}]},
+  {"name": "Floor", "position": [)"
+          << cx << R"(, -0.1, 5], "components": [
+     {"type": "NavMeshSource", "size": [10, 0.2, 10]}]},
+  {"name": "Probe", "position": [)"
+          << cx << R"(, 0, 5], "components": [{"type": "NavAwakeProbe"}]},
+  {"name": "Bot", "position": [)"
+          << cx + 2 << R"(, 0, 5], "components": [{"type": "NavMeshAgent"}]}
+]})";
+    }
+    std::filesystem::path root_;
+};
+
+TEST_F(LevelFiles, EachLevelIsBakedBeforeItWakesAndLosesItsMeshWhenUnloaded) {
+    WriteLevel("LevelA", 0, R"(, "agentRadius": 0.3)");
+    WriteLevel("LevelB", 100, "");
+    engine::Scene* a = engine::SceneManager::LoadSceneNow("Scenes/LevelA");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(NavMesh::HasMesh(*a));
+    EXPECT_TRUE(engine::GameObject::Find("Probe")->GetComponent<NavAwakeProbe>()->foundInAwake);
+    engine::NavMeshAgent* botA = engine::GameObject::Find("Bot")->GetComponent<engine::NavMeshAgent>();
+    EXPECT_TRUE(botA->isOnNavMesh());
+
+    // The next level loads while the first is still there; each agent keeps to its own mesh.
+    engine::Scene* b = engine::SceneManager::LoadSceneNow("Scenes/LevelB", engine::LoadSceneMode::Additive);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(NavMesh::HasMesh(*b));
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition(*a, {5, 0, 5}, hit, 1.f));
+    EXPECT_FALSE(NavMesh::SamplePosition(*b, {5, 0, 5}, hit, 1.f));
+    EXPECT_TRUE(botA->SetDestination({1, 0, 1}));
+    EXPECT_FALSE(botA->SetDestination({105, 0, 5})) << "another level's mesh";
+
+    Step();  // let the levels start before one unloads
+    engine::SceneManager::UnloadSceneAsync(a);
+    Step();
+    EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 5}, hit, 1.f));
+    EXPECT_TRUE(NavMesh::SamplePosition({105, 0, 5}, hit, 1.f));
+}
+
+TEST_F(LevelFiles, BadSettingsFallBackToDefaults) {
+    LogCapture log;
+    WriteLevel("Odd", 0, R"(, "cellSize": -1, "agentSlope": 500)");
+    engine::Scene* s = engine::SceneManager::LoadSceneNow("Scenes/Odd");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(NavMesh::HasMesh(*s));
+    EXPECT_NE(log.text.find("cellSize"), std::string::npos) << log.text;
+    EXPECT_NE(log.text.find("agentSlope"), std::string::npos) << log.text;
+}
+
+TEST_F(LevelFiles, KeptAgentWaitsForALevelAndMovesToTheNextOne) {
+    WriteLevel("LevelA", 0, "");
+    WriteLevel("LevelB", 100, "");
+    engine::NavMeshAgent* pet = Agent({5, 0, 5});
+    engine::Object::DontDestroyOnLoad(pet->gameObject());
+    EXPECT_FALSE(pet->isOnNavMesh()) << "no level yet";
+
+    ASSERT_NE(engine::SceneManager::LoadSceneNow("Scenes/LevelA", engine::LoadSceneMode::Single), nullptr);
+    EXPECT_TRUE(pet->isOnNavMesh()) << "a kept agent walks on the active level's mesh";
+    EXPECT_TRUE(pet->SetDestination({2, 0, 2}));
+    Step(10);
+
+    pet->transform()->setPosition({103, 0, 5});
+    ASSERT_NE(engine::SceneManager::LoadSceneNow("Scenes/LevelB", engine::LoadSceneMode::Single), nullptr);
+    Step();
+    EXPECT_TRUE(pet->isOnNavMesh()) << "and moves to the next level's mesh when the first goes";
+    EXPECT_TRUE(pet->SetDestination({106, 0, 6}));
+    Step(60);
+    EXPECT_GT(pet->transform()->position().x, 104.f);
+}
+
+}  // namespace
+}  // namespace navtest

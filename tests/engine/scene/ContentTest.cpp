@@ -1,0 +1,224 @@
+// Content files: fields and their defaults, references, shared data assets, templates by
+// path, and errors that name the file and the field without stopping the load.
+#include <gtest/gtest.h>
+
+#include "engine/scene/Content.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "tests/engine/scene/ContentTypes.h"
+#include "tests/engine/scene/WorldFixture.h"
+
+namespace testing_support {
+ENGINE_REGISTER_COMPONENT(Door)
+ENGINE_REGISTER_COMPONENT(Counter)
+ENGINE_REGISTER_ASSET(RoleData)
+}  // namespace testing_support
+
+namespace {
+
+using engine::GameObject;
+using engine::SceneManager;
+using testing_support::Counter;
+using testing_support::Door;
+using testing_support::LogCapture;
+using testing_support::RoleData;
+
+class ContentFiles : public testing_support::WorldTest {};
+
+TEST_F(ContentFiles, FieldsLoadAndAbsentFieldsKeepTheirDefaults) {
+    ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Content"), nullptr);
+    EXPECT_EQ(engine::Errors::Count(), 0);
+    Door* front = GameObject::Find("Front")->GetComponent<Door>();
+    Door* back = GameObject::Find("Back")->GetComponent<Door>();
+    ASSERT_TRUE(front && back);
+    EXPECT_EQ(front->hp, 9);
+    EXPECT_EQ(front->label, "front");
+    EXPECT_FLOAT_EQ(front->speed, 1.5f) << "absent: the default";
+    EXPECT_EQ(back->hp, 5);
+    EXPECT_EQ(back->label, "door");
+    // References by object id and by component id.
+    EXPECT_EQ(front->target.get(), back->gameObject());
+    EXPECT_EQ(front->partner.get(), back);
+    EXPECT_EQ(back->target.get(), nullptr);
+}
+
+TEST_F(ContentFiles, ADataAssetIsLoadedOnceAndSharedByEveryReference) {
+    ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Content"), nullptr);
+    Door* front = GameObject::Find("Front")->GetComponent<Door>();
+    Door* back = GameObject::Find("Back")->GetComponent<Door>();
+    RoleData* sword = engine::Assets::Load<RoleData>("Data/Sword");
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(front->data.get(), sword);
+    EXPECT_EQ(back->data.get(), sword);
+    EXPECT_EQ(sword->damage, 7);
+    EXPECT_EQ(sword->faces, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(sword->loads, 1);
+    // Changes made at run time last for the run, through a later load of the same scene too.
+    sword->faces.push_back("c");
+    ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Content", engine::LoadSceneMode::Single), nullptr);
+    EXPECT_EQ(GameObject::Find("Front")->GetComponent<Door>()->data->faces.size(), 3u);
+    EXPECT_EQ(*engine::Assets::PathOf(sword), "Data/Sword");
+}
+
+TEST_F(ContentFiles, ResourcesLoadFindsTemplatesByPathAndAnswersNullForMissingOnes) {
+    auto* dialog = engine::Resources::Load<GameObject>("Popup/Dialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(engine::Resources::Load("Popup/Dialog"), dialog) << "loaded once";
+    EXPECT_EQ(engine::Resources::Load("Popup/Nothing"), nullptr);
+    EXPECT_EQ(engine::Resources::Load("Popup/Nothing"), nullptr);
+    EXPECT_EQ(engine::Resources::Load<RoleData>("Popup/Dialog"), nullptr) << "wrong kind";
+    EXPECT_EQ(engine::Errors::Count(), 0) << "a missing resource is not an error";
+    GameObject* copy = engine::Instantiate(dialog);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Dialog(Clone)");
+}
+
+TEST_F(ContentFiles, ErrorsNameTheFileAndTheFieldAndTheRestLoads) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> mentions;
+    };
+    const Case cases[] = {
+        {"UnknownType", {"components[0].type", "unknown component type 'Nope'"}},
+        {"UndeclaredField", {"field 'colour'", "not a field"}},
+        {"BadRef", {"field 'target'", "99"}},
+        {"BadRefShape", {"field 'target'"}},
+        {"WrongShape", {"field 'hp'", "expected an integer"}},
+        {"MissingAsset", {"field 'data'", "Data/Nothing"}},
+        {"BadAssetType", {"Data/BadType", "'type'", "NoSuchAsset"}},
+        {"UnknownKey", {"objects[0].colour"}},
+        {"MissingTemplate", {"objects[0].template", "Templates/Nothing"}},
+        {"BadListenerTarget", {"field 'onOpen'", "42"}},
+        {"DuplicateId", {"objects[0].components[0].id", "5", "twice"}},
+        {"BadBindingType", {"field 'onOpen'", "unknown component type 'Nope'"}},
+        {"BadBindingMethod", {"field 'onOpen'", "Counter", "'Hitt'"}},
+        {"BadBindingArgument", {"field 'onValue'", "Add", "lots"}},
+        {"ZeroRotation", {"field 'rotation'", "zero"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        engine::World::Get().Reset();
+        engine::Errors::Reset();
+        LogCapture log;
+        std::string path = std::string("Scenes/Bad/") + c.file;
+        engine::Scene* s = nullptr;
+        EXPECT_NO_THROW(s = SceneManager::LoadSceneNow(path));
+        ASSERT_NE(s, nullptr);
+        EXPECT_GE(engine::Errors::Count(), 1);
+        std::vector<std::string> words = c.mentions;
+        if (std::string(c.file) != "BadAssetType") words.push_back(path);
+        bool found = false;
+        for (const std::string& line : log.lines) {
+            bool all = true;
+            for (const std::string& p : words)
+                all = all && line.find(p) != std::string::npos;
+            found = found || all;
+        }
+        EXPECT_TRUE(found) << log.All();
+        GameObject* good = GameObject::Find("Good");
+        ASSERT_NE(good, nullptr) << "the rest of the file still loads";
+        EXPECT_EQ(good->GetComponent<Door>()->hp, 5);
+    }
+}
+
+TEST_F(ContentFiles, AFieldWithAnErrorKeepsItsDefault) {
+    ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Bad/WrongShape"), nullptr);
+    Door* x = GameObject::Find("X")->GetComponent<Door>();
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->hp, 5);
+}
+
+TEST_F(ContentFiles, AFileThatIsNotJsonLoadsNothingAndSaysWhich) {
+    LogCapture log;
+    EXPECT_EQ(SceneManager::LoadSceneNow("Scenes/Bad/NotJson"), nullptr);
+    EXPECT_TRUE(log.Has({"NotJson", "not valid JSON"})) << log.All();
+    EXPECT_EQ(SceneManager::LoadSceneNow("Scenes/NoSuchScene"), nullptr);
+    EXPECT_TRUE(log.Has({"Scenes/NoSuchScene"})) << log.All();
+    EXPECT_EQ(SceneManager::sceneCount(), 0);
+}
+
+TEST_F(ContentFiles, StrictModeRecordsTheFirstFailure) {
+    engine::Errors::SetStrict(true);
+    ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Bad/UnknownType"), nullptr);
+    ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Bad/WrongShape"), nullptr);
+    EXPECT_TRUE(engine::Errors::Failed());
+    EXPECT_NE(engine::Errors::FirstFailure().find("Scenes/Bad/UnknownType"), std::string::npos)
+        << engine::Errors::FirstFailure();
+    EXPECT_EQ(engine::Errors::Count(), 2);
+}
+
+// ---- events bound in content ----
+
+TEST_F(ContentFiles, BoundListenersRunFirstAndSurviveRemoveAllListeners) {
+    ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Content"), nullptr);
+    Door* front = GameObject::Find("Front")->GetComponent<Door>();
+    Counter* counter = GameObject::Find("Back")->GetComponent<Counter>();
+    ASSERT_TRUE(front && counter);
+    EXPECT_EQ(front->onOpen.boundCount(), 1);
+
+    std::vector<int> order;
+    front->onOpen.AddListener([&] { order.push_back(counter->hits); });
+    front->onOpen.Invoke();
+    EXPECT_EQ(counter->hits, 1);
+    EXPECT_EQ(order, std::vector<int>{1}) << "the bound call ran before the run-time listener";
+
+    front->onOpen.RemoveAllListeners();
+    EXPECT_EQ(front->onOpen.listenerCount(), 0);
+    EXPECT_EQ(front->onOpen.boundCount(), 1);
+    front->onOpen.Invoke();
+    EXPECT_EQ(counter->hits, 2) << "bound calls survive RemoveAllListeners";
+    EXPECT_EQ(order.size(), 1u) << "run-time listeners do not";
+
+    // A constant argument from content, and the event's own argument when none is given.
+    front->onValue.Invoke(3);
+    EXPECT_EQ(counter->total, 5 + 3);
+}
+
+TEST_F(ContentFiles, ABoundCallToADestroyedTargetIsSkipped) {
+    ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Content"), nullptr);
+    Door* front = GameObject::Find("Front")->GetComponent<Door>();
+    engine::Object::DestroyImmediate(GameObject::Find("Back"));
+    LogCapture log;
+    EXPECT_NO_THROW(front->onOpen.Invoke());
+    EXPECT_TRUE(log.Has({"Hit", "gone"})) << log.All();
+}
+
+TEST_F(ContentFiles, AThrowingBoundCallIsLoggedWithItsTargetAndTheNextOneRuns) {
+    ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Content"), nullptr);
+    Door* front = GameObject::Find("Front")->GetComponent<Door>();
+    Counter* counter = GameObject::Find("Back")->GetComponent<Counter>();
+    engine::BoundCall fail;
+    fail.target = counter->gameObject();
+    fail.component = "Counter";
+    fail.method = "Fail";
+    front->onOpen.bound.insert(front->onOpen.bound.begin(), fail);
+    LogCapture log;
+    front->onOpen.Invoke();
+    EXPECT_EQ(counter->hits, 1);
+    EXPECT_TRUE(log.Has({"Counter.Fail", "'Back'", "bound failure"})) << log.All();
+}
+
+TEST_F(ContentFiles, ListenersMayChangeTheListWhileItRuns) {
+    engine::Event<int> e;
+    std::vector<std::string> calls;
+    engine::ListenerId second;
+    e.AddListener([&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        e.RemoveListener(second);
+        e.AddListener([&](int) { calls.push_back("added"); });
+    });
+    second = e.AddListener([&](int) { calls.push_back("second"); });
+    e.AddListener([&](int) { throw std::runtime_error("listener failed"); });
+    e.AddListener([&](int) { calls.push_back("last"); });
+    LogCapture log;
+    e.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "last"}));
+    EXPECT_TRUE(log.Has({"listener failed"}));
+    calls.clear();
+    e.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "last", "added"}));
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// A steady frame (components updating, routines waiting and resuming, a repeating call, the
+// main-thread queue empty) allocates nothing. Counted with a replaced global operator new, so
+// this file is its own test program.
+// The replacement pairs malloc with free; GCC cannot see that and warns at inlined sites.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Routine.h"
+#include "tests/engine/scene/WorldFixture.h"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+struct Mover : engine::Component {
+    float speed = 1.f;
+    void Update() override { transform()->setPosition(transform()->position() + engine::Vec3(speed, 0, 0)); }
+    void LateUpdate() override { speed *= 1.0001f; }
+};
+
+engine::Routine Ticker(int& n) {
+    for (;;) {
+        co_await engine::NextFrame;
+        ++n;
+        co_await engine::WaitForSeconds{0.05f};
+    }
+}
+
+class FrameAllocations : public testing_support::WorldTest {};
+
+TEST_F(FrameAllocations, ASteadyFrameAllocatesNothing) {
+    int ticks = 0, calls = 0;
+    for (int i = 0; i < 50; ++i) {
+        engine::GameObject* g = engine::GameObject::Create("Mover");
+        auto* m = g->AddComponent<Mover>();
+        if (i % 5 == 0) m->StartCoroutine(Ticker(ticks));
+        if (i == 0) m->InvokeRepeating([&calls] { ++calls; }, 0.f, 0.1f);
+    }
+    Frames(10);  // everything started, queues at their working size
+    allocations = 0;
+    counting = true;
+    Frames(60);
+    counting = false;
+    EXPECT_GT(ticks, 0);
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(allocations.load(), 0) << "allocations in 60 steady frames";
+}
+
+}  // namespace
