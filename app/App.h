@@ -12,19 +12,19 @@ struct Options {
     int screenWidth = 1280;
     int screenHeight = 720;
     bool fullscreen = false;
-    bool showCursor = false;          // desktop: keep the cursor visible during play
-    std::optional<int> frames;        // stop after N frames
-    std::optional<double> seconds;    // stop after S seconds of game time
+    bool showCursor = false;        // desktop: keep the cursor visible during play
+    std::optional<int> frames;      // stop after N frames
+    std::optional<double> seconds;  // stop after S seconds of game time
     uint64_t seed = 1;
-    std::string dataDir;              // persistent data folder
-    std::string contentDir;           // content folder
-    std::string scriptFile;           // injected input
-    std::string now;                  // headless wall clock start, "YYYY-MM-DDTHH:MM:SS"
-    std::string logLevel;             // empty: default
+    std::string dataDir;     // persistent data folder
+    std::string contentDir;  // content folder
+    std::string scriptFile;  // injected input
+    std::string now;         // headless wall clock start, "YYYY-MM-DDTHH:MM:SS"
+    std::string logLevel;    // empty: default
     bool strict = false;
-    std::string screenshotFile;       // write the last frame as PNG
-    bool offline = false;             // start without a network
-    double adsFill = 1.0;             // chance that an ad unit becomes ready
+    std::string screenshotFile;  // write the last frame as PNG
+    bool offline = false;        // start without a network
+    double adsFill = 1.0;        // chance that an ad unit becomes ready
     bool prefsDump = false;
     std::vector<std::string> prefsSet;
 };

@@ -6,9 +6,9 @@
 #include "app/Startup.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Screen.h"
 
 namespace app {
 

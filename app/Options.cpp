@@ -59,8 +59,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v)) return false;
             size_t x = v.find('x');
             long long w = 0, h = 0;
-            if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w <= 0 ||
-                h <= 0) {
+            if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) ||
+                !ParseInt(v.substr(x + 1), h) || w <= 0 || h <= 0) {
                 error = "--screen takes WIDTHxHEIGHT, e.g. 1280x720";
                 return false;
             }

@@ -41,8 +41,8 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
         if (s.contains("touch")) {
             known = true;
             std::string phase = s["touch"].is_string() ? s["touch"].get<std::string>() : "";
-            if ((phase != "down" && phase != "move" && phase != "up") || !s.contains("x") || !s.contains("y") ||
-                !s["x"].is_number() || !s["y"].is_number()) {
+            if ((phase != "down" && phase != "move" && phase != "up") || !s.contains("x") ||
+                !s.contains("y") || !s["x"].is_number() || !s["y"].is_number()) {
                 error = where + "a touch is down, move or up with x and y";
                 return false;
             }
@@ -74,17 +74,21 @@ bool ScriptPlayer::Play() {
             int finger = s.contains("finger") && s["finger"].is_number_integer() ? s["finger"].get<int>() : 0;
             if (hooks_.touch)
                 hooks_.touch(s["touch"].get<std::string>(), s["x"].get<float>(), s["y"].get<float>(), finger);
-            else engine::Log::Warning("script: no touch input in this build");
+            else
+                engine::Log::Warning("script: no touch input in this build");
         } else if (s.contains("tap")) {
             std::string path = s["tap"].get<std::string>();
-            if (!hooks_.tap || !hooks_.tap(path)) engine::Log::Error("script: nothing to tap at '", path, "'");
+            if (!hooks_.tap || !hooks_.tap(path))
+                engine::Log::Error("script: nothing to tap at '", path, "'");
         } else if (s.contains("app")) {
             engine::World::Get().SetApplicationPaused(s["app"] == "pause");
         } else if (s.contains("clock")) {
             engine::WallClock::Jump(s["clock"].get<double>());
         } else if (s.contains("network")) {
-            if (hooks_.network) hooks_.network(s["network"].get<bool>());
-            else engine::Log::Warning("script: no network switch in this build");
+            if (hooks_.network)
+                hooks_.network(s["network"].get<bool>());
+            else
+                engine::Log::Warning("script: no network switch in this build");
         } else if (s.contains("end")) {
             ended_ = true;
         }

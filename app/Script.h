@@ -21,7 +21,7 @@ struct ScriptStep {
 };
 
 class ScriptPlayer {
-public:
+  public:
     struct Hooks {
         std::function<void(const std::string& phase, float x, float y, int finger)> touch;
         std::function<bool(const std::string& path)> tap;
@@ -36,7 +36,7 @@ public:
     bool Play();
     bool finished() const { return next_ >= steps_.size(); }
 
-private:
+  private:
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;
     Hooks hooks_;

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/CrashSink.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "core/CrashSink.h"
 #include "engine/device/CrashLogSink.h"
 #include "engine/device/DesktopServices.h"
 #include "engine/device/Registry.h"
@@ -50,8 +50,10 @@ bool Boot(const Options& o, std::string& error) {
     engine::Errors::SetStrict(o.strict);
     engine::Random::Seed(o.seed);
 
-    if (!o.contentDir.empty()) engine::Content::SetRoot(o.contentDir);
-    else engine::Content::SetRootFromEnvironmentOr(BOTCHASE_CONTENT_DIR);
+    if (!o.contentDir.empty())
+        engine::Content::SetRoot(o.contentDir);
+    else
+        engine::Content::SetRootFromEnvironmentOr(BOTCHASE_CONTENT_DIR);
 
     std::string data = o.dataDir.empty() ? DefaultDataFolder() : o.dataDir;
     if (!engine::DataFolder::Set(data)) {
@@ -86,12 +88,15 @@ std::string Summary() {
         scenes += engine::SceneManager::GetSceneAt(i)->name();
     }
     char buf[128];
-    std::snprintf(buf, sizeof buf, "botchase: %d frames, %.2f game seconds, loaded scenes: ", engine::Time::frameCount(),
+    std::snprintf(buf, sizeof buf,
+                  "botchase: %d frames, %.2f game seconds, loaded scenes: ", engine::Time::frameCount(),
                   engine::Time::timeAsDouble());
     return std::string(buf) + (scenes.empty() ? "none" : scenes);
 }
 
-std::string StrictFailure() { return engine::Errors::Failed() ? engine::Errors::FirstFailure() : std::string(); }
+std::string StrictFailure() {
+    return engine::Errors::Failed() ? engine::Errors::FirstFailure() : std::string();
+}
 
 void Shutdown() {
     engine::World::Get().Quit();

@@ -96,21 +96,36 @@ std::vector<GameObject*> ContentLoader::Build(const Json& nodes, Transform* pare
         Error("objects", "expected a list of objects");
         return roots;
     }
-    for (size_t i = 0; i < nodes.size(); ++i)
-        if (GameObject* g = CreateNode(nodes[i], parent, "objects[" + std::to_string(i) + "]"))
-            roots.push_back(g);
-    // Fields last, so references to objects later in the file resolve.
-    for (auto& p : pending_)
-        ApplyFields(p);
-    pending_.clear();
+    // Built suspended, so nothing wakes before its fields are set; a caller that holds its own
+    // suspension wakes the trees itself once they are in place.
+    const bool callerSuspends = World::Get().suspending();
+    {
+        World::SuspendScope suspend;
+        for (size_t i = 0; i < nodes.size(); ++i)
+            if (GameObject* g = CreateNode(nodes[i], parent, "objects[" + std::to_string(i) + "]"))
+                roots.push_back(g);
+        // Fields last, so references to objects later in the file resolve.
+        for (auto& p : pending_)
+            ApplyFields(p);
+        pending_.clear();
+    }
+    if (!callerSuspends)
+        for (GameObject* g : roots)
+            World::Get().Resume(g);
     return roots;
 }
 
 GameObject* ContentLoader::BuildOne(const Json& node, Transform* parent) {
-    GameObject* g = CreateNode(node, parent, "object");
-    for (auto& p : pending_)
-        ApplyFields(p);
-    pending_.clear();
+    const bool callerSuspends = World::Get().suspending();
+    GameObject* g = nullptr;
+    {
+        World::SuspendScope suspend;
+        g = CreateNode(node, parent, "object");
+        for (auto& p : pending_)
+            ApplyFields(p);
+        pending_.clear();
+    }
+    if (g && !callerSuspends) World::Get().Resume(g);
     return g;
 }
 

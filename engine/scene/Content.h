@@ -62,8 +62,9 @@ class Content {
     static std::optional<Json> ReadJson(const std::string& path, std::string& error);
 };
 
-// Builds object trees from JSON nodes. Objects are created suspended (no lifecycle calls);
-// the caller wakes them with World::Resume once they are in place.
+// Builds object trees from JSON nodes. Objects are built suspended (no lifecycle calls until
+// every field is set) and woken at the end; a caller that holds its own World::SuspendScope
+// (scene loads, copies) wakes them itself with World::Resume once they are in place.
 class ContentLoader final : public ReferenceResolver {
   public:
     explicit ContentLoader(std::string context);

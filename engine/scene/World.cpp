@@ -27,6 +27,9 @@ inline void Call(Component* c, const char* what, F&& fn) {
 }  // namespace
 
 World& World::Get() {
+    // The object table must outlive the world, whose objects leave it when they are freed at
+    // exit: touching it first makes it the later one to be torn down.
+    static const bool tableFirst [[maybe_unused]] = (Object::IsAlive(0, 0), true);
     static World w;
     return w;
 }

@@ -22,14 +22,15 @@ RunResult RunProgram(const std::string& args) {
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     std::array<char, 512> buf;
-    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    while (fgets(buf.data(), buf.size(), p))
+        r.out += buf.data();
     int status = pclose(p);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
 
 class HeadlessRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("botchase-run-" + std::to_string(getpid()) + "-" +
@@ -48,17 +49,20 @@ protected:
 TEST_F(HeadlessRun, EmptyBuildListRunsAndPrintsItsSummary) {
     RunResult r = RunProgram(Flags() + " --frames 600");
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("botchase: 600 frames, 10.00 game seconds, loaded scenes: none"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("botchase: 600 frames, 10.00 game seconds, loaded scenes: none"), std::string::npos)
+        << r.out;
 }
 
 TEST_F(HeadlessRun, PrefsSetThenDumpShowsTypedValues) {
-    RunResult set = RunProgram(Flags() + " --frames 1 --prefs-set Gold=int:5 --prefs-set Volume=float:0.5 "
-                                         "--prefs-set Name=str:Ann --prefs-set Level=3");
+    RunResult set = RunProgram(Flags() +
+                               " --frames 1 --prefs-set Gold=int:5 --prefs-set Volume=float:0.5 "
+                               "--prefs-set Name=str:Ann --prefs-set Level=3");
     ASSERT_EQ(set.exitCode, 0) << set.out;
     RunResult dump = RunProgram("--prefs-dump --data " + (dir / "data").string());
     ASSERT_EQ(dump.exitCode, 0) << dump.out;
-    for (const char* expected : {R"("Gold":{"type":"int","value":5})", R"("Name":{"type":"string","value":"Ann"})",
-                                 R"("Level":{"type":"int","value":3})"})
+    for (const char* expected :
+         {R"("Gold":{"type":"int","value":5})", R"("Name":{"type":"string","value":"Ann"})",
+          R"("Level":{"type":"int","value":3})"})
         EXPECT_NE(dump.out.find(expected), std::string::npos) << expected << "\n" << dump.out;
     EXPECT_NE(dump.out.find(R"("Volume":{"type":"float","value":0.5)"), std::string::npos) << dump.out;
 }

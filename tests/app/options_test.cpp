@@ -14,9 +14,11 @@ bool Parse(std::vector<const char*> args, app::Options& o, std::string& error) {
 TEST(Options, ReadsEveryFlag) {
     app::Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--screen", "1920x1080", "--frames", "12", "--seconds", "2.5", "--seed", "7",
-                       "--data", "/tmp/d", "--script", "s.json", "--now", "2026-03-04T05:06:07", "--log", "debug",
-                       "--strict", "--prefs-set", "Gold=int:5", "--prefs-set", "X=1"},
+    ASSERT_TRUE(Parse({"--headless",  "--screen", "1920x1080", "--frames",    "12",
+                       "--seconds",   "2.5",      "--seed",    "7",           "--data",
+                       "/tmp/d",      "--script", "s.json",    "--now",       "2026-03-04T05:06:07",
+                       "--log",       "debug",    "--strict",  "--prefs-set", "Gold=int:5",
+                       "--prefs-set", "X=1"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -35,8 +37,9 @@ TEST(Options, ReadsEveryFlag) {
 
 TEST(Options, RejectsBadValues) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--screen", "1280"}, {"--screen", "0x720"}, {"--frames", "-1"}, {"--frames", "ten"},
-        {"--seconds", "x"},   {"--seed"},            {"--bogus"},
+        {"--screen", "1280"}, {"--screen", "0x720"}, {"--frames", "-1"},
+        {"--frames", "ten"},  {"--seconds", "x"},    {"--seed"},
+        {"--bogus"},
     };
     for (auto& args : bad) {
         app::Options o;

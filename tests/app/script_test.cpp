@@ -12,7 +12,7 @@
 namespace {
 
 class ScriptTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::World::Get().Reset();
         clock = std::make_shared<engine::SteppedClock>();
@@ -43,8 +43,8 @@ TEST_F(ScriptTest, PlaysStepsInTimeOrderThroughItsHooks) {
         << error;
     std::vector<std::string> seen;
     p.SetHooks({[&](const std::string& phase, float x, float y, int finger) {
-                    seen.push_back(phase + " " + std::to_string(int(x)) + "," + std::to_string(int(y)) + " #" +
-                                   std::to_string(finger));
+                    seen.push_back(phase + " " + std::to_string(int(x)) + "," + std::to_string(int(y)) +
+                                   " #" + std::to_string(finger));
                 },
                 [&](const std::string& path) {
                     seen.push_back("tap " + path);

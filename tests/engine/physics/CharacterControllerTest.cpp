@@ -1,0 +1,161 @@
+#include <cmath>
+
+#include "PhysicsFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class HitLog : public Component {
+  public:
+    int hits = 0;
+    ControllerColliderHit pushed;  // the last hit with a body
+    void OnControllerColliderHit(const ControllerColliderHit& hit) override {
+        ++hits;
+        if (!hit.rigidbody) return;
+        pushed = hit;
+        hit.rigidbody->AddForce(hit.moveDirection * 2.f, ForceMode::VelocityChange);
+    }
+};
+
+class CharacterControllerTest : public PhysicsTest {
+  protected:
+    CharacterController* Player(const Vec3& at) {
+        auto* cc = Object("Player", at)->AddComponent<CharacterController>();
+        cc->setHeight(2);
+        cc->setRadius(0.5f);
+        cc->setCenter({0, 1, 0});
+        return cc;
+    }
+    // Walks `frames` frames at `speed` along `dir`, falling under gravity as the game does.
+    void Walk(CharacterController* cc, const Vec3& dir, float speed, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            cc->Move(dir * (speed / 60.f) + Vec3(0, -2.f / 60, 0));
+            Step();
+        }
+    }
+    // A ramp rising along +x from x = 0 at `degrees`.
+    void Ramp(float degrees) {
+        float length = 10;
+        auto* ramp = Box("Ramp", {0, 0, 0}, {length, 0.2f, 6});
+        float a = degrees * math::kDeg2Rad;
+        ramp->transform()->setRotation(math::AngleAxis(degrees, {0, 0, 1}));
+        ramp->transform()->setPosition({std::cos(a) * length / 2, std::sin(a) * length / 2 - 0.1f, 0});
+    }
+};
+
+TEST_F(CharacterControllerTest, GroundedOnAFloorNotInTheAir) {
+    Floor();
+    auto* cc = Player({0, 0.01f, 0});
+    uint32_t flags = cc->Move({0, -0.1f, 0});
+    EXPECT_TRUE(flags & kCollisionBelow);
+    EXPECT_TRUE(cc->isGrounded());
+    EXPECT_NEAR(cc->transform()->position().y, 0, 0.01f);
+    // Standing still on the floor still counts as grounded.
+    cc->Move({0, 0, 0});
+    EXPECT_TRUE(cc->isGrounded());
+
+    auto* flier = Player({5, 3, 0});
+    flier->Move({0, -0.1f, 0});
+    EXPECT_FALSE(flier->isGrounded());
+    EXPECT_NEAR(flier->transform()->position().y, 2.9f, 1e-4f);  // the move took effect at once
+    flier->Move({0, -5, 0});
+    EXPECT_TRUE(flier->isGrounded());
+    EXPECT_NEAR(flier->transform()->position().y, 0, 0.01f);
+}
+
+TEST_F(CharacterControllerTest, ClimbsAStepOfThreeTenths) {
+    Floor();
+    Box("Step", {3, 0.15f, 0}, {2, 0.3f, 4});
+    auto* cc = Player({0, 0, 0});
+    Walk(cc, {1, 0, 0}, 3, 60);
+    EXPECT_GT(cc->transform()->position().x, 2.5f);
+    EXPECT_NEAR(cc->transform()->position().y, 0.3f, 0.02f);
+    EXPECT_TRUE(cc->isGrounded());
+
+    // A step taller than the offset blocks.
+    auto* other = Player({0, 0, 10});
+    Box("Ledge", {3, 0.3f, 10}, {2, 0.6f, 4});
+    Walk(other, {1, 0, 0}, 3, 60);
+    EXPECT_LT(other->transform()->position().x, 1.6f);
+    EXPECT_NEAR(other->transform()->position().y, 0, 0.02f);
+    EXPECT_TRUE(other->collisionFlags() & kCollisionSides);
+}
+
+TEST_F(CharacterControllerTest, SlidesAlongAWall) {
+    Floor();
+    Box("Wall", {2, 2, 0}, {1, 4, 20});  // its face is at x = 1.5
+    auto* cc = Player({0, 0, 0});
+    Vec3 dir = glm::normalize(Vec3(1, 0, 1));
+    Walk(cc, dir, 4, 60);
+    Vec3 p = cc->transform()->position();
+    EXPECT_NEAR(p.x, 1.0f, 0.05f);  // against the wall, radius 0.5
+    EXPECT_GT(p.z, 2.f);            // kept going along it
+    EXPECT_TRUE(cc->collisionFlags() & kCollisionSides);
+}
+
+TEST_F(CharacterControllerTest, SlopesBelowTheLimitAreWalkedAboveItStop) {
+    struct Case {
+        float degrees;
+        bool climbs;
+    };
+    for (Case c : {Case{30, true}, Case{60, false}}) {
+        SCOPED_TRACE(c.degrees);
+        World::Get().Reset();
+        Floor();
+        Ramp(c.degrees);
+        auto* cc = Player({-2, 0, 0});
+        cc->setSlopeLimit(45);
+        Walk(cc, {1, 0, 0}, 3, 150);
+        Vec3 p = cc->transform()->position();
+        if (c.climbs) {
+            EXPECT_GT(p.x, 3.f);
+            EXPECT_GT(p.y, 1.5f);
+        } else {
+            EXPECT_LT(p.x, 0.5f);
+            EXPECT_LT(p.y, 0.5f);
+        }
+    }
+}
+
+TEST_F(CharacterControllerTest, HitCallbackReportsThePushedRigidbody) {
+    Floor();
+    auto* crate = Box("Crate", {2, 0.5f, 0}, {1, 1, 1});
+    auto* rb = crate->gameObject()->AddComponent<Rigidbody>();
+    auto* cc = Player({0, 0, 0});
+    auto* log = cc->gameObject()->AddComponent<HitLog>();
+    Walk(cc, {1, 0, 0}, 3, 30);
+    EXPECT_GT(log->hits, 0);
+    EXPECT_EQ(log->pushed.rigidbody, rb);
+    EXPECT_EQ(log->pushed.collider, crate);
+    EXPECT_EQ(log->pushed.gameObject, crate->gameObject());
+    EXPECT_EQ(log->pushed.controller, cc);
+    EXPECT_NEAR(log->pushed.moveDirection.x, 1.f, 1e-3f);
+    EXPECT_LT(log->pushed.normal.x, -0.5f);
+    EXPECT_GT(crate->transform()->position().x, 2.2f);  // the handler pushed it
+}
+
+TEST_F(CharacterControllerTest, TransformMovesTheCapsuleAndDisabledMeansNoCollision) {
+    auto* cc = Player({0, 0, 0});
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-5, 1, 0}, {1, 0, 0}, hit, 10));
+    EXPECT_EQ(hit.collider, cc);
+    cc->transform()->setPosition({0, 0, 5});
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::Raycast({-5, 1, 0}, {1, 0, 0}, hit, 10));
+    // A move right after setting the transform starts from the new place.
+    cc->Move({1, 0, 0});
+    EXPECT_NEAR(cc->transform()->position().x, 1, 1e-4f);
+    EXPECT_NEAR(cc->transform()->position().z, 5, 1e-4f);
+    EXPECT_GT(cc->velocity().x, 1.f);
+
+    cc->setEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({-5, 1, 5}, {1, 0, 0}, hit, 10));
+    EXPECT_EQ(cc->Move({1, 0, 0}), kCollisionNone);
+    EXPECT_NEAR(cc->transform()->position().x, 1, 1e-4f);
+    cc->setEnabled(true);
+    EXPECT_TRUE(Physics::Raycast({-5, 1, 5}, {1, 0, 0}, hit, 10));
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#pragma once
+// Every component type, field, layer, tag, mesh and content path that a generated level scene
+// names. The generator writes these names and no others; when a game or engine type is renamed,
+// this table is the one place to change.
+#include <array>
+#include <string_view>
+
+namespace levelgen::vocab {
+
+// ---- layers and tags ----
+inline constexpr std::string_view kLayerDefault = "Default";
+inline constexpr std::string_view kLayerIgnoreRaycast = "Ignore Raycast";
+inline constexpr std::string_view kLayerWall = "Wall";
+inline constexpr std::string_view kLayerDoor = "Door";
+inline constexpr std::string_view kLayerObstacle = "Obstacle";
+inline constexpr std::string_view kLayerHouse = "House";
+inline constexpr std::string_view kLayerBreakable = "BreakableObject";
+inline constexpr std::string_view kLayerCollectibles = "Collectibles";
+inline constexpr std::string_view kTagBreakable = "Breakable";
+inline constexpr std::string_view kTagTutorial = "Tuts";
+
+// ---- object node keys (the scene format's own) ----
+inline constexpr std::string_view kStaticKey = "static";
+
+// ---- rendering ----
+// MeshFilter.mesh names a built-in mesh: a unit cube, a unit cylinder (height 1, diameter 1),
+// a unit sphere, and a 1 x 1 plane in XZ whose face points up (+y).
+inline constexpr std::string_view kMeshFilter = "MeshFilter";
+inline constexpr std::string_view kMeshFilterMesh = "mesh";
+inline constexpr std::string_view kMeshCube = "Cube";
+inline constexpr std::string_view kMeshCylinder = "Cylinder";
+inline constexpr std::string_view kMeshSphere = "Sphere";
+inline constexpr std::string_view kMeshPlane = "Plane";
+inline constexpr std::string_view kMeshRenderer = "MeshRenderer";
+inline constexpr std::string_view kMeshRendererMaterial = "material";
+inline constexpr std::string_view kMeshRendererColor = "color";
+inline constexpr std::string_view kMaterialLit = "Materials/Level/Lit";
+inline constexpr std::string_view kMaterialEmissive = "Materials/Level/Emissive";
+
+inline constexpr std::string_view kLight = "Light";
+// A component entry's "type" key names its type, so no field may be called "type".
+inline constexpr std::string_view kLightType = "lightType";
+inline constexpr std::string_view kLightTypePoint = "Point";
+inline constexpr std::string_view kLightTypeDirectional = "Directional";
+inline constexpr std::string_view kLightColor = "color";
+inline constexpr std::string_view kLightIntensity = "intensity";
+inline constexpr std::string_view kLightRange = "range";
+
+inline constexpr std::string_view kCamera = "Camera";
+inline constexpr std::string_view kCameraOrthographic = "orthographic";
+inline constexpr std::string_view kCameraOrthographicSize = "orthographicSize";
+inline constexpr std::string_view kCameraNear = "nearClipPlane";
+inline constexpr std::string_view kCameraFar = "farClipPlane";
+inline constexpr std::string_view kCameraDepth = "depth";
+
+// ---- physics ----
+inline constexpr std::string_view kBoxCollider = "BoxCollider";
+inline constexpr std::string_view kBoxColliderCenter = "center";
+inline constexpr std::string_view kBoxColliderSize = "size";
+inline constexpr std::string_view kColliderIsTrigger = "isTrigger";
+
+// ---- navigation bake ----
+// Marks static geometry that the level's navigation bake reads: walkable surfaces (floors,
+// stairs) and blockers (walls, props, closed door leaves).
+inline constexpr std::string_view kNavGeometry = "NavMeshGeometry";
+inline constexpr std::string_view kNavGeometryWalkable = "walkable";
+
+// ---- level manager and its variants ----
+inline constexpr std::string_view kLevelManager = "LevelManager";
+inline constexpr std::string_view kLevelTutorialManager = "LevelTutorialManager";
+inline constexpr std::string_view kLevelCounterStrikeManager = "LevelCounterStrikeManager";
+// Fields the generator fills from the layout (the plan never sets them).
+inline constexpr std::string_view kLmMapCenter = "mapCenter";
+inline constexpr std::string_view kLmMapSize = "mapSize";
+inline constexpr std::string_view kLmMapCamera = "mapCamera";
+inline constexpr std::string_view kLmRadarCamera = "radarCamera";
+inline constexpr std::string_view kLmCharacterPositions = "characterPositions";
+inline constexpr std::string_view kLmCollectibleSpawnerManager = "collectibleSpawnerManager";
+inline constexpr std::string_view kLmWeaponPickerManager = "weaponPickerManager";
+inline constexpr std::string_view kLmRulesController = "rulesController";
+inline constexpr std::string_view kLmWorldApi = "worldAPI";
+inline constexpr std::string_view kCharacterPositionPosition = "position";
+
+// The editor values a plan may set on its manager, with the kind of value each takes and the
+// manager variant that has it (empty: every variant).
+enum class FieldKind { Float, Int, Bool, Role, RoleAmounts, Path };
+struct ManagerField {
+    std::string_view name;
+    FieldKind kind;
+    std::string_view onlyOn;
+};
+inline constexpr std::array<ManagerField, 14> kManagerFields{{
+    {"levelTime", FieldKind::Float, ""},
+    {"adsInMiddle", FieldKind::Bool, ""},
+    {"overrideLevelDifficulty", FieldKind::Path, ""},
+    {"aiDelayAttackTime", FieldKind::Float, ""},
+    {"canAIAttack", FieldKind::Bool, ""},
+    {"characterProperty", FieldKind::RoleAmounts, ""},
+    {"isForcePlayerRole", FieldKind::Bool, ""},
+    {"playerRole", FieldKind::Role, ""},
+    {"playerWeaponIndex", FieldKind::Int, ""},
+    {"tutorialPlayerRole", FieldKind::Role, kLevelTutorialManager},
+    {"minGoldDrop", FieldKind::Int, kLevelCounterStrikeManager},
+    {"goldParameter", FieldKind::Path, kLevelCounterStrikeManager},
+    {"rainbowParameter", FieldKind::Path, kLevelCounterStrikeManager},
+    {"chanceRainbowSpawn", FieldKind::Float, kLevelCounterStrikeManager},
+}};
+// A (role, amount) record.
+inline constexpr std::string_view kCharacterPropertyRole = "role";
+inline constexpr std::string_view kCharacterPropertyAmount = "amount";
+
+// Alliance rule components a level may carry.
+inline constexpr std::array<std::string_view, 4> kRules{"RulesManager", "RulesBattleRoyale", "RulesDoom",
+                                                        "RulesDaddyBaby"};
+
+inline constexpr std::string_view kFallBackPlane = "FallBackPlane";
+
+// Character roles by value.
+inline constexpr std::array<std::string_view, 25> kRoles{
+    "NextBot", "Blue",  "Human", "Sword",    "M16",    "Bat",   "Gatling", "ShotGun", "Sniper",
+    "Pistol",  "Bow",   "Evil",  "Alphabet", "SMG",    "Green", "Bambam",  "Fiddle",  "Jumbo",
+    "Opila",   "Fliin", "Vorn",  "Vornbie",  "Vector", "Baby",  "Daddy"};
+
+// ---- world: rooms and spawn points ----
+inline constexpr std::string_view kWorldApi = "WorldAPI";
+inline constexpr std::string_view kWorldEnemySpawnerCount = "EnemySpawnerCount";
+inline constexpr std::string_view kWorldRoomCount = "RoomCount";
+inline constexpr std::string_view kWorldObjectSpawnPoints = "ObjectSpawnPoints";
+inline constexpr std::string_view kWorldEnemySpawnPoints = "EnemySpawnPoints";
+
+// ---- doors and elevators ----
+inline constexpr std::string_view kDoor = "DoorController";
+inline constexpr std::string_view kDoorIsOpen = "IsOpen";
+inline constexpr std::string_view kDoorConnectRoom = "connectRoom";
+inline constexpr std::string_view kSingleDoor = "SingleDoorAnimationHandler";
+inline constexpr std::string_view kSingleDoorRotor = "Rotor";
+inline constexpr std::string_view kDoubleDoor = "DoubleDoorAnimationHandler";
+inline constexpr std::string_view kDoubleDoorRotorA = "RotorA";
+inline constexpr std::string_view kDoubleDoorRotorB = "RotorB";
+inline constexpr std::string_view kSlideDoor = "SlideDoorAnimationHandler";
+inline constexpr std::string_view kSlideDoorFirst = "firstHalf";
+inline constexpr std::string_view kSlideDoorSecond = "secondHalf";
+
+inline constexpr std::string_view kElevator = "ElevatorController";
+inline constexpr std::string_view kElevatorType =
+    "elevatorType";  // the ElevatorType ("type" names the component)
+inline constexpr std::string_view kElevatorCanOpen = "CanOpen";
+inline constexpr std::string_view kElevatorIsOpen = "IsOpen";
+inline constexpr std::string_view kElevatorConnectRoom = "connectRoom";
+inline constexpr int kElevatorEntry = 0;  // ElevatorType ENTRY
+inline constexpr int kElevatorExit = 1;   // ElevatorType EXIT
+
+// ---- hiding spots ----
+inline constexpr std::string_view kCloset = "ClosetController";
+inline constexpr std::string_view kClosetRotorA = "RotorA";
+inline constexpr std::string_view kClosetRotorB = "RotorB";
+inline constexpr std::string_view kToyBox = "ToyBoxController";
+inline constexpr std::string_view kToyBoxRotor = "Rotor";
+
+// ---- character spawning ----
+inline constexpr std::string_view kSpawnAtStart = "SpawnAtStartLevel";
+inline constexpr std::string_view kSpawnInRoom = "BotSpawnPoint";
+inline constexpr std::string_view kSpawnOnTrigger = "InstanceBotSpawnPoint";
+inline constexpr std::string_view kSpawnForceRole = "isForceToBerole";
+inline constexpr std::string_view kSpawnRole = "role";
+inline constexpr std::string_view kSpawnIsSpawn = "IsSpawn";
+inline constexpr std::string_view kSpawnSpawner = "spawner";
+inline constexpr std::string_view kSpawnRoomIndex = "roomIndex";
+inline constexpr std::string_view kCharacterSpawner = "CharacterSpawner";
+
+// ---- pick-ups ----
+inline constexpr std::string_view kCollectibleSpawnerManager = "CollectibleSpawnerManager";
+inline constexpr std::string_view kDirectSpawner = "DirectSpawner";
+inline constexpr std::string_view kDirectSpawnerParameter = "collectibleParameter";
+inline constexpr std::string_view kDefaultCollectible = "Data/Collectibles/Gold";
+
+inline constexpr std::string_view kWeaponPickerManager = "WeaponPickerManager";
+inline constexpr std::string_view kWeaponPickerTimeRespawn = "timeRespawn";
+inline constexpr std::string_view kWeaponPickerRoles = "roles";
+inline constexpr std::string_view kWeaponPickerSpawners = "weaponPickerSpawners";
+inline constexpr std::string_view kWeaponPickerDirectSpawner = "WeaponPickerDirectSpawner";
+inline constexpr std::string_view kWeaponPickerMaxAmount = "maxAmount";
+
+// ---- side-quest objects ----
+inline constexpr std::string_view kBreakable = "BreakableObject";
+inline constexpr std::string_view kBreakableSound = "breakSound";  // pots 0, stone 1, chest 2, tree 3
+inline constexpr std::string_view kCrib = "CribController";
+
+// ---- tutorial hints ----
+inline constexpr std::string_view kStartTuts = "StartTuts";
+inline constexpr std::string_view kMoveTuts = "MoveTuts";
+inline constexpr std::string_view kJumpTuts = "JumpTuts";
+inline constexpr std::string_view kJumpTutsShown = "isShowTuts";
+inline constexpr std::string_view kBabyTuts = "BabyTuts";
+
+}  // namespace levelgen::vocab
