@@ -8,6 +8,7 @@
 #include "core/PopupNoInternet.h"
 #include "core/TovaskRemoteConfig.h"
 #include "core/WaitingCanvas.h"
+#include "engine/base/Errors.h"
 #include "engine/device/DesktopServices.h"
 #include "engine/device/Reachability.h"
 #include "engine/scene/SceneManager.h"
@@ -19,6 +20,14 @@ namespace {
 
 using engine::PlayerPrefs;
 using screenstest::ScreensTest;
+
+TEST_F(ScreensTest, BothTemplatesLoadWithoutContentErrors) {
+    engine::Errors::Reset();
+    ASSERT_NE(PopupDialogCanvas::Instance(), nullptr);
+    ASSERT_NE(WaitingCanvas::Instance(), nullptr);
+    EXPECT_EQ(engine::Errors::Count(), 0);
+    EXPECT_NE(WaitingCanvas::Instance()->text.get(), nullptr);
+}
 
 TEST_F(ScreensTest, DialogIsMadeFromItsTemplateHiddenAndShowsTheGameTexts) {
     engine::Ref<PopupDialogCanvas> dialog = PopupDialogCanvas::Instance();
