@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Aabb::Encapsulate(const Vec3& p) { *this = FromMinMax(glm::min(min(), p), glm::max(max(), p)); }
+void Aabb::Encapsulate(const Vec3& p) {
+    *this = FromMinMax(glm::min(min(), p), glm::max(max(), p));
+}
 void Aabb::Encapsulate(const Aabb& b) {
     *this = FromMinMax(glm::min(min(), b.min()), glm::max(max(), b.max()));
 }
@@ -22,7 +24,8 @@ Aabb Aabb::Transformed(const Mat4& m) const {
     out.center = Vec3(m * Vec4(center, 1));
     Mat3 a(m);
     for (int i = 0; i < 3; ++i)
-        out.extents[i] = std::abs(a[0][i]) * extents.x + std::abs(a[1][i]) * extents.y + std::abs(a[2][i]) * extents.z;
+        out.extents[i] =
+            std::abs(a[0][i]) * extents.x + std::abs(a[1][i]) * extents.y + std::abs(a[2][i]) * extents.z;
     return out;
 }
 

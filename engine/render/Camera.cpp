@@ -26,8 +26,12 @@ Vec4 Camera::pixelRect() const {
     Vec4 r = glm::clamp(rect, Vec4(0), Vec4(1));
     return {r.x * w, r.y * h, std::min(r.z, 1.f - r.x) * w, std::min(r.w, 1.f - r.y) * h};
 }
-int Camera::pixelWidth() const { return std::max(1, static_cast<int>(pixelRect().z + 0.5f)); }
-int Camera::pixelHeight() const { return std::max(1, static_cast<int>(pixelRect().w + 0.5f)); }
+int Camera::pixelWidth() const {
+    return std::max(1, static_cast<int>(pixelRect().z + 0.5f));
+}
+int Camera::pixelHeight() const {
+    return std::max(1, static_cast<int>(pixelRect().w + 0.5f));
+}
 
 float Camera::aspect() const {
     if (aspect_ > 0) return aspect_;
@@ -80,7 +84,9 @@ Vec3 Camera::ScreenToViewportPoint(const Vec3& s) const {
     Vec4 r = pixelRect();
     return {r.z > 0 ? (s.x - r.x) / r.z : 0.f, r.w > 0 ? (s.y - r.y) / r.w : 0.f, s.z};
 }
-Vec3 Camera::WorldToScreenPoint(const Vec3& p) const { return ViewportToScreenPoint(WorldToViewportPoint(p)); }
+Vec3 Camera::WorldToScreenPoint(const Vec3& p) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(p));
+}
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& v) const {
     Mat4 invProj = glm::inverse(projectionMatrix());
@@ -92,14 +98,18 @@ Vec3 Camera::ViewportToWorldPoint(const Vec3& v) const {
     Vec3 eye = nearEye + (farEye - nearEye) * t;
     return Vec3(glm::inverse(worldToCameraMatrix()) * Vec4(eye, 1));
 }
-Vec3 Camera::ScreenToWorldPoint(const Vec3& s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vec3 Camera::ScreenToWorldPoint(const Vec3& s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
 Ray Camera::ViewportPointToRay(const Vec3& v) const {
     Vec3 a = ViewportToWorldPoint({v.x, v.y, nearClipPlane});
     Vec3 b = ViewportToWorldPoint({v.x, v.y, nearClipPlane + 1.f});
     return Ray(a, b - a);
 }
-Ray Camera::ScreenPointToRay(const Vec3& s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+Ray Camera::ScreenPointToRay(const Vec3& s) const {
+    return ViewportPointToRay(ScreenToViewportPoint(s));
+}
 
 Camera* Camera::main() {
     for (Camera* c : RenderWorld::cameras())
@@ -112,10 +122,16 @@ std::vector<Camera*> Camera::allCameras() {
         if (c->isActiveAndEnabled()) out.push_back(c);
     return out;
 }
-int Camera::allCamerasCount() { return static_cast<int>(allCameras().size()); }
+int Camera::allCamerasCount() {
+    return static_cast<int>(allCameras().size());
+}
 
-void Camera::OnEnable() { RenderWorld::Add(this); }
-void Camera::OnDisable() { RenderWorld::Remove(this); }
+void Camera::OnEnable() {
+    RenderWorld::Add(this);
+}
+void Camera::OnDisable() {
+    RenderWorld::Remove(this);
+}
 
 void Camera::Reflect(Reflector& r) {
     Component::Reflect(r);

@@ -16,7 +16,7 @@ namespace engine {
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60.f;
     bool orthographic = false;
     float orthographicSize = 5.f;
@@ -65,7 +65,7 @@ public:
     void OnDisable() override;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     Ref<RenderTexture> target_;
     float aspect_ = -1;
 };

@@ -46,7 +46,7 @@ struct DrawOverrides {
 };
 
 class GraphicsBackend {
-public:
+  public:
     virtual ~GraphicsBackend() = default;
     // Binds a target (null: the screen) and sets the viewport in its pixels.
     virtual void SetTarget(RenderTexture* target, LoadAction load, const Vec4& viewport) = 0;

@@ -8,8 +8,12 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Light)
 
-void Light::OnEnable() { RenderWorld::Add(this); }
-void Light::OnDisable() { RenderWorld::Remove(this); }
+void Light::OnEnable() {
+    RenderWorld::Add(this);
+}
+void Light::OnDisable() {
+    RenderWorld::Remove(this);
+}
 
 void Light::Reflect(Reflector& r) {
     Component::Reflect(r);
@@ -36,8 +40,12 @@ Ref<Material>& Sky() {
 }
 }  // namespace
 
-Material* RenderSettings::skybox() { return Sky().get(); }
-void RenderSettings::setSkybox(Material* m) { Sky() = m; }
+Material* RenderSettings::skybox() {
+    return Sky().get();
+}
+void RenderSettings::setSkybox(Material* m) {
+    Sky() = m;
+}
 void RenderSettings::Reset() {
     ambientLight = {0.35f, 0.37f, 0.42f, 1.f};
     fog = false;

@@ -9,7 +9,7 @@ namespace engine {
 enum class LightType { Spot = 0, Directional = 1, Point = 2 };
 
 class Light : public Component {
-public:
+  public:
     LightType type = LightType::Directional;
     Color color = Color::White();
     float intensity = 1.f;
@@ -27,7 +27,7 @@ class Material;
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
 class RenderSettings {
-public:
+  public:
     static Color ambientLight;
     static bool fog;
     static Color fogColor;

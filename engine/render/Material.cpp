@@ -26,8 +26,10 @@ struct Named {
     const char* name;
     E value;
 };
-constexpr Named<CompareFunction> kZTests[] = {{"LessEqual", CompareFunction::LessEqual}, {"Always", CompareFunction::Always}};
-constexpr Named<CullMode> kCulls[] = {{"Back", CullMode::Back}, {"Off", CullMode::Off}, {"Front", CullMode::Front}};
+constexpr Named<CompareFunction> kZTests[] = {{"LessEqual", CompareFunction::LessEqual},
+                                              {"Always", CompareFunction::Always}};
+constexpr Named<CullMode> kCulls[] = {
+    {"Back", CullMode::Back}, {"Off", CullMode::Off}, {"Front", CullMode::Front}};
 constexpr Named<BlendMode> kBlends[] = {
     {"Opaque", BlendMode::Opaque}, {"Alpha", BlendMode::Alpha}, {"Additive", BlendMode::Additive}};
 
@@ -71,9 +73,13 @@ std::unique_ptr<Material> Material::Clone() const {
     return m;
 }
 
-void Material::CopyPropertiesFrom(const Material& other) { props_ = other.props_; }
+void Material::CopyPropertiesFrom(const Material& other) {
+    props_ = other.props_;
+}
 
-void Material::setKind(ShaderKind kind) { passes_.assign(1, kind); }
+void Material::setKind(ShaderKind kind) {
+    passes_.assign(1, kind);
+}
 
 ShaderKind Material::passKind(int pass) const {
     return pass >= 0 && pass < passCount() ? passes_[static_cast<size_t>(pass)] : passes_.front();
@@ -111,18 +117,26 @@ void Material::setColor(const Color& c) {
     props_.SetColor(ids.color, c);
     if (props_.FindColor(ids.baseColor)) props_.SetColor(ids.baseColor, c);
 }
-Texture* Material::mainTexture() const { return props_.GetTexture(MainTexId()); }
-void Material::setMainTexture(Texture* t) { props_.SetTexture(MainTexId(), t); }
+Texture* Material::mainTexture() const {
+    return props_.GetTexture(MainTexId());
+}
+void Material::setMainTexture(Texture* t) {
+    props_.SetTexture(MainTexId(), t);
+}
 Vec2 Material::mainTextureOffset() const {
     const TextureSlot* t = props_.FindTexture(MainTexId());
     return t ? t->offset : Vec2(0);
 }
-void Material::setMainTextureOffset(const Vec2& o) { props_.SetTextureOffset(MainTexId(), o); }
+void Material::setMainTextureOffset(const Vec2& o) {
+    props_.SetTextureOffset(MainTexId(), o);
+}
 Vec2 Material::mainTextureScale() const {
     const TextureSlot* t = props_.FindTexture(MainTexId());
     return t ? t->scale : Vec2(1);
 }
-void Material::setMainTextureScale(const Vec2& s) { props_.SetTextureScale(MainTexId(), s); }
+void Material::setMainTextureScale(const Vec2& s) {
+    props_.SetTextureScale(MainTexId(), s);
+}
 
 Material* Material::Default() {
     static std::unique_ptr<Material> m = [] {
@@ -163,10 +177,14 @@ void Material::Reflect(Reflector& r) {
     std::vector<std::string> keywords(keywords_.begin(), keywords_.end());
     if (!r.loading()) {
         if (passCount() > 1)
-            for (ShaderKind k : passes_) passes.push_back(Shader::KindName(k));
-        for (auto& [id, c] : props_.colors()) colors[Shader::IDToName(id)] = c;
-        for (auto& [id, f] : props_.floats()) floats[Shader::IDToName(id)] = f;
-        for (auto& [id, v] : props_.vectors()) vectors[Shader::IDToName(id)] = v;
+            for (ShaderKind k : passes_)
+                passes.push_back(Shader::KindName(k));
+        for (auto& [id, c] : props_.colors())
+            colors[Shader::IDToName(id)] = c;
+        for (auto& [id, f] : props_.floats())
+            floats[Shader::IDToName(id)] = f;
+        for (auto& [id, v] : props_.vectors())
+            vectors[Shader::IDToName(id)] = v;
         for (auto& [id, t] : props_.textures()) {
             const std::string* path = t.texture ? Assets::PathOf(t.texture.get()) : nullptr;
             textures[Shader::IDToName(id)] = {path ? *path : "", t.offset, t.scale};
@@ -193,14 +211,19 @@ void Material::Reflect(Reflector& r) {
         passes_.clear();
         for (auto& p : passes) {
             ShaderKind pk;
-            if (Shader::KindFromName(p, pk)) passes_.push_back(pk);
-            else r.AddError("passes", "unknown shader '" + p + "'");
+            if (Shader::KindFromName(p, pk))
+                passes_.push_back(pk);
+            else
+                r.AddError("passes", "unknown shader '" + p + "'");
         }
         if (passes_.empty()) passes_.push_back(ShaderKind::Lit);
     }
-    for (auto& [n, c] : colors) props_.SetColor(n, c);
-    for (auto& [n, f] : floats) props_.SetFloat(n, f);
-    for (auto& [n, v] : vectors) props_.SetVector(n, v);
+    for (auto& [n, c] : colors)
+        props_.SetColor(n, c);
+    for (auto& [n, f] : floats)
+        props_.SetFloat(n, f);
+    for (auto& [n, v] : vectors)
+        props_.SetVector(n, v);
     for (auto& [n, t] : textures) {
         int id = Shader::PropertyToID(n);
         Texture* tex = nullptr;

@@ -27,7 +27,7 @@ enum class CullMode { Back, Off, Front };
 enum class BlendMode { Opaque, Alpha, Additive };
 
 class Material : public DataAsset {
-public:
+  public:
     Material();
     explicit Material(ShaderKind kind);
     // One pass per kind, in order.
@@ -71,8 +71,12 @@ public:
     void SetTexture(std::string_view name, Texture* t) { props_.SetTexture(name, t); }
     void SetTexture(int id, Texture* t) { props_.SetTexture(id, t); }
     Texture* GetTexture(std::string_view name) const { return props_.GetTexture(name); }
-    void SetTextureOffset(std::string_view name, const Vec2& o) { props_.SetTextureOffset(Shader::PropertyToID(name), o); }
-    void SetTextureScale(std::string_view name, const Vec2& s) { props_.SetTextureScale(Shader::PropertyToID(name), s); }
+    void SetTextureOffset(std::string_view name, const Vec2& o) {
+        props_.SetTextureOffset(Shader::PropertyToID(name), o);
+    }
+    void SetTextureScale(std::string_view name, const Vec2& s) {
+        props_.SetTextureScale(Shader::PropertyToID(name), s);
+    }
     Vec2 GetTextureOffset(std::string_view name) const;
     Vec2 GetTextureScale(std::string_view name) const;
     void SetFloatArray(std::string_view name, std::vector<float> v) {
@@ -107,7 +111,7 @@ public:
     void Reflect(Reflector& r) override;
     void OnLoaded() override;
 
-private:
+  private:
     int MainTexId() const;
     std::vector<ShaderKind> passes_{ShaderKind::Lit};
     int renderQueue_ = -1;  // -1: the shader's

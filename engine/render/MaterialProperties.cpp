@@ -12,11 +12,21 @@ auto Find(const M& m, int id) -> const typename M::mapped_type* {
 }
 }  // namespace
 
-const Color* MaterialProperties::FindColor(int id) const { return Find(colors_, id); }
-const float* MaterialProperties::FindFloat(int id) const { return Find(floats_, id); }
-const Vec4* MaterialProperties::FindVector(int id) const { return Find(vectors_, id); }
-const TextureSlot* MaterialProperties::FindTexture(int id) const { return Find(textures_, id); }
-const std::vector<float>* MaterialProperties::FindFloatArray(int id) const { return Find(arrays_, id); }
+const Color* MaterialProperties::FindColor(int id) const {
+    return Find(colors_, id);
+}
+const float* MaterialProperties::FindFloat(int id) const {
+    return Find(floats_, id);
+}
+const Vec4* MaterialProperties::FindVector(int id) const {
+    return Find(vectors_, id);
+}
+const TextureSlot* MaterialProperties::FindTexture(int id) const {
+    return Find(textures_, id);
+}
+const std::vector<float>* MaterialProperties::FindFloatArray(int id) const {
+    return Find(arrays_, id);
+}
 
 Color MaterialProperties::GetColor(int id) const {
     const Color* c = FindColor(id);
@@ -35,7 +45,8 @@ Texture* MaterialProperties::GetTexture(int id) const {
     return t ? t->texture.get() : nullptr;
 }
 bool MaterialProperties::Has(int id) const {
-    return colors_.count(id) || floats_.count(id) || vectors_.count(id) || textures_.count(id) || arrays_.count(id);
+    return colors_.count(id) || floats_.count(id) || vectors_.count(id) || textures_.count(id) ||
+           arrays_.count(id);
 }
 bool MaterialProperties::empty() const {
     return colors_.empty() && floats_.empty() && vectors_.empty() && textures_.empty() && arrays_.empty();

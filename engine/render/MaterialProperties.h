@@ -20,7 +20,7 @@ struct TextureSlot {
 };
 
 class MaterialProperties {
-public:
+  public:
     void SetColor(int id, const Color& c) { colors_[id] = c; }
     void SetFloat(int id, float v) { floats_[id] = v; }
     void SetVector(int id, const Vec4& v) { vectors_[id] = v; }
@@ -57,7 +57,7 @@ public:
     const std::unordered_map<int, Vec4>& vectors() const { return vectors_; }
     const std::unordered_map<int, TextureSlot>& textures() const { return textures_; }
 
-private:
+  private:
     std::unordered_map<int, Color> colors_;
     std::unordered_map<int, float> floats_;
     std::unordered_map<int, Vec4> vectors_;
@@ -67,7 +67,7 @@ private:
 
 // Per-renderer overrides (Renderer::SetPropertyBlock copies it in).
 class MaterialPropertyBlock : public MaterialProperties {
-public:
+  public:
     bool isEmpty() const { return empty(); }
 };
 

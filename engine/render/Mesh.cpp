@@ -8,7 +8,9 @@ namespace engine {
 
 ENGINE_REGISTER_ASSET(Mesh)
 
-Mesh::~Mesh() { GpuResources::ForgetMesh(this); }
+Mesh::~Mesh() {
+    GpuResources::ForgetMesh(this);
+}
 
 void Mesh::SetVertices(std::vector<Vec3> v) {
     vertices_ = std::move(v);
@@ -43,19 +45,22 @@ std::vector<uint32_t> Mesh::GetTriangles(int subMesh) const {
 void Mesh::SetTriangles(const std::vector<uint32_t>& indices, int subMesh) {
     if (subMesh < 0) return;
     std::vector<std::vector<uint32_t>> parts;
-    for (int i = 0; i < subMeshCount(); ++i) parts.push_back(GetTriangles(i));
+    for (int i = 0; i < subMeshCount(); ++i)
+        parts.push_back(GetTriangles(i));
     if (static_cast<int>(parts.size()) <= subMesh) parts.resize(static_cast<size_t>(subMesh) + 1);
     std::vector<uint32_t> clean;
     clean.reserve(indices.size());
     size_t dropped = 0;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (indices[i] >= vertices_.size() || indices[i + 1] >= vertices_.size() || indices[i + 2] >= vertices_.size()) {
+        if (indices[i] >= vertices_.size() || indices[i + 1] >= vertices_.size() ||
+            indices[i + 2] >= vertices_.size()) {
             ++dropped;
             continue;
         }
         clean.insert(clean.end(), {indices[i], indices[i + 1], indices[i + 2]});
     }
-    if (dropped) Log::Warning("mesh '", name(), "': ", dropped, " triangles refer past the vertices; dropped");
+    if (dropped)
+        Log::Warning("mesh '", name(), "': ", dropped, " triangles refer past the vertices; dropped");
     parts[static_cast<size_t>(subMesh)] = std::move(clean);
     indices_.clear();
     subMeshes_.clear();
@@ -88,7 +93,8 @@ void Mesh::RecalculateNormals() {
         normals_[b] += n;
         normals_[c] += n;
     }
-    for (Vec3& n : normals_) n = math::Normalized(n);
+    for (Vec3& n : normals_)
+        n = math::Normalized(n);
     ++version_;
 }
 
@@ -125,7 +131,8 @@ void Mesh::OnLoaded() {
     SetTriangles(tris, 0);
     if (normals_.size() != vertices_.size()) RecalculateNormals();
     if (!uv_.empty() && uv_.size() != vertices_.size()) {
-        Log::Warning("mesh '", path(), "': ", uv_.size(), " uvs for ", vertices_.size(), " vertices; uvs dropped");
+        Log::Warning("mesh '", path(), "': ", uv_.size(), " uvs for ", vertices_.size(),
+                     " vertices; uvs dropped");
         uv_.clear();
     }
     RecalculateBounds();

@@ -20,7 +20,7 @@ struct SubMesh {
 };
 
 class Mesh : public DataAsset {
-public:
+  public:
     Mesh() = default;
     ~Mesh() override;
 
@@ -65,7 +65,7 @@ public:
     // After direct edits: one sub-mesh over every index, bounds refreshed.
     void MarkChanged(bool recalculateBounds = true);
 
-private:
+  private:
     std::vector<Vec3> vertices_;
     std::vector<Vec3> normals_;
     std::vector<Vec2> uv_;

@@ -22,7 +22,8 @@ Mesh* MeshFilter::mesh() {
         copy->SetNormals(src->normals());
         copy->SetUVs(src->uv());
         copy->SetColors(src->colors());
-        for (int i = 0; i < src->subMeshCount(); ++i) copy->SetTriangles(src->GetTriangles(i), i);
+        for (int i = 0; i < src->subMeshCount(); ++i)
+            copy->SetTriangles(src->GetTriangles(i), i);
     }
     SetOwnedMesh(std::move(copy));
     return own_.get();

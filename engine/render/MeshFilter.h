@@ -12,7 +12,7 @@
 namespace engine {
 
 class MeshFilter : public Component {
-public:
+  public:
     Mesh* sharedMesh() const { return mesh_.get(); }
     void setSharedMesh(Mesh* mesh);
     // This filter's own mesh: a copy of the shared one made on first use, or a new empty mesh.
@@ -24,7 +24,7 @@ public:
 
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     Ref<Mesh> mesh_;
     std::unique_ptr<Mesh> own_;
 };

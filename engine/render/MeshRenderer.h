@@ -5,7 +5,7 @@
 namespace engine {
 
 class MeshRenderer : public Renderer {
-public:
+  public:
     Aabb localBounds() const override;
     void CollectDraws(const Camera& camera, std::vector<DrawItem>& out) override;
 };

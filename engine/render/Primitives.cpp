@@ -63,8 +63,8 @@ std::unique_ptr<Mesh> MakeCube() {
 }
 
 // Rows of rings from the top pole down; `lift` moves each row (the capsule's halves).
-void Rings(Builder& b, int rows, int segments, float radius, const std::vector<std::pair<float, float>>& rowsAngleLift,
-           float vScale) {
+void Rings(Builder& b, int rows, int segments, float radius,
+           const std::vector<std::pair<float, float>>& rowsAngleLift, float vScale) {
     (void)rows;
     std::vector<uint32_t> prev, cur;
     for (size_t r = 0; r < rowsAngleLift.size(); ++r) {
@@ -92,7 +92,8 @@ std::unique_ptr<Mesh> MakeSphere() {
     Builder b;
     const int rows = 16, segments = 24;
     std::vector<std::pair<float, float>> r;
-    for (int i = 0; i <= rows; ++i) r.push_back({math::kPi * static_cast<float>(i) / rows, 0.f});
+    for (int i = 0; i <= rows; ++i)
+        r.push_back({math::kPi * static_cast<float>(i) / rows, 0.f});
     Rings(b, rows, segments, 0.5f, r, 1.f);
     return b.Build("Sphere");
 }
@@ -101,8 +102,10 @@ std::unique_ptr<Mesh> MakeCapsule() {
     Builder b;
     const int rows = 16, segments = 24;
     std::vector<std::pair<float, float>> r;
-    for (int i = 0; i <= rows / 2; ++i) r.push_back({math::kPi * static_cast<float>(i) / rows, 0.5f});
-    for (int i = rows / 2; i <= rows; ++i) r.push_back({math::kPi * static_cast<float>(i) / rows, -0.5f});
+    for (int i = 0; i <= rows / 2; ++i)
+        r.push_back({math::kPi * static_cast<float>(i) / rows, 0.5f});
+    for (int i = rows / 2; i <= rows; ++i)
+        r.push_back({math::kPi * static_cast<float>(i) / rows, -0.5f});
     Rings(b, rows, segments, 0.5f, r, 0.5f);
     return b.Build("Capsule");
 }
@@ -129,9 +132,11 @@ std::unique_ptr<Mesh> MakeCylinder() {
         for (int s = 0; s <= segments; ++s) {
             float phi = 2.f * math::kPi * static_cast<float>(s) / segments;
             Vec3 dir(std::cos(phi), 0, std::sin(phi));
-            ring.push_back(b.Vertex(dir * 0.5f + Vec3(0, y, 0), nrm, {0.5f + dir.x * 0.5f, 0.5f + dir.z * 0.5f}));
+            ring.push_back(
+                b.Vertex(dir * 0.5f + Vec3(0, y, 0), nrm, {0.5f + dir.x * 0.5f, 0.5f + dir.z * 0.5f}));
         }
-        for (int s = 0; s < segments; ++s) b.Tri(c, ring[static_cast<size_t>(s)], ring[static_cast<size_t>(s) + 1]);
+        for (int s = 0; s < segments; ++s)
+            b.Tri(c, ring[static_cast<size_t>(s)], ring[static_cast<size_t>(s) + 1]);
     }
     return b.Build("Cylinder");
 }
@@ -145,7 +150,8 @@ std::unique_ptr<Mesh> MakePlane() {
                      {static_cast<float>(x) / cells, static_cast<float>(z) / cells});
     auto at = [&](int x, int z) { return static_cast<uint32_t>(z * (cells + 1) + x); };
     for (int z = 0; z < cells; ++z)
-        for (int x = 0; x < cells; ++x) b.QuadTris(at(x, z), at(x + 1, z), at(x + 1, z + 1), at(x, z + 1));
+        for (int x = 0; x < cells; ++x)
+            b.QuadTris(at(x, z), at(x + 1, z), at(x + 1, z + 1), at(x, z + 1));
     return b.Build("Plane");
 }
 
@@ -168,12 +174,24 @@ Mesh* BuiltinMesh(PrimitiveType type) {
     if (i >= meshes.size()) return nullptr;
     if (!meshes[i]) {
         switch (type) {
-            case PrimitiveType::Sphere: meshes[i] = MakeSphere(); break;
-            case PrimitiveType::Capsule: meshes[i] = MakeCapsule(); break;
-            case PrimitiveType::Cylinder: meshes[i] = MakeCylinder(); break;
-            case PrimitiveType::Cube: meshes[i] = MakeCube(); break;
-            case PrimitiveType::Plane: meshes[i] = MakePlane(); break;
-            case PrimitiveType::Quad: meshes[i] = MakeQuad(); break;
+            case PrimitiveType::Sphere:
+                meshes[i] = MakeSphere();
+                break;
+            case PrimitiveType::Capsule:
+                meshes[i] = MakeCapsule();
+                break;
+            case PrimitiveType::Cylinder:
+                meshes[i] = MakeCylinder();
+                break;
+            case PrimitiveType::Cube:
+                meshes[i] = MakeCube();
+                break;
+            case PrimitiveType::Plane:
+                meshes[i] = MakePlane();
+                break;
+            case PrimitiveType::Quad:
+                meshes[i] = MakeQuad();
+                break;
         }
     }
     return meshes[i].get();
@@ -181,8 +199,9 @@ Mesh* BuiltinMesh(PrimitiveType type) {
 
 Mesh* BuiltinMesh(std::string_view name) {
     static const std::pair<const char*, PrimitiveType> names[] = {
-        {"Sphere", PrimitiveType::Sphere}, {"Capsule", PrimitiveType::Capsule}, {"Cylinder", PrimitiveType::Cylinder},
-        {"Cube", PrimitiveType::Cube},     {"Plane", PrimitiveType::Plane},     {"Quad", PrimitiveType::Quad}};
+        {"Sphere", PrimitiveType::Sphere},     {"Capsule", PrimitiveType::Capsule},
+        {"Cylinder", PrimitiveType::Cylinder}, {"Cube", PrimitiveType::Cube},
+        {"Plane", PrimitiveType::Plane},       {"Quad", PrimitiveType::Quad}};
     for (auto& [n, t] : names)
         if (name == n) return BuiltinMesh(t);
     return nullptr;

@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawItem.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -22,7 +22,11 @@ std::map<int, Temporary>& Temporaries() {
 
 RenderContext::RenderContext(GraphicsBackend* backend, const CameraData& camera, const FrameUniforms& frame,
                              RenderTexture* cameraTarget, const Vec4& cameraViewport)
-    : backend_(backend), camera_(camera), frame_(frame), cameraTarget_(cameraTarget), cameraViewport_(cameraViewport) {
+    : backend_(backend),
+      camera_(camera),
+      frame_(frame),
+      cameraTarget_(cameraTarget),
+      cameraViewport_(cameraViewport) {
     frame_.globals = &globals();
 }
 
@@ -43,12 +47,15 @@ void RenderContext::ReleaseTemporaryRT(int) {
     // Kept for the next frame: a pass asks for the same target every frame.
 }
 
-void RenderContext::ReleaseAllTemporaries() { Temporaries().clear(); }
+void RenderContext::ReleaseAllTemporaries() {
+    Temporaries().clear();
+}
 
 void RenderContext::SetRenderTarget(RenderTexture* target, LoadAction load) {
     if (!backend_) return;
-    Vec4 vp = target == cameraTarget_ ? cameraViewport_
-                                      : Vec4(0, 0, target ? target->width() : 1, target ? target->height() : 1);
+    Vec4 vp = target == cameraTarget_
+                  ? cameraViewport_
+                  : Vec4(0, 0, target ? target->width() : 1, target ? target->height() : 1);
     backend_->SetTarget(target, load, vp);
 }
 
@@ -87,9 +94,15 @@ MaterialProperties& RenderContext::globals() {
     static MaterialProperties g;
     return g;
 }
-void RenderContext::SetGlobalTexture(std::string_view name, Texture* texture) { globals().SetTexture(name, texture); }
-void RenderContext::SetGlobalFloat(std::string_view name, float value) { globals().SetFloat(name, value); }
-void RenderContext::SetGlobalColor(std::string_view name, const Color& value) { globals().SetColor(name, value); }
+void RenderContext::SetGlobalTexture(std::string_view name, Texture* texture) {
+    globals().SetTexture(name, texture);
+}
+void RenderContext::SetGlobalFloat(std::string_view name, float value) {
+    globals().SetFloat(name, value);
+}
+void RenderContext::SetGlobalColor(std::string_view name, const Color& value) {
+    globals().SetColor(name, value);
+}
 void RenderContext::SetGlobalFloatArray(std::string_view name, std::vector<float> values) {
     if (values.size() > 32) {
         Log::Warning("render: global float array '", name, "' has ", values.size(), " values; 32 kept");

@@ -15,7 +15,7 @@ namespace engine {
 class Renderer;
 
 class RenderContext {
-public:
+  public:
     RenderContext(GraphicsBackend* backend, const CameraData& camera, const FrameUniforms& frame,
                   RenderTexture* cameraTarget, const Vec4& cameraViewport);
 
@@ -47,7 +47,7 @@ public:
 
     static void ReleaseAllTemporaries();
 
-private:
+  private:
     GraphicsBackend* backend_;
     CameraData camera_;
     FrameUniforms frame_;

@@ -26,7 +26,9 @@ RenderFeature* RenderPipelineAsset::AddOwnedFeature(std::unique_ptr<RenderFeatur
     return raw;
 }
 
-void RenderPipelineAsset::Reflect(Reflector& r) { r.Field("features", features_); }
+void RenderPipelineAsset::Reflect(Reflector& r) {
+    r.Field("features", features_);
+}
 
 namespace {
 Ref<RenderPipelineAsset>& Active() {
@@ -35,7 +37,11 @@ Ref<RenderPipelineAsset>& Active() {
 }
 }  // namespace
 
-RenderPipelineAsset* GraphicsSettings::renderPipeline() { return Active().get(); }
-void GraphicsSettings::setRenderPipeline(RenderPipelineAsset* asset) { Active() = asset; }
+RenderPipelineAsset* GraphicsSettings::renderPipeline() {
+    return Active().get();
+}
+void GraphicsSettings::setRenderPipeline(RenderPipelineAsset* asset) {
+    Active() = asset;
+}
 
 }  // namespace engine

@@ -48,26 +48,26 @@ struct CameraData {
 };
 
 class RenderPass {
-public:
+  public:
     virtual ~RenderPass() = default;
     RenderPassEvent renderPassEvent = RenderPassEvent::AfterRenderingOpaques;
     virtual void Execute(RenderContext& context, const CameraData& camera) = 0;
 };
 
 class RenderPassQueue {
-public:
+  public:
     void EnqueuePass(RenderPass* pass) {
         if (pass) passes_.push_back(pass);
     }
     const std::vector<RenderPass*>& passes() const { return passes_; }
     void Clear() { passes_.clear(); }
 
-private:
+  private:
     std::vector<RenderPass*> passes_;
 };
 
 class RenderFeature : public DataAsset {
-public:
+  public:
     bool isActive = true;
     virtual void Create() {}
     virtual void AddRenderPasses(RenderPassQueue& queue, const CameraData& camera) = 0;
@@ -77,25 +77,25 @@ public:
     void EnsureCreated();
     bool created() const { return created_; }
 
-private:
+  private:
     bool created_ = false;
 };
 
 class RenderPipelineAsset : public DataAsset {
-public:
+  public:
     // Features in order; ones added by code are owned here.
     std::vector<RenderFeature*> features() const;
     void AddFeature(RenderFeature* feature) { features_.emplace_back(feature); }
     RenderFeature* AddOwnedFeature(std::unique_ptr<RenderFeature> feature);
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     std::vector<Ref<RenderFeature>> features_;
     std::vector<std::unique_ptr<RenderFeature>> owned_;
 };
 
 class GraphicsSettings {
-public:
+  public:
     // The asset that renders; null draws the plain forward frame.
     static RenderPipelineAsset* renderPipeline();
     static void setRenderPipeline(RenderPipelineAsset* asset);

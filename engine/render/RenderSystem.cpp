@@ -80,7 +80,8 @@ FrameUniforms MakeFrame(const Camera& cam) {
             if (nearest[far].d > d) nearest[far] = cand;
         }
     }
-    for (int i = 0; i < n; ++i) f.points[i] = nearest[i].p;
+    for (int i = 0; i < n; ++i)
+        f.points[i] = nearest[i].p;
     f.pointCount = n;
     if (RenderSettings::fog) {
         f.fogMode = static_cast<int>(RenderSettings::fogMode);
@@ -116,7 +117,8 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
     }
     s.opaque.clear();
     s.transparent.clear();
-    for (const DrawItem& d : s.visible) (d.queue >= 2500 ? s.transparent : s.opaque).push_back(d);
+    for (const DrawItem& d : s.visible)
+        (d.queue >= 2500 ? s.transparent : s.opaque).push_back(d);
     std::stable_sort(s.opaque.begin(), s.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
     });
@@ -153,9 +155,14 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
                 gpu->Clear(true, true, cam.backgroundColor);
                 gpu->DrawSky(RenderSettings::skybox(), frame);
                 break;
-            case CameraClearFlags::SolidColor: gpu->Clear(true, true, cam.backgroundColor); break;
-            case CameraClearFlags::Depth: gpu->Clear(true, false, cam.backgroundColor); break;
-            case CameraClearFlags::Nothing: break;
+            case CameraClearFlags::SolidColor:
+                gpu->Clear(true, true, cam.backgroundColor);
+                break;
+            case CameraClearFlags::Depth:
+                gpu->Clear(true, false, cam.backgroundColor);
+                break;
+            case CameraClearFlags::Nothing:
+                break;
         }
     }
     FrameUniforms drawFrame = frame;
@@ -176,19 +183,26 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
 }
 
 const bool kRegistered [[maybe_unused]] = [] {
-    World::Get().AddSystem(FramePhase::Render, "render", [] { RenderSystem::RenderFrame(); }, 1000);
+    World::Get().AddSystem(
+        FramePhase::Render, "render", [] { RenderSystem::RenderFrame(); }, 1000);
     World::Get().AddResetHook([] { RenderSystem::Reset(); });
     return true;
 }();
 
 }  // namespace
 
-void RenderSystem::SetBackend(std::unique_ptr<GraphicsBackend> backend) { S().backend = std::move(backend); }
-GraphicsBackend* RenderSystem::backend() { return S().backend.get(); }
-const RenderStats& RenderSystem::stats() { return S().stats; }
+void RenderSystem::SetBackend(std::unique_ptr<GraphicsBackend> backend) {
+    S().backend = std::move(backend);
+}
+GraphicsBackend* RenderSystem::backend() {
+    return S().backend.get();
+}
+const RenderStats& RenderSystem::stats() {
+    return S().stats;
+}
 
-void RenderSystem::QueueScreenQuad(const Vec4& rect, const Material* material, Texture* texture, const Color& tint,
-                                   const Vec4& uvRect, const MaterialProperties* block) {
+void RenderSystem::QueueScreenQuad(const Vec4& rect, const Material* material, Texture* texture,
+                                   const Color& tint, const Vec4& uvRect, const MaterialProperties* block) {
     S().quads.push_back({rect, uvRect, material, texture, tint, block});
 }
 
@@ -227,8 +241,8 @@ void RenderSystem::RenderFrame() {
                 props.SetTexture(Shader::ids().mainTex, q.texture.get());
                 block = &props;
             }
-            gpu->DrawScreenQuad(q.rect, q.uv, q.material ? q.material : Material::DefaultSprite(), block, q.tint,
-                                Screen::width(), Screen::height());
+            gpu->DrawScreenQuad(q.rect, q.uv, q.material ? q.material : Material::DefaultSprite(), block,
+                                q.tint, Screen::width(), Screen::height());
             ++stats.drawCalls;
         }
     }

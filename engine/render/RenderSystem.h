@@ -23,7 +23,7 @@ struct RenderStats {
 };
 
 class RenderSystem {
-public:
+  public:
     static void SetBackend(std::unique_ptr<GraphicsBackend> backend);
     static GraphicsBackend* backend();
     static void RenderFrame();

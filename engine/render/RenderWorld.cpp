@@ -20,15 +20,33 @@ void AddOnce(std::vector<T*>& v, T* p) {
 }
 }  // namespace
 
-void RenderWorld::Add(Renderer* r) { AddOnce(L().renderers, r); }
-void RenderWorld::Remove(Renderer* r) { std::erase(L().renderers, r); }
-void RenderWorld::Add(Camera* c) { AddOnce(L().cameras, c); }
-void RenderWorld::Remove(Camera* c) { std::erase(L().cameras, c); }
-void RenderWorld::Add(Light* l) { AddOnce(L().lights, l); }
-void RenderWorld::Remove(Light* l) { std::erase(L().lights, l); }
-const std::vector<Renderer*>& RenderWorld::renderers() { return L().renderers; }
-const std::vector<Camera*>& RenderWorld::cameras() { return L().cameras; }
-const std::vector<Light*>& RenderWorld::lights() { return L().lights; }
+void RenderWorld::Add(Renderer* r) {
+    AddOnce(L().renderers, r);
+}
+void RenderWorld::Remove(Renderer* r) {
+    std::erase(L().renderers, r);
+}
+void RenderWorld::Add(Camera* c) {
+    AddOnce(L().cameras, c);
+}
+void RenderWorld::Remove(Camera* c) {
+    std::erase(L().cameras, c);
+}
+void RenderWorld::Add(Light* l) {
+    AddOnce(L().lights, l);
+}
+void RenderWorld::Remove(Light* l) {
+    std::erase(L().lights, l);
+}
+const std::vector<Renderer*>& RenderWorld::renderers() {
+    return L().renderers;
+}
+const std::vector<Camera*>& RenderWorld::cameras() {
+    return L().cameras;
+}
+const std::vector<Light*>& RenderWorld::lights() {
+    return L().lights;
+}
 void RenderWorld::Clear() {
     L().renderers.clear();
     L().cameras.clear();

@@ -9,7 +9,7 @@ class Camera;
 class Light;
 
 class RenderWorld {
-public:
+  public:
     static void Add(Renderer* r);
     static void Remove(Renderer* r);
     static void Add(Camera* c);

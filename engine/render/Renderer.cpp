@@ -7,9 +7,13 @@
 
 namespace engine {
 
-Renderer::~Renderer() { RenderWorld::Remove(this); }
+Renderer::~Renderer() {
+    RenderWorld::Remove(this);
+}
 
-Material* Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front().get(); }
+Material* Renderer::sharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_.front().get();
+}
 
 void Renderer::setSharedMaterial(Material* m) {
     if (materials_.empty()) materials_.resize(1);
@@ -19,7 +23,8 @@ void Renderer::setSharedMaterial(Material* m) {
 std::vector<Material*> Renderer::sharedMaterials() const {
     std::vector<Material*> out;
     out.reserve(materials_.size());
-    for (auto& m : materials_) out.push_back(m.get());
+    for (auto& m : materials_)
+        out.push_back(m.get());
     return out;
 }
 
@@ -55,18 +60,22 @@ void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const {
     out = hasBlock_ ? block_ : MaterialPropertyBlock();
 }
 
-Aabb Renderer::bounds() const { return localBounds().Transformed(transform()->localToWorldMatrix()); }
+Aabb Renderer::bounds() const {
+    return localBounds().Transformed(transform()->localToWorldMatrix());
+}
 
 void Renderer::CollectDraws(const Camera&, std::vector<DrawItem>&) {}
 
-void Renderer::AddMeshDraws(const Mesh* mesh, const Mat4& model, const Camera& camera, std::vector<DrawItem>& out) {
+void Renderer::AddMeshDraws(const Mesh* mesh, const Mat4& model, const Camera& camera,
+                            std::vector<DrawItem>& out) {
     if (!mesh || mesh->subMeshCount() == 0) return;
     float dist = math::Distance(Vec3(model[3]), camera.transform()->position());
     int parts = std::max(mesh->subMeshCount(), static_cast<int>(materials_.size()));
     for (int i = 0; i < parts; ++i) {
         // More materials than sub-meshes draw the last sub-mesh again (an overlay material).
         int sub = std::min(i, mesh->subMeshCount() - 1);
-        const Material* m = i < static_cast<int>(materials_.size()) ? materials_[static_cast<size_t>(i)].get() : nullptr;
+        const Material* m =
+            i < static_cast<int>(materials_.size()) ? materials_[static_cast<size_t>(i)].get() : nullptr;
         if (!m) m = materials_.empty() ? Material::Default() : nullptr;
         if (!m) continue;
         DrawItem d;
@@ -82,7 +91,9 @@ void Renderer::AddMeshDraws(const Mesh* mesh, const Mat4& model, const Camera& c
     }
 }
 
-void Renderer::OnEnable() { RenderWorld::Add(this); }
+void Renderer::OnEnable() {
+    RenderWorld::Add(this);
+}
 void Renderer::OnDisable() {
     RenderWorld::Remove(this);
     visible_ = false;

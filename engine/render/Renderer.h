@@ -19,7 +19,7 @@ class Camera;
 enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 
 class Renderer : public Component {
-public:
+  public:
     ~Renderer() override;
 
     Material* sharedMaterial() const;
@@ -61,7 +61,7 @@ public:
     void OnDisable() override;
     void Reflect(Reflector& r) override;
 
-protected:
+  protected:
     // Draw items of a mesh, one per sub-mesh and material slot.
     void AddMeshDraws(const Mesh* mesh, const Mat4& model, const Camera& camera, std::vector<DrawItem>& out);
 

@@ -67,19 +67,23 @@ int Shader::DefaultQueue(ShaderKind kind) {
         case ShaderKind::Lens:
         case ShaderKind::Sprite:
         case ShaderKind::Particle:
-        case ShaderKind::OutlineComposite: return 3000;
-        case ShaderKind::Sky: return 1000;
-        default: return 2000;
+        case ShaderKind::OutlineComposite:
+            return 3000;
+        case ShaderKind::Sky:
+            return 1000;
+        default:
+            return 2000;
     }
 }
 
 const Shader::Ids& Shader::ids() {
-    static const Ids ids{PropertyToID("_Color"),        PropertyToID("_BaseColor"),    PropertyToID("_MainTex"),
-                         PropertyToID("_BaseMap"),      PropertyToID("_CutOffHeight"), PropertyToID("_CutOffColor"),
-                         PropertyToID("_Transparent"),  PropertyToID("_Strength"),     PropertyToID("_BackColor"),
-                         PropertyToID("_Transparency"), PropertyToID("_Blood"),        PropertyToID("_SkyColor"),
-                         PropertyToID("_HorizonColor"), PropertyToID("_GroundColor"),  PropertyToID("_OutlineColor"),
-                         PropertyToID("_OutlineWidth"), PropertyToID("_MaskTex"),      PropertyToID("_EmissionColor")};
+    static const Ids ids{
+        PropertyToID("_Color"),        PropertyToID("_BaseColor"),    PropertyToID("_MainTex"),
+        PropertyToID("_BaseMap"),      PropertyToID("_CutOffHeight"), PropertyToID("_CutOffColor"),
+        PropertyToID("_Transparent"),  PropertyToID("_Strength"),     PropertyToID("_BackColor"),
+        PropertyToID("_Transparency"), PropertyToID("_Blood"),        PropertyToID("_SkyColor"),
+        PropertyToID("_HorizonColor"), PropertyToID("_GroundColor"),  PropertyToID("_OutlineColor"),
+        PropertyToID("_OutlineWidth"), PropertyToID("_MaskTex"),      PropertyToID("_EmissionColor")};
     return ids;
 }
 

@@ -21,10 +21,22 @@
 
 namespace engine {
 
-enum class ShaderKind { Lit, Unlit, Body, Face, Lens, Sprite, Particle, Sky, Solid, OutlineMask, OutlineComposite };
+enum class ShaderKind {
+    Lit,
+    Unlit,
+    Body,
+    Face,
+    Lens,
+    Sprite,
+    Particle,
+    Sky,
+    Solid,
+    OutlineMask,
+    OutlineComposite
+};
 
 class Shader {
-public:
+  public:
     // Stable for the run; the same name always gives the same id.
     static int PropertyToID(std::string_view name);
     static const std::string& IDToName(int id);

@@ -23,9 +23,11 @@ std::vector<uint8_t> Shrink(const std::vector<uint8_t>& src, int sw, int sh, int
             uint32_t sum[4] = {0, 0, 0, 0};
             for (int yy = y0; yy < y1; ++yy)
                 for (int xx = x0; xx < x1; ++xx)
-                    for (int c = 0; c < 4; ++c) sum[c] += src[(static_cast<size_t>(yy) * sw + xx) * 4 + c];
+                    for (int c = 0; c < 4; ++c)
+                        sum[c] += src[(static_cast<size_t>(yy) * sw + xx) * 4 + c];
             uint32_t n = static_cast<uint32_t>((y1 - y0) * (x1 - x0));
-            for (int c = 0; c < 4; ++c) dst[(static_cast<size_t>(y) * dw + x) * 4 + c] = static_cast<uint8_t>(sum[c] / n);
+            for (int c = 0; c < 4; ++c)
+                dst[(static_cast<size_t>(y) * dw + x) * 4 + c] = static_cast<uint8_t>(sum[c] / n);
         }
     }
     return dst;
@@ -55,13 +57,16 @@ const bool kLoaders [[maybe_unused]] = [] {
         tex->setName(file.stem().string());
         return tex;
     };
-    for (const char* ext : {".png", ".jpg", ".jpeg"}) Assets::RegisterLoader(ext, load);
+    for (const char* ext : {".png", ".jpg", ".jpeg"})
+        Assets::RegisterLoader(ext, load);
     return true;
 }();
 
 }  // namespace
 
-Texture::~Texture() { GpuResources::ForgetTexture(this); }
+Texture::~Texture() {
+    GpuResources::ForgetTexture(this);
+}
 
 Texture2D::~Texture2D() = default;
 
@@ -73,8 +78,11 @@ TextureOptions& Texture2D::DefaultOptions() {
 std::unique_ptr<Texture2D> Texture2D::FromBytes(std::string name, std::vector<uint8_t> bytes,
                                                 const TextureOptions& options, std::string& error) {
     int w = 0, h = 0, comp = 0;
-    if (bytes.empty() || !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &comp)) {
-        error = bytes.empty() ? "empty file" : std::string("not a picture: ") + (stbi_failure_reason() ? stbi_failure_reason() : "?");
+    if (bytes.empty() ||
+        !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &comp)) {
+        error = bytes.empty()
+                    ? "empty file"
+                    : std::string("not a picture: ") + (stbi_failure_reason() ? stbi_failure_reason() : "?");
         return nullptr;
     }
     std::unique_ptr<Texture2D> t(new Texture2D());
@@ -99,7 +107,8 @@ std::unique_ptr<Texture2D> Texture2D::FromFile(const std::string& file, const Te
     return FromBytes(std::filesystem::path(file).stem().string(), std::move(bytes), options, error);
 }
 
-std::unique_ptr<Texture2D> Texture2D::FromPixels(std::string name, int width, int height, std::vector<uint8_t> rgba) {
+std::unique_ptr<Texture2D> Texture2D::FromPixels(std::string name, int width, int height,
+                                                 std::vector<uint8_t> rgba) {
     std::unique_ptr<Texture2D> t(new Texture2D());
     t->setName(std::move(name));
     t->width_ = t->sourceWidth_ = std::max(width, 1);
@@ -132,11 +141,12 @@ void Texture2D::Decode() {
     int w = 0, h = 0, comp = 0;
     stbi_uc* data = stbi_load_from_memory(file_.data(), static_cast<int>(file_.size()), &w, &h, &comp, 4);
     if (!data || w != sourceWidth_ || h != sourceHeight_) {
-        Log::Error("picture '", name(), "' does not decode (", stbi_failure_reason() ? stbi_failure_reason() : "?",
-                   "); shown magenta");
+        Log::Error("picture '", name(), "' does not decode (",
+                   stbi_failure_reason() ? stbi_failure_reason() : "?", "); shown magenta");
         if (data) stbi_image_free(data);
         pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 255);
-        for (size_t i = 0; i < pixels_.size(); i += 4) pixels_[i + 1] = 0;
+        for (size_t i = 0; i < pixels_.size(); i += 4)
+            pixels_[i + 1] = 0;
         file_.clear();
         return;
     }

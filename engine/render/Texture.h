@@ -18,7 +18,7 @@ enum class FilterMode { Point, Bilinear, Trilinear };
 enum class TextureWrapMode { Repeat, Clamp };
 
 class Texture : public Object {
-public:
+  public:
     ~Texture() override;
     int width() const { return width_; }
     int height() const { return height_; }
@@ -27,7 +27,7 @@ public:
     // Changes when the pixels change, so the GPU copy knows to refresh.
     uint64_t version() const { return version_; }
 
-protected:
+  protected:
     int width_ = 0;
     int height_ = 0;
     uint64_t version_ = 1;
@@ -41,7 +41,7 @@ struct TextureOptions {
 };
 
 class Texture2D final : public Texture {
-public:
+  public:
     ~Texture2D() override;
     // Reads the header; null with a reason when the bytes are no picture stb_image knows.
     static std::unique_ptr<Texture2D> FromBytes(std::string name, std::vector<uint8_t> bytes,
@@ -49,7 +49,8 @@ public:
     static std::unique_ptr<Texture2D> FromFile(const std::string& file, const TextureOptions& options,
                                                std::string& error);
     // RGBA8 rows from the bottom up.
-    static std::unique_ptr<Texture2D> FromPixels(std::string name, int width, int height, std::vector<uint8_t> rgba);
+    static std::unique_ptr<Texture2D> FromPixels(std::string name, int width, int height,
+                                                 std::vector<uint8_t> rgba);
     static std::unique_ptr<Texture2D> Solid(std::string name, const Color& color, int size = 4);
     // A shared white texture for materials without one.
     static Texture2D* White();
@@ -71,7 +72,7 @@ public:
     // A sprite over the whole texture (100 pixels per unit, centred pivot), made once.
     Sprite* sprite();
 
-private:
+  private:
     Texture2D() = default;
     void Decode();
     std::vector<uint8_t> file_;    // the encoded picture until decoded
@@ -85,7 +86,7 @@ private:
 
 // An image the GPU renders into (a minimap camera, passes' temporary targets).
 class RenderTexture final : public Texture {
-public:
+  public:
     enum class Format { RGBA8, R8 };
     RenderTexture(int width, int height, int depthBits = 24, Format format = Format::RGBA8);
     ~RenderTexture() override;
@@ -94,14 +95,14 @@ public:
     void Resize(int width, int height);
     int antiAliasing = 1;
 
-private:
+  private:
     int depthBits_;
     Format format_;
 };
 
 // A rectangle of a texture drawn as a picture (UI images, sprite renderers).
 class Sprite final : public Object {
-public:
+  public:
     // rect in pixels from the bottom-left; pivot 0..1 of the rect.
     static std::unique_ptr<Sprite> Create(Texture2D* texture, Vec4 rect, Vec2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100.f);
@@ -117,7 +118,7 @@ public:
     // Texture coordinates of the rect: x, y of the lower-left and width, height.
     Vec4 uvRect() const;
 
-private:
+  private:
     Sprite() = default;
     Ref<Texture2D> texture_;
     Vec4 rect_{0};

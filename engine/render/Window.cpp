@@ -27,8 +27,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& o, std::string& erro
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
     std::unique_ptr<Window> w(new Window());
-    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                  flags);
+    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                  o.height, flags);
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -39,7 +39,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& o, std::string& erro
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
-    if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync) Log::Info("render: no vsync (", SDL_GetError(), ")");
+    if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync)
+        Log::Info("render: no vsync (", SDL_GetError(), ")");
     auto backend = GlBackend::Create(error);
     if (!backend) return nullptr;
     RenderSystem::SetBackend(std::move(backend));
@@ -70,11 +71,20 @@ bool Window::PumpEvents() {
         if (e.type == SDL_QUIT) open = false;
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: open = false; break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: World::Get().SetApplicationFocused(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: World::Get().SetApplicationFocused(false); break;
-                default: break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    open = false;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdateSize();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    World::Get().SetApplicationFocused(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    World::Get().SetApplicationFocused(false);
+                    break;
+                default:
+                    break;
             }
         }
         SdlInput::Handle(e);
@@ -82,7 +92,9 @@ bool Window::PumpEvents() {
     return open;
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 int Window::drawableWidth() const {
     int w = 0, h = 0;

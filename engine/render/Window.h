@@ -19,7 +19,7 @@ struct WindowOptions {
 };
 
 class Window {
-public:
+  public:
     // Null with a reason when there is no display or no suitable GL context.
     static std::unique_ptr<Window> Create(const WindowOptions& options, std::string& error);
     ~Window();
@@ -34,7 +34,7 @@ public:
     // The frame just drawn (before Swap), RGBA8, bottom row first.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
 
-private:
+  private:
     Window() = default;
     void UpdateSize();
     SDL_Window* window_ = nullptr;

@@ -29,10 +29,10 @@ struct GpuTexture {
 };
 
 struct Uniforms {
-    GLint model, viewProj, normalMat, mode, quadRect, quadUV, kind, color, mainTex, mainST, cameraPos, ambient,
-        sunDir, sunColor, pointPos, pointColor, pointRange, pointCount, fogMode, fogColor, fogParams, cutOff,
-        cutOffColor, transparent, strength, backColor, transparency, blood, skyColor, horizonColor, groundColor,
-        invViewProj, outlineColor, outlineWidth, maskTex, maskTexel, emission;
+    GLint model, viewProj, normalMat, mode, quadRect, quadUV, kind, color, mainTex, mainST, cameraPos,
+        ambient, sunDir, sunColor, pointPos, pointColor, pointRange, pointCount, fogMode, fogColor, fogParams,
+        cutOff, cutOffColor, transparent, strength, backColor, transparency, blood, skyColor, horizonColor,
+        groundColor, invViewProj, outlineColor, outlineWidth, maskTex, maskTexel, emission;
 };
 
 GLuint Compile(GLenum type, const char* src, std::string& error) {
@@ -74,11 +74,13 @@ struct GlBackend::Impl {
         glBindTexture(GL_TEXTURE_2D, g.id);
         const auto& px = t2->pixels();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     px.data());
         bool mips = t2->mipmaps();
         if (mips) glGenerateMipmap(GL_TEXTURE_2D);
         GLint mag = t->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-        GLint min = t->filterMode == FilterMode::Point ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        GLint min =
+            t->filterMode == FilterMode::Point ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         GLint wrap = t->wrapMode == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
@@ -130,7 +132,8 @@ struct GlBackend::Impl {
             glGenBuffers(1, &g.ibo);
         }
         const size_t n = m->vertices().size();
-        const bool normals = m->normals().size() == n, uvs = m->uv().size() == n, colors = m->colors().size() == n;
+        const bool normals = m->normals().size() == n, uvs = m->uv().size() == n,
+                   colors = m->colors().size() == n;
         // Interleaved: position 3, normal 3, uv 2, colour 4.
         std::vector<float> data(n * 12);
         for (size_t i = 0; i < n; ++i) {
@@ -147,7 +150,8 @@ struct GlBackend::Impl {
         GLenum usage = m->dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), usage);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                     usage);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices().size() * sizeof(uint32_t)),
                      m->indices().data(), usage);
@@ -156,7 +160,8 @@ struct GlBackend::Impl {
         size_t offset = 0;
         for (GLuint a = 0; a < 4; ++a) {
             glEnableVertexAttribArray(a);
-            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offset));
             offset += static_cast<size_t>(sizes[a]) * sizeof(float);
         }
         g.version = m->version();
@@ -186,7 +191,9 @@ struct GlBackend::Impl {
             const float* f = Find<float>(&MaterialProperties::FindFloat, id);
             return f ? *f : def;
         }
-        const TextureSlot* GetTexture(int id) const { return Find<TextureSlot>(&MaterialProperties::FindTexture, id); }
+        const TextureSlot* GetTexture(int id) const {
+            return Find<TextureSlot>(&MaterialProperties::FindTexture, id);
+        }
     };
 
     static void SetColor(GLint loc, const Color& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); }
@@ -264,7 +271,8 @@ struct GlBackend::Impl {
         for (int i = 0; i < f.pointCount; ++i) {
             pos[i * 3] = f.points[i].position.x, pos[i * 3 + 1] = f.points[i].position.y,
                     pos[i * 3 + 2] = f.points[i].position.z;
-            col[i * 3] = f.points[i].color.r, col[i * 3 + 1] = f.points[i].color.g, col[i * 3 + 2] = f.points[i].color.b;
+            col[i * 3] = f.points[i].color.r, col[i * 3 + 1] = f.points[i].color.g,
+                    col[i * 3 + 2] = f.points[i].color.b;
             range[i] = f.points[i].range;
         }
         glUniform3fv(u.pointPos, 4, pos);
@@ -304,14 +312,16 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     }
     auto loc = [&](const char* n) { return glGetUniformLocation(m.program, n); };
     Uniforms& u = m.u;
-    u = {loc("uModel"),        loc("uViewProj"),    loc("uNormalMat"),    loc("uMode"),       loc("uQuadRect"),
-         loc("uQuadUV"),       loc("uKind"),        loc("uColor"),        loc("uMainTex"),    loc("uMainST"),
-         loc("uCameraPos"),    loc("uAmbient"),     loc("uSunDir"),       loc("uSunColor"),   loc("uPointPos"),
-         loc("uPointColor"),   loc("uPointRange"),  loc("uPointCount"),   loc("uFogMode"),    loc("uFogColor"),
-         loc("uFogParams"),    loc("uCutOff"),      loc("uCutOffColor"),  loc("uTransparent"), loc("uStrength"),
-         loc("uBackColor"),    loc("uTransparency"), loc("uBlood"),       loc("uSkyColor"),   loc("uHorizonColor"),
-         loc("uGroundColor"),  loc("uInvViewProj"), loc("uOutlineColor"), loc("uOutlineWidth"), loc("uMaskTex"),
-         loc("uMaskTexel"),    loc("uEmission")};
+    u = {loc("uModel"),        loc("uViewProj"),     loc("uNormalMat"),    loc("uMode"),
+         loc("uQuadRect"),     loc("uQuadUV"),       loc("uKind"),         loc("uColor"),
+         loc("uMainTex"),      loc("uMainST"),       loc("uCameraPos"),    loc("uAmbient"),
+         loc("uSunDir"),       loc("uSunColor"),     loc("uPointPos"),     loc("uPointColor"),
+         loc("uPointRange"),   loc("uPointCount"),   loc("uFogMode"),      loc("uFogColor"),
+         loc("uFogParams"),    loc("uCutOff"),       loc("uCutOffColor"),  loc("uTransparent"),
+         loc("uStrength"),     loc("uBackColor"),    loc("uTransparency"), loc("uBlood"),
+         loc("uSkyColor"),     loc("uHorizonColor"), loc("uGroundColor"),  loc("uInvViewProj"),
+         loc("uOutlineColor"), loc("uOutlineWidth"), loc("uMaskTex"),      loc("uMaskTexel"),
+         loc("uEmission")};
     glUseProgram(m.program);
     glUniform1i(u.mainTex, 0);
     glUniform1i(u.maskTex, 1);
@@ -399,7 +409,8 @@ void GlBackend::Draw(const DrawItem& d, const FrameUniforms& frame, const DrawOv
     Mat3 normal = glm::transpose(glm::inverse(Mat3(d.model)));
     glUniformMatrix3fv(m.u.normalMat, 1, GL_FALSE, glm::value_ptr(normal));
     // An override material keeps the renderer's block (its colour) out: the override decides.
-    m.ApplyMaterial(*mat, mat->passKind(o.pass), o.material ? nullptr : d.block, frame.globals, Color::White());
+    m.ApplyMaterial(*mat, mat->passKind(o.pass), o.material ? nullptr : d.block, frame.globals,
+                    Color::White());
     m.ApplyState(*mat, o.zTestAlways);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, sm.count, GL_UNSIGNED_INT,

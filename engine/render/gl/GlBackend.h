@@ -9,7 +9,7 @@
 namespace engine {
 
 class GlBackend final : public GraphicsBackend {
-public:
+  public:
     // Null (with a reason) when the program does not compile or the context is too old.
     static std::unique_ptr<GlBackend> Create(std::string& error);
     ~GlBackend() override;
@@ -29,7 +29,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     GlBackend() = default;
     std::unique_ptr<Impl> impl_;
 };

@@ -6,7 +6,7 @@ class Mesh;
 class Texture;
 
 class GpuResources {
-public:
+  public:
     static void ForgetMesh(const Mesh* mesh);
     static void ForgetTexture(const Texture* texture);
 };

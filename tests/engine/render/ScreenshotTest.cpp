@@ -1,0 +1,197 @@
+// Renders a test scene in a real window (under Xvfb when there is no display) and reads back
+// pixel colours where each part of the scene must show.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/EyeFeature.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 360;
+
+// Runs the current test again inside xvfb-run when there is no display. Answers true when
+// the caller should stop (the child ran, or there is no way to get a display).
+bool RunUnderXvfbIfNeeded(bool& skipped) {
+    skipped = false;
+    if (std::getenv("DISPLAY")) return false;
+    if (std::getenv("BOTCHASE_UNDER_XVFB") || std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        skipped = true;
+        return true;
+    }
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string cmd = "BOTCHASE_UNDER_XVFB=1 xvfb-run -a -s '-screen 0 1280x720x24' '" + self +
+                      "' --gtest_filter=" + info->test_suite_name() + "." + info->name();
+    int rc = std::system(cmd.c_str());
+    EXPECT_EQ(rc, 0) << "the test failed under Xvfb (see its output above)";
+    return true;
+}
+
+struct Pixel {
+    int r, g, b;
+};
+
+class ScreenshotTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        World::Get().Reset();
+        clock_ = std::make_shared<SteppedClock>();
+        Time::SetClock(clock_);
+    }
+    void TearDown() override {
+        World::Get().Reset();
+        window_.reset();
+    }
+
+    bool OpenWindow() {
+        std::string error;
+        WindowOptions o;
+        o.width = kWidth;
+        o.height = kHeight;
+        o.vsync = false;
+        window_ = Window::Create(o, error);
+        if (!window_) ADD_FAILURE() << error;
+        return window_ != nullptr;
+    }
+
+    void RenderFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            window_->PumpEvents();
+            clock_->Advance(1.0 / 60.0);
+            World::Get().Step();
+            if (i + 1 < n) window_->Swap();
+        }
+        ASSERT_TRUE(window_->ReadPixels(pixels_, w_, h_));
+        std::string out = ::testing::TempDir() + "/render_test_scene.png";
+        WritePng(out, pixels_, w_, h_);
+    }
+
+    Pixel At(int x, int y) const {
+        x = std::clamp(x, 0, w_ - 1);
+        y = std::clamp(y, 0, h_ - 1);
+        size_t i = (static_cast<size_t>(y) * w_ + x) * 4;
+        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+    }
+    Pixel At(const Vec3& screen) const { return At(static_cast<int>(screen.x), static_cast<int>(screen.y)); }
+
+    static Material* Colored(std::vector<std::unique_ptr<Material>>& keep, ShaderKind kind, const Color& c) {
+        keep.push_back(std::make_unique<Material>(kind));
+        keep.back()->setColor(c);
+        return keep.back().get();
+    }
+
+    GameObject* Primitive(PrimitiveType t, const Vec3& at, const Vec3& scale, Material* m) {
+        GameObject* g = CreatePrimitive(t);
+        g->transform()->setPosition(at);
+        g->transform()->setLocalScale(scale);
+        g->GetComponent<MeshRenderer>()->setSharedMaterial(m);
+        return g;
+    }
+
+    std::shared_ptr<SteppedClock> clock_;
+    std::unique_ptr<Window> window_;
+    std::vector<uint8_t> pixels_;
+    int w_ = 0, h_ = 0;
+};
+
+TEST_F(ScreenshotTest, TestSceneShowsEveryPart) {
+    bool skipped = false;
+    if (RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
+        return;
+    }
+    ASSERT_TRUE(OpenWindow());
+    std::vector<std::unique_ptr<Material>> mats;
+
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->setTag("MainCamera");
+    camObj->transform()->setPosition({0, 1.5f, -6});
+    Camera* cam = camObj->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::Black();
+
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->setEulerAngles({50, 30, 0});
+    sun->AddComponent<Light>()->intensity = 1.0f;
+
+    Primitive(PrimitiveType::Plane, {0, 0, 0}, {2, 1, 2}, Colored(mats, ShaderKind::Lit, {0.5f, 0.5f, 0.5f}));
+    Primitive(PrimitiveType::Cube, {0, 2.5f, 6}, {14, 5, 0.2f},
+              Colored(mats, ShaderKind::Lit, {0.8f, 0.8f, 0.75f}));
+    GameObject* red = Primitive(PrimitiveType::Cube, {2.2f, 1, 0}, {1, 1, 1},
+                                Colored(mats, ShaderKind::Unlit, Color::Red()));
+    GameObject* green = Primitive(PrimitiveType::Sphere, {-2.2f, 1, 0}, {1.2f, 1.2f, 1.2f},
+                                  Colored(mats, ShaderKind::Unlit, Color::Green()));
+    GameObject* blue = Primitive(PrimitiveType::Cylinder, {0, 0.8f, 1}, {0.6f, 0.4f, 0.6f},
+                                 Colored(mats, ShaderKind::Unlit, Color::Blue()));
+
+    // Behind the wall, on the enemy layer: only the eye feature shows it.
+    GameObject* enemy = Primitive(PrimitiveType::Capsule, {-3.5f, 3.5f, 9}, {1, 1, 1},
+                                  Colored(mats, ShaderKind::Lit, Color::White()));
+    enemy->setLayer(9);
+    RenderPipelineAsset eye;
+    auto* feature = static_cast<EyeFeature*>(eye.AddOwnedFeature(std::make_unique<EyeFeature>()));
+    feature->setOverrideMaterial(Colored(mats, ShaderKind::Solid, {1, 0, 1, 1}));
+    GraphicsSettings::setRenderPipeline(&eye);
+
+    // A second camera draws into a texture shown on a quad.
+    RenderTexture minimap(64, 64);
+    GameObject* mapCamObj = GameObject::Create("Map Camera");
+    mapCamObj->transform()->setPosition({0, 20, 0});
+    Camera* mapCam = mapCamObj->AddComponent<Camera>();
+    mapCam->clearFlags = CameraClearFlags::SolidColor;
+    mapCam->backgroundColor = Color::Yellow();
+    mapCam->cullingMask = 0;
+    mapCam->setTargetTexture(&minimap);
+    Material* screenMat = Colored(mats, ShaderKind::Unlit, Color::White());
+    screenMat->setMainTexture(&minimap);
+    GameObject* screen = Primitive(PrimitiveType::Quad, {3.5f, 3.2f, 4}, {1.2f, 1.2f, 1}, screenMat);
+
+    RenderFrames(3);
+
+    auto expectColor = [&](GameObject* g, const char* what, auto check) {
+        Vec3 s = cam->WorldToScreenPoint(g->transform()->position());
+        Pixel p = At(s);
+        EXPECT_TRUE(check(p)) << what << " at (" << s.x << ", " << s.y << ") is (" << p.r << ", " << p.g
+                              << ", " << p.b << ")";
+    };
+    // A cube at +x of a camera looking along +z is on the right half.
+    Vec3 redAt = cam->WorldToScreenPoint(red->transform()->position());
+    EXPECT_GT(redAt.x, kWidth / 2);
+    expectColor(red, "red cube", [](Pixel p) { return p.r > 200 && p.g < 60 && p.b < 60; });
+    expectColor(green, "green sphere", [](Pixel p) { return p.g > 200 && p.r < 60 && p.b < 60; });
+    expectColor(blue, "blue cylinder", [](Pixel p) { return p.b > 200 && p.r < 60 && p.g < 60; });
+    expectColor(enemy, "enemy through the wall", [](Pixel p) { return p.r > 200 && p.b > 200 && p.g < 60; });
+    expectColor(screen, "minimap quad", [](Pixel p) { return p.r > 200 && p.g > 200 && p.b < 60; });
+    // Lit surfaces: the floor below the objects and the wall above them are neither black nor saturated.
+    Pixel floor = At(kWidth / 2, 20);
+    EXPECT_GT(floor.r, 40) << "floor";
+    EXPECT_LT(floor.r, 250) << "floor";
+    Pixel wall = At(cam->WorldToScreenPoint({0, 4, 5.85f}));
+    EXPECT_GT(wall.r, 60) << "wall";
+    EXPECT_TRUE(red->GetComponent<MeshRenderer>()->isVisible());
+
+    GraphicsSettings::setRenderPipeline(nullptr);
+    RenderFrames(1);
+    expectColor(enemy, "enemy without the eye feature",
+                [](Pixel p) { return !(p.r > 200 && p.b > 200 && p.g < 60); });
+}
+
+}  // namespace
