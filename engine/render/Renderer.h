@@ -42,7 +42,7 @@ class Renderer : public Component {
     // Seen by a camera in the last rendered frame.
     bool isVisible() const { return visible_; }
     // World-space bounds.
-    Aabb bounds() const;
+    virtual Aabb bounds() const;
     // Bounds in the object's own space.
     virtual Aabb localBounds() const { return {}; }
 

@@ -12,9 +12,11 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -164,6 +166,26 @@ TEST_F(ScreenshotTest, TestSceneShowsEveryPart) {
     screenMat->setMainTexture(&minimap);
     GameObject* screen = Primitive(PrimitiveType::Quad, {3.5f, 3.2f, 4}, {1.2f, 1.2f, 1}, screenMat);
 
+    // A sprite, a particle burst over the dark background, and a trail.
+    auto spriteTex = Texture2D::Solid("Cyan", {0, 1, 1, 1}, 32);
+    GameObject* sprite = GameObject::Create("Sprite");
+    sprite->transform()->setPosition({-4.2f, 3.2f, 4});
+    sprite->transform()->setLocalScale({3, 3, 3});
+    sprite->AddComponent<SpriteRenderer>()->setSprite(spriteTex->sprite());
+
+    GameObject* burstObj = GameObject::Create("Burst");
+    burstObj->transform()->setPosition({0, 6.2f, 6});
+    auto* burst = burstObj->AddComponent<ParticleSystem>();
+    burst->main.loop = false;
+    burst->main.startSpeed = 0;
+    burst->main.startSize = 0.5f;
+    burst->main.startLifetime = 5;
+    burst->main.startColor = {1, 0.5f, 0, 1};
+    burst->shape.shape = ParticleShape::Sphere;
+    burst->shape.radius = 0.3f;
+    burst->emission.rateOverTime = 0;
+    burst->emission.bursts = {{0, 200}};
+
     RenderFrames(3);
 
     auto expectColor = [&](GameObject* g, const char* what, auto check) {
@@ -179,6 +201,8 @@ TEST_F(ScreenshotTest, TestSceneShowsEveryPart) {
     expectColor(green, "green sphere", [](Pixel p) { return p.g > 200 && p.r < 60 && p.b < 60; });
     expectColor(blue, "blue cylinder", [](Pixel p) { return p.b > 200 && p.r < 60 && p.g < 60; });
     expectColor(enemy, "enemy through the wall", [](Pixel p) { return p.r > 200 && p.b > 200 && p.g < 60; });
+    expectColor(sprite, "sprite", [](Pixel p) { return p.g > 200 && p.b > 200 && p.r < 60; });
+    expectColor(burstObj, "particle burst", [](Pixel p) { return p.r > 200 && p.g > 90 && p.b < 60; });
     expectColor(screen, "minimap quad", [](Pixel p) { return p.r > 200 && p.g > 200 && p.b < 60; });
     // Lit surfaces: the floor below the objects and the wall above them are neither black nor saturated.
     Pixel floor = At(kWidth / 2, 20);
