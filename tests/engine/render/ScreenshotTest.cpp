@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -216,6 +217,128 @@ TEST_F(ScreenshotTest, TestSceneShowsEveryPart) {
     RenderFrames(1);
     expectColor(enemy, "enemy without the eye feature",
                 [](Pixel p) { return !(p.r > 200 && p.b > 200 && p.g < 60); });
+}
+
+}  // namespace
+
+namespace {
+
+// An outline made as a render feature, the way the game's outline effect is built: a one-channel
+// mask of the chosen renderers, then a full-screen pass that colours the mask's edge.
+class OutlineFeature : public RenderFeature {
+  public:
+    std::vector<Renderer*> targets;
+    Material material{std::vector<ShaderKind>{ShaderKind::OutlineMask, ShaderKind::OutlineComposite}};
+
+    void Create() override {
+        pass_.owner = this;
+        pass_.renderPassEvent = RenderPassEvent::AfterRenderingTransparents;
+        material.SetColor("_OutlineColor", {1, 1, 0, 1});
+        material.SetFloat("_OutlineWidth", 3);
+    }
+    void AddRenderPasses(RenderPassQueue& queue, const CameraData& camera) override {
+        if (camera.camera->CompareTag("MainCamera")) queue.EnqueuePass(&pass_);
+    }
+
+  private:
+    struct Pass : RenderPass {
+        OutlineFeature* owner = nullptr;
+        MaterialPropertyBlock block;
+        void Execute(RenderContext& ctx, const CameraData& camera) override {
+            RenderTargetDesc desc = camera.cameraTargetDescriptor;
+            desc.format = RenderTexture::Format::R8;
+            desc.depthBits = 0;
+            desc.msaaSamples = 1;
+            desc.filter = FilterMode::Bilinear;
+            RenderTexture* mask = ctx.GetTemporaryRT(Shader::PropertyToID("_OutlineMask"), desc);
+            ctx.SetRenderTarget(mask, LoadAction::DontCare);
+            ctx.ClearRenderTarget(false, true, Color::Clear());
+            for (Renderer* r : owner->targets)
+                ctx.DrawRenderer(r, &owner->material, 0, 0);
+            ctx.SetCameraTarget();
+            block.SetTexture("_MaskTex", mask);
+            ctx.DrawFullscreen(&owner->material, 1, &block);
+        }
+    } pass_;
+};
+
+TEST_F(ScreenshotTest, ShaderKindsSkyOverlayAndAnOutlineFeature) {
+    bool skipped = false;
+    if (RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
+        return;
+    }
+    ASSERT_TRUE(OpenWindow());
+    std::vector<std::unique_ptr<Material>> mats;
+    RenderSettings::ambientLight = {1, 1, 1, 1};
+
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->setTag("MainCamera");
+    camObj->transform()->setPosition({0, 0, -6});
+    Camera* cam = camObj->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::Skybox;
+    Material sky(ShaderKind::Sky);
+    sky.SetColor("_SkyColor", {0, 0, 1, 1});
+    sky.SetColor("_HorizonColor", {0, 0, 0.6f, 1});
+    RenderSettings::setSkybox(&sky);
+
+    // Body: below the cut-off height the monster colour, above it the body's own.
+    Material* body = Colored(mats, ShaderKind::Body, {1, 0, 0, 1});
+    body->SetFloat("_CutOffHeight", 0.f);
+    body->SetColor("_CutOffColor", {0, 1, 0, 1});
+    GameObject* capsule = Primitive(PrimitiveType::Capsule, {-2.5f, 0, 0}, {1, 1, 1}, body);
+
+    // Face: whole at strength 0, the back colour at strength 1.
+    Material* whole = Colored(mats, ShaderKind::Face, Color::White());
+    whole->SetFloat("_Strength", 0.f);
+    Material* gone = Colored(mats, ShaderKind::Face, Color::White());
+    gone->SetFloat("_Strength", 1.f);
+    gone->SetColor("_BackColor", {0, 0, 1, 1});
+    GameObject* faceWhole = Primitive(PrimitiveType::Quad, {0, 1, 0}, {1, 1, 1}, whole);
+    GameObject* faceGone = Primitive(PrimitiveType::Quad, {0, -1, 0}, {1, 1, 1}, gone);
+
+    // Outlined cube.
+    GameObject* cube = Primitive(PrimitiveType::Cube, {2.5f, 0, 0}, {1.5f, 1.5f, 1.5f},
+                                 Colored(mats, ShaderKind::Unlit, {0.5f, 0.5f, 0.5f}));
+    RenderPipelineAsset pipeline;
+    auto* outline =
+        static_cast<OutlineFeature*>(pipeline.AddOwnedFeature(std::make_unique<OutlineFeature>()));
+    outline->targets.push_back(cube->GetComponent<MeshRenderer>());
+    GraphicsSettings::setRenderPipeline(&pipeline);
+
+    RenderFrames(2);
+    Vec3 c = cam->WorldToScreenPoint(capsule->transform()->position());
+    Pixel upper = At(static_cast<int>(c.x), static_cast<int>(c.y) + 30);
+    Pixel lower = At(static_cast<int>(c.x), static_cast<int>(c.y) - 30);
+    EXPECT_TRUE(upper.r > 200 && upper.g < 60) << "body above the cut-off " << upper.r << "," << upper.g;
+    EXPECT_TRUE(lower.g > 200 && lower.r < 60) << "body below the cut-off " << lower.r << "," << lower.g;
+    Pixel w = At(cam->WorldToScreenPoint(faceWhole->transform()->position()));
+    Pixel g = At(cam->WorldToScreenPoint(faceGone->transform()->position()));
+    EXPECT_TRUE(w.r > 200 && w.g > 200 && w.b > 200) << "face at strength 0";
+    EXPECT_TRUE(g.b > 200 && g.r < 60 && g.g < 60) << "face at strength 1";
+    Pixel top = At(kWidth / 2, kHeight - 2);
+    EXPECT_TRUE(top.b > 120 && top.r < 40 && top.g < 40) << "sky " << top.r << "," << top.g << "," << top.b;
+
+    // The outline: yellow just outside the cube's right edge, the cube's grey inside.
+    Vec3 edge = cam->WorldToScreenPoint(cube->transform()->position() + Vec3(0.75f, 0, -0.75f));
+    Pixel out = At(static_cast<int>(edge.x) + 2, static_cast<int>(edge.y));
+    Pixel in = At(cam->WorldToScreenPoint(cube->transform()->position()));
+    EXPECT_TRUE(out.r > 200 && out.g > 200 && out.b < 60)
+        << "outline " << out.r << "," << out.g << "," << out.b;
+    EXPECT_TRUE(in.r > 100 && in.r < 160 && std::abs(in.r - in.b) < 10) << "inside the outline";
+
+    // The lens overlay: a red tint at its transparency, and a red edge with blood.
+    Material lens(ShaderKind::Lens);
+    lens.SetColor("_Color", {1, 0, 0, 1});
+    lens.SetFloat("_Transparency", 0.5f);
+    lens.SetFloat("_Blood", 1.f);
+    RenderSystem::QueueScreenQuad({0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)}, &lens);
+    RenderFrames(1);
+    Pixel tinted = At(cam->WorldToScreenPoint(faceWhole->transform()->position()));
+    EXPECT_TRUE(tinted.r > 200 && tinted.g > 100 && tinted.g < 160) << "half red over white " << tinted.g;
+    Pixel corner = At(2, 2);
+    EXPECT_TRUE(corner.r > 100 && corner.g < 30 && corner.b < 30)
+        << "blood at the edge " << corner.r << "," << corner.g << "," << corner.b;
 }
 
 }  // namespace
