@@ -2,6 +2,7 @@
 // What the render loop asks of the GPU. The OpenGL backend implements it; headless runs have
 // none, and the render loop then does everything but the drawing (culling, visibility, the
 // pipeline's features and passes, counting draws).
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -24,6 +25,8 @@ struct PointLightData {
 
 // Per-camera values every draw reads.
 struct FrameUniforms {
+    // Changes with every camera frame, so the backend sets these values once per camera.
+    uint64_t serial = 0;
     Mat4 view{1};
     Mat4 projection{1};
     Vec3 cameraPosition{0};

@@ -43,7 +43,9 @@ SystemState& S() {
 }
 
 FrameUniforms MakeFrame(const Camera& cam) {
+    static uint64_t serial = 0;
     FrameUniforms f;
+    f.serial = ++serial;
     f.view = cam.worldToCameraMatrix();
     f.projection = cam.projectionMatrix();
     f.cameraPosition = cam.transform()->position();

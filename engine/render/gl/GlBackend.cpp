@@ -2,6 +2,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <array>
+
 #include "engine/base/Log.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
@@ -29,9 +31,9 @@ struct GpuTexture {
 };
 
 struct Uniforms {
-    GLint model, viewProj, normalMat, mode, quadRect, quadUV, kind, color, mainTex, mainST, cameraPos,
-        ambient, sunDir, sunColor, pointPos, pointColor, pointRange, pointCount, fogMode, fogColor, fogParams,
-        cutOff, cutOffColor, transparent, strength, backColor, transparency, blood, skyColor, horizonColor,
+    GLint model, viewProj, normalMat, mode, quadRect, quadUV, color, mainTex, mainST, cameraPos, ambient,
+        sunDir, sunColor, pointPos, pointColor, pointRange, pointCount, fogMode, fogColor, fogParams, cutOff,
+        cutOffColor, transparent, strength, backColor, transparency, blood, skyColor, horizonColor,
         groundColor, invViewProj, outlineColor, outlineWidth, maskTex, maskTexel, emission;
 };
 
@@ -53,10 +55,20 @@ GLuint Compile(GLenum type, const char* src, std::string& error) {
 
 }  // namespace
 
-struct GlBackend::Impl {
-    GLuint program = 0;
-    GLuint emptyVao = 0;
+struct Program {
+    GLuint id = 0;
     Uniforms u{};
+    uint64_t frameSerial = ~uint64_t(0);  // the camera frame whose values are set
+    bool failed = false;
+};
+
+constexpr int kKinds = static_cast<int>(ShaderKind::OutlineComposite) + 1;
+
+struct GlBackend::Impl {
+    GLuint vertexShader = 0;
+    std::array<Program, kKinds> programs;
+    GLuint current = 0;
+    GLuint emptyVao = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::unordered_map<const Texture*, GpuTexture> textures;
     int targetHeight = 0;
@@ -198,11 +210,11 @@ struct GlBackend::Impl {
 
     static void SetColor(GLint loc, const Color& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); }
 
-    void ApplyMaterial(const Material& m, ShaderKind kind, const MaterialProperties* block,
+    void ApplyMaterial(Program& prog, const Material& m, ShaderKind kind, const MaterialProperties* block,
                        const MaterialProperties* globals, const Color& tint) {
         const auto& ids = Shader::ids();
+        const Uniforms& u = prog.u;
         Props p{block, m.properties(), globals};
-        glUniform1i(u.kind, static_cast<int>(kind));
         Color c = p.GetColor(ids.color, p.GetColor(ids.baseColor, Color::White()));
         SetColor(u.color, {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
         const TextureSlot* main = p.GetTexture(ids.mainTex);
@@ -258,8 +270,67 @@ struct GlBackend::Impl {
         }
     }
 
-    void SetFrame(const FrameUniforms& f) {
-        glUseProgram(program);
+    // Compiles a kind's program the first time it is asked for and makes it current.
+    Program* Use(ShaderKind kind) {
+        auto i = static_cast<size_t>(kind);
+        if (i >= programs.size()) i = 0;
+        Program& p = programs[i];
+        if (!p.id && !p.failed) Build(p, static_cast<int>(i));
+        if (!p.id) return nullptr;
+        if (current != p.id) {
+            glUseProgram(p.id);
+            current = p.id;
+        }
+        return &p;
+    }
+
+    void Build(Program& p, int kind) {
+        std::string error;
+        std::string src =
+            "#version 330 core\n#define KIND " + std::to_string(kind) + "\n" + gl::kFragmentShader;
+        GLuint fs = Compile(GL_FRAGMENT_SHADER, src.c_str(), error);
+        if (fs) {
+            p.id = glCreateProgram();
+            glAttachShader(p.id, vertexShader);
+            glAttachShader(p.id, fs);
+            glLinkProgram(p.id);
+            glDeleteShader(fs);
+            GLint ok = 0;
+            glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+            if (!ok) {
+                char log[2048];
+                glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+                error = std::string("link: ") + log;
+                glDeleteProgram(p.id);
+                p.id = 0;
+            }
+        }
+        if (!p.id) {
+            p.failed = true;
+            Log::Error("render: shader ", Shader::KindName(static_cast<ShaderKind>(kind)),
+                       " does not build: ", error);
+            return;
+        }
+        auto loc = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+        p.u = {loc("uModel"),        loc("uViewProj"),     loc("uNormalMat"),   loc("uMode"),
+               loc("uQuadRect"),     loc("uQuadUV"),       loc("uColor"),       loc("uMainTex"),
+               loc("uMainST"),       loc("uCameraPos"),    loc("uAmbient"),     loc("uSunDir"),
+               loc("uSunColor"),     loc("uPointPos"),     loc("uPointColor"),  loc("uPointRange"),
+               loc("uPointCount"),   loc("uFogMode"),      loc("uFogColor"),    loc("uFogParams"),
+               loc("uCutOff"),       loc("uCutOffColor"),  loc("uTransparent"), loc("uStrength"),
+               loc("uBackColor"),    loc("uTransparency"), loc("uBlood"),       loc("uSkyColor"),
+               loc("uHorizonColor"), loc("uGroundColor"),  loc("uInvViewProj"), loc("uOutlineColor"),
+               loc("uOutlineWidth"), loc("uMaskTex"),      loc("uMaskTexel"),   loc("uEmission")};
+        glUseProgram(p.id);
+        current = p.id;
+        glUniform1i(p.u.mainTex, 0);
+        glUniform1i(p.u.maskTex, 1);
+    }
+
+    void SetFrame(Program& p, const FrameUniforms& f) {
+        if (f.serial != 0 && f.serial == p.frameSerial) return;
+        p.frameSerial = f.serial;
+        const Uniforms& u = p.u;
         Mat4 vp = f.projection * f.view;
         glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(vp));
         glUniformMatrix4fv(u.invViewProj, 1, GL_FALSE, glm::value_ptr(glm::inverse(vp)));
@@ -289,42 +360,13 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     std::unique_ptr<GlBackend> b(new GlBackend());
     b->impl_ = std::make_unique<Impl>();
     Impl& m = *b->impl_;
-    GLuint vs = Compile(GL_VERTEX_SHADER, gl::kVertexShader, error);
-    if (!vs) return nullptr;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, gl::kFragmentShader, error);
-    if (!fs) {
-        glDeleteShader(vs);
+    m.vertexShader = Compile(GL_VERTEX_SHADER, gl::kVertexShader, error);
+    if (!m.vertexShader) return nullptr;
+    // The lit program must build; the others build when first drawn.
+    if (!m.Use(ShaderKind::Lit)) {
+        error = "the lit shader does not build (see the log)";
         return nullptr;
     }
-    m.program = glCreateProgram();
-    glAttachShader(m.program, vs);
-    glAttachShader(m.program, fs);
-    glLinkProgram(m.program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(m.program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(m.program, sizeof log, nullptr, log);
-        error = std::string("shader link: ") + log;
-        return nullptr;
-    }
-    auto loc = [&](const char* n) { return glGetUniformLocation(m.program, n); };
-    Uniforms& u = m.u;
-    u = {loc("uModel"),        loc("uViewProj"),     loc("uNormalMat"),    loc("uMode"),
-         loc("uQuadRect"),     loc("uQuadUV"),       loc("uKind"),         loc("uColor"),
-         loc("uMainTex"),      loc("uMainST"),       loc("uCameraPos"),    loc("uAmbient"),
-         loc("uSunDir"),       loc("uSunColor"),     loc("uPointPos"),     loc("uPointColor"),
-         loc("uPointRange"),   loc("uPointCount"),   loc("uFogMode"),      loc("uFogColor"),
-         loc("uFogParams"),    loc("uCutOff"),       loc("uCutOffColor"),  loc("uTransparent"),
-         loc("uStrength"),     loc("uBackColor"),    loc("uTransparency"), loc("uBlood"),
-         loc("uSkyColor"),     loc("uHorizonColor"), loc("uGroundColor"),  loc("uInvViewProj"),
-         loc("uOutlineColor"), loc("uOutlineWidth"), loc("uMaskTex"),      loc("uMaskTexel"),
-         loc("uEmission")};
-    glUseProgram(m.program);
-    glUniform1i(u.mainTex, 0);
-    glUniform1i(u.maskTex, 1);
     glGenVertexArrays(1, &m.emptyVao);
     // Meshes wind clockwise seen from the front; the view's z flip keeps that on screen.
     glFrontFace(GL_CW);
@@ -347,7 +389,9 @@ GlBackend::~GlBackend() {
         glDeleteTextures(1, &g.id);
     }
     glDeleteVertexArrays(1, &impl_->emptyVao);
-    glDeleteProgram(impl_->program);
+    for (Program& p : impl_->programs)
+        if (p.id) glDeleteProgram(p.id);
+    glDeleteShader(impl_->vertexShader);
 }
 
 void GlBackend::SetTarget(RenderTexture* target, LoadAction load, const Vec4& vp) {
@@ -384,13 +428,15 @@ void GlBackend::DrawSky(const Material* sky, const FrameUniforms& frame) {
     Impl& m = *impl_;
     static const Material fallback(ShaderKind::Sky);
     const Material& mat = sky ? *sky : fallback;
-    m.SetFrame(frame);
-    m.ApplyMaterial(mat, ShaderKind::Sky, nullptr, frame.globals, Color::White());
+    Program* p = m.Use(ShaderKind::Sky);
+    if (!p) return;
+    m.SetFrame(*p, frame);
+    m.ApplyMaterial(*p, mat, ShaderKind::Sky, nullptr, frame.globals, Color::White());
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glUniform1i(m.u.mode, 1);
+    glUniform1i(p->u.mode, 1);
     glBindVertexArray(m.emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glEnable(GL_DEPTH_TEST);
@@ -403,14 +449,16 @@ void GlBackend::Draw(const DrawItem& d, const FrameUniforms& frame, const DrawOv
     const SubMesh& sm = d.mesh->subMeshes()[static_cast<size_t>(d.subMesh)];
     if (sm.count == 0) return;
     GpuMesh* g = m.MeshBuffers(d.mesh);
-    m.SetFrame(frame);
-    glUniform1i(m.u.mode, 0);
-    glUniformMatrix4fv(m.u.model, 1, GL_FALSE, glm::value_ptr(d.model));
+    ShaderKind kind = mat->passKind(o.pass);
+    Program* p = m.Use(kind);
+    if (!p) return;
+    m.SetFrame(*p, frame);
+    glUniform1i(p->u.mode, 0);
+    glUniformMatrix4fv(p->u.model, 1, GL_FALSE, glm::value_ptr(d.model));
     Mat3 normal = glm::transpose(glm::inverse(Mat3(d.model)));
-    glUniformMatrix3fv(m.u.normalMat, 1, GL_FALSE, glm::value_ptr(normal));
+    glUniformMatrix3fv(p->u.normalMat, 1, GL_FALSE, glm::value_ptr(normal));
     // An override material keeps the renderer's block (its colour) out: the override decides.
-    m.ApplyMaterial(*mat, mat->passKind(o.pass), o.material ? nullptr : d.block, frame.globals,
-                    Color::White());
+    m.ApplyMaterial(*p, *mat, kind, o.material ? nullptr : d.block, frame.globals, Color::White());
     m.ApplyState(*mat, o.zTestAlways);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, sm.count, GL_UNSIGNED_INT,
@@ -420,11 +468,14 @@ void GlBackend::Draw(const DrawItem& d, const FrameUniforms& frame, const DrawOv
 void GlBackend::DrawFullscreen(const Material* material, int pass, const MaterialProperties* block,
                                const FrameUniforms& frame) {
     Impl& m = *impl_;
-    m.SetFrame(frame);
-    m.ApplyMaterial(*material, material->passKind(pass), block, frame.globals, Color::White());
+    ShaderKind kind = material->passKind(pass);
+    Program* p = m.Use(kind);
+    if (!p) return;
+    m.SetFrame(*p, frame);
+    m.ApplyMaterial(*p, *material, kind, block, frame.globals, Color::White());
     m.ApplyState(*material, true);
     glDisable(GL_CULL_FACE);
-    glUniform1i(m.u.mode, 1);
+    glUniform1i(p->u.mode, 1);
     glBindVertexArray(m.emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -433,8 +484,10 @@ void GlBackend::DrawScreenQuad(const Vec4& rect, const Vec4& uvRect, const Mater
                                const MaterialProperties* block, const Color& tint, int sw, int sh) {
     Impl& m = *impl_;
     FrameUniforms f;
-    m.SetFrame(f);
-    m.ApplyMaterial(*material, material->kind(), block, nullptr, tint);
+    Program* p = m.Use(material->kind());
+    if (!p) return;
+    m.SetFrame(*p, f);
+    m.ApplyMaterial(*p, *material, material->kind(), block, nullptr, tint);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
@@ -443,9 +496,9 @@ void GlBackend::DrawScreenQuad(const Vec4& rect, const Vec4& uvRect, const Mater
     float x0 = rect.x / static_cast<float>(sw) * 2.f - 1.f, y0 = rect.y / static_cast<float>(sh) * 2.f - 1.f;
     float x1 = (rect.x + rect.z) / static_cast<float>(sw) * 2.f - 1.f;
     float y1 = (rect.y + rect.w) / static_cast<float>(sh) * 2.f - 1.f;
-    glUniform1i(m.u.mode, 2);
-    glUniform4f(m.u.quadRect, x0, y0, x1, y1);
-    glUniform4f(m.u.quadUV, uvRect.x, uvRect.y, uvRect.z, uvRect.w);
+    glUniform1i(p->u.mode, 2);
+    glUniform4f(p->u.quadRect, x0, y0, x1, y1);
+    glUniform4f(p->u.quadUV, uvRect.x, uvRect.y, uvRect.z, uvRect.w);
     glBindVertexArray(m.emptyVao);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glEnable(GL_DEPTH_TEST);

@@ -55,7 +55,9 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
+// The fragment shader is compiled once per shader kind, with KIND defined to the kind's
+// number: a software rasterizer runs every branch of a shader, so each program keeps only its own.
+const char* const kFragmentShader = R"(
 in vec3 vWorld;
 in vec3 vLocal;
 in vec3 vNormal;
@@ -64,7 +66,6 @@ in vec4 vColor;
 in vec2 vNdc;
 out vec4 oColor;
 
-uniform int uKind;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform vec4 uMainST;  // scale xy, offset zw
@@ -128,50 +129,52 @@ vec3 Sky(vec3 dir) {
 
 void main() {
     vec2 uv = vUV * uMainST.xy + uMainST.zw;
+#if KIND == 7  // sky
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    oColor = vec4(Sky(normalize(far.xyz / far.w - uCameraPos)), 1.0);
+#elif KIND == 8  // solid
+    oColor = uColor;
+#elif KIND == 9  // outline mask
+    oColor = vec4(1.0);
+#elif KIND == 10  // outline composite
+    float m = texture(uMaskTex, vUV).r;
+    float around = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            around = max(around, texture(uMaskTex, vUV + vec2(x, y) * uMaskTexel * uOutlineWidth).r);
+    float edge = clamp(around - m, 0.0, 1.0);
+    if (edge <= 0.0) discard;
+    oColor = vec4(uOutlineColor.rgb, uOutlineColor.a * edge);
+#else
     vec4 tex = texture(uMainTex, uv);
     vec4 base = tex * uColor * vColor;
+#if KIND == 0 || KIND == 2
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    if (uKind == 0) {  // lit
-        oColor = vec4(Fog(base.rgb * Lighting(n) + uEmission), base.a);
-    } else if (uKind == 1) {  // unlit
-        oColor = vec4(Fog(base.rgb), base.a);
-    } else if (uKind == 2) {  // body
-        vec3 c = vLocal.y < uCutOff ? uCutOffColor.rgb * tex.rgb : base.rgb;
-        c = c * Lighting(n) + uEmission;
-        c = mix(c, vec3(1.0), clamp(uTransparent, 0.0, 1.0));
-        oColor = vec4(Fog(c), base.a);
-    } else if (uKind == 3) {  // face: dissolves into the back colour
-        float grain = Hash(floor(uv * 48.0));
-        float keep = step(uStrength, grain) * step(uStrength, 0.999);
-        vec4 c = mix(uBackColor, base, keep);
-        oColor = c;
-    } else if (uKind == 4) {  // lens overlay
-        float edge = smoothstep(0.35, 0.75, length(vUV - 0.5));
-        float bloodA = clamp(uBlood, 0.0, 1.0) * edge;
-        vec3 c = mix(uColor.rgb * tex.rgb, vec3(0.55, 0.0, 0.0), bloodA);
-        oColor = vec4(c, max(clamp(uTransparency, 0.0, 1.0) * tex.a, bloodA));
-    } else if (uKind == 5 || uKind == 6) {  // sprite, particle
-        if (base.a < 0.004) discard;
-        oColor = base;
-    } else if (uKind == 7) {  // sky
-        vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-        vec3 dir = normalize(far.xyz / far.w - uCameraPos);
-        oColor = vec4(Sky(dir), 1.0);
-    } else if (uKind == 8) {  // solid
-        oColor = uColor;
-    } else if (uKind == 9) {  // outline mask
-        oColor = vec4(1.0);
-    } else {  // outline composite
-        float m = texture(uMaskTex, vUV).r;
-        float around = 0.0;
-        for (int y = -1; y <= 1; ++y)
-            for (int x = -1; x <= 1; ++x)
-                around = max(around, texture(uMaskTex, vUV + vec2(x, y) * uMaskTexel * uOutlineWidth).r);
-        float edge = clamp(around - m, 0.0, 1.0);
-        if (edge <= 0.0) discard;
-        oColor = vec4(uOutlineColor.rgb, uOutlineColor.a * edge);
-    }
+#endif
+#if KIND == 0  // lit
+    oColor = vec4(Fog(base.rgb * Lighting(n) + uEmission), base.a);
+#elif KIND == 1  // unlit
+    oColor = vec4(Fog(base.rgb), base.a);
+#elif KIND == 2  // body: the monster colour below the cut-off, a white flash on damage
+    vec3 c = vLocal.y < uCutOff ? uCutOffColor.rgb * tex.rgb : base.rgb;
+    c = c * Lighting(n) + uEmission;
+    c = mix(c, vec3(1.0), clamp(uTransparent, 0.0, 1.0));
+    oColor = vec4(Fog(c), base.a);
+#elif KIND == 3  // face: dissolves into the back colour
+    float grain = Hash(floor(uv * 48.0));
+    float keep = step(uStrength, grain) * step(uStrength, 0.999);
+    oColor = mix(uBackColor, base, keep);
+#elif KIND == 4  // lens overlay: a tint at its transparency and a red edge
+    float edge = smoothstep(0.35, 0.75, length(vUV - 0.5));
+    float bloodA = clamp(uBlood, 0.0, 1.0) * edge;
+    vec3 c = mix(uColor.rgb * tex.rgb, vec3(0.55, 0.0, 0.0), bloodA);
+    oColor = vec4(c, max(clamp(uTransparency, 0.0, 1.0) * tex.a, bloodA));
+#else  // sprite, particle
+    if (base.a < 0.004) discard;
+    oColor = base;
+#endif
+#endif
 }
 )";
 
