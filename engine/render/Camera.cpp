@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/input/Screen.h"
+#include "engine/render/RenderTextureAsset.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -145,6 +146,16 @@ void Camera::Reflect(Reflector& r) {
     r.Field("clearFlags", clearFlags);
     r.Field("backgroundColor", backgroundColor);
     r.Field("rect", rect);
+    // A content camera draws into a render texture asset named by path.
+    std::string target;
+    if (!r.loading() && target_)
+        if (const std::string* p = Assets::PathOf(target_.get())) target = *p;
+    bool present = r.loading() && r.Has("targetTexture");
+    r.Field("targetTexture", target);
+    if (!present) return;
+    auto* tex = dynamic_cast<RenderTexture*>(target.empty() ? nullptr : TextureFromAsset(Assets::Load(target)));
+    if (!target.empty() && !tex) r.AddError("targetTexture", "no render texture asset at '" + target + "'");
+    setTargetTexture(tex);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/RenderTextureAsset.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -228,7 +229,7 @@ void Material::Reflect(Reflector& r) {
         int id = Shader::PropertyToID(n);
         Texture* tex = nullptr;
         if (!t.texture.empty()) {
-            tex = Assets::Load<Texture>(t.texture);
+            tex = TextureFromAsset(Assets::Load(t.texture));
             if (!tex) Log::Warning("material '", path(), "': no picture at '", t.texture, "' for ", n);
         }
         props_.SetTexture(id, tex);

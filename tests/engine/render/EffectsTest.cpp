@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include "RenderFixture.h"
 #include "engine/base/Random.h"
+
+#include "engine/render/Light.h"
+#include "engine/render/LightingSettings.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 
 using namespace engine;
@@ -113,6 +118,70 @@ TEST_F(EffectsTest, SpriteBoundsFollowTheSpriteSize) {
     EXPECT_EQ(s->bounds().size(), Vec3(0.64f, 0.64f, 0));
     s->transform()->setLocalScale({2, 2, 2});
     EXPECT_NEAR(s->bounds().size().x, 1.28f, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+class ContentRenderTest : public RenderFixture {
+  protected:
+    std::string Root() {
+        std::string root = ::testing::TempDir() + "/render_content";
+        std::filesystem::create_directories(root + "/Render");
+        Content::SetRoot(root);
+        Assets::Clear();
+        return root;
+    }
+};
+
+TEST_F(ContentRenderTest, TextMeshSizeFollowsTextAndCharacterSize) {
+    auto* t = GameObject::Create("Label")->AddComponent<TextMesh>();
+    t->setText("AB");
+    t->characterSize = 0.5f;
+    Frame();
+    Vec3 two = t->bounds().size();
+    t->setText("ABCD");
+    Frame();
+    Vec3 four = t->bounds().size();
+    EXPECT_GT(two.x, 0.1f);
+    EXPECT_NEAR(four.x / two.x, 2.f, 0.35f);
+    EXPECT_LE(four.y, 0.5f + 1e-3f) << "one line is at most a character size tall";
+    EXPECT_NEAR(t->bounds().center.x, 0.f, 0.05f) << "centred on its object";
+}
+
+TEST_F(ContentRenderTest, CameraTargetAndLightingFromContent) {
+    std::string root = Root();
+    std::ofstream(root + "/Render/Minimap.json")
+        << R"({"type": "RenderTextureAsset", "width": 128, "height": 64})";
+    std::ofstream(root + "/Render/MapScreen.json")
+        << R"({"type": "Material", "shader": "Unlit", "textures": {"_MainTex": {"texture": "Render/Minimap"}}})";
+    std::ofstream(root + "/Render/Sky.json") << R"({"type": "Material", "shader": "Sky"})";
+    std::ofstream(root + "/Render/Night.json")
+        << R"({"type": "LightingSettings", "ambient": [0.1, 0.1, 0.2], "fog": true, "fogMode": 1, "fogEnd": 40,
+              "skybox": "Render/Sky"})";
+    auto* cam = GameObject::Create("Map Camera")->AddComponent<Camera>();
+    Json fields = Json::parse(R"({"targetTexture": "Render/Minimap", "orthographic": true})");
+    ContentLoader loader("test");
+    Reflector r(Reflector::Mode::Load, &fields, &loader, "test");
+    cam->Reflect(r);
+    EXPECT_TRUE(r.ok()) << r.ErrorText();
+    ASSERT_TRUE(cam->targetTexture());
+    EXPECT_EQ(cam->pixelWidth(), 128);
+    auto* screen = Assets::Load<Material>("Render/MapScreen");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->mainTexture(), cam->targetTexture()) << "the material shows what the camera draws";
+
+    auto* lighting = GameObject::Create("Lighting")->AddComponent<SceneLighting>();
+    lighting->settings = Assets::Load<LightingSettings>("Render/Night");
+    ASSERT_TRUE(lighting->settings);
+    lighting->Awake();
+    EXPECT_EQ(RenderSettings::ambientLight, Color(0.1f, 0.1f, 0.2f, 1));
+    EXPECT_TRUE(RenderSettings::fog);
+    EXPECT_EQ(RenderSettings::fogMode, FogMode::Linear);
+    EXPECT_EQ(RenderSettings::skybox(), Assets::Load<Material>("Render/Sky"));
+    World::Get().Reset();
+    EXPECT_FALSE(RenderSettings::fog) << "a reset restores the default lighting";
 }
 
 }  // namespace
