@@ -88,8 +88,28 @@ const bool kLoaders [[maybe_unused]] = [] {
 
 }  // namespace
 
+namespace {
+// Clips holding a mixer chunk, so closing the device can free them all.
+std::vector<AudioClip*>& WithChunks() {
+    static std::vector<AudioClip*> clips;
+    return clips;
+}
+}  // namespace
+
 AudioClip::~AudioClip() {
-    if (chunk_ && AudioDevice::isOpen()) Mix_FreeChunk(chunk_);
+    if (chunk_) {
+        if (AudioDevice::isOpen()) Mix_FreeChunk(chunk_);
+        std::erase(WithChunks(), this);
+    }
+}
+
+void AudioClip::ReleaseAllChunks() {
+    for (AudioClip* c : WithChunks()) {
+        Mix_FreeChunk(c->chunk_);
+        c->chunk_ = nullptr;
+        c->chunkFailed_ = false;
+    }
+    WithChunks().clear();
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<uint8_t> bytes,
@@ -152,6 +172,7 @@ Mix_Chunk* AudioClip::chunk() {
     if (chunk_ || chunkFailed_ || !AudioDevice::isOpen()) return chunk_;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (chunk_) WithChunks().push_back(this);
     if (!chunk_) {
         chunkFailed_ = true;
         Log::Warning("audio: the mixer cannot play '", name(), "': ", Mix_GetError());

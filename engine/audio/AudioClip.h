@@ -33,6 +33,8 @@ class AudioClip final : public Object {
 
     // The mixer's chunk, made on first use; null without a device or when the mixer refuses it.
     Mix_Chunk* chunk();
+    // Frees every clip's mixer chunk (the device is about to close).
+    static void ReleaseAllChunks();
 
   private:
     AudioClip() = default;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ bool AudioDevice::Open() {
 void AudioDevice::Close() {
     if (!g_open) return;
     Mix_HaltChannel(-1);
+    AudioClip::ReleaseAllChunks();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
