@@ -153,7 +153,8 @@ void Camera::Reflect(Reflector& r) {
     bool present = r.loading() && r.Has("targetTexture");
     r.Field("targetTexture", target);
     if (!present) return;
-    auto* tex = dynamic_cast<RenderTexture*>(target.empty() ? nullptr : TextureFromAsset(Assets::Load(target)));
+    auto* tex =
+        dynamic_cast<RenderTexture*>(target.empty() ? nullptr : TextureFromAsset(Assets::Load(target)));
     if (!target.empty() && !tex) r.AddError("targetTexture", "no render texture asset at '" + target + "'");
     setTargetTexture(tex);
 }

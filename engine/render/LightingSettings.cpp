@@ -32,8 +32,10 @@ void LightingSettings::Reflect(Reflector& r) {
 }
 
 void SceneLighting::Awake() {
-    if (LightingSettings* s = settings.get()) s->Apply();
-    else Log::Warning("lighting: ", Describe(), " has no settings");
+    if (LightingSettings* s = settings.get())
+        s->Apply();
+    else
+        Log::Warning("lighting: ", Describe(), " has no settings");
 }
 
 void SceneLighting::Reflect(Reflector& r) {

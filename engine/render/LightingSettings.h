@@ -11,7 +11,7 @@
 namespace engine {
 
 class LightingSettings : public DataAsset {
-public:
+  public:
     Color ambient{0.35f, 0.37f, 0.42f, 1.f};
     bool fog = false;
     Color fogColor{0.5f, 0.5f, 0.5f, 1.f};
@@ -26,7 +26,7 @@ public:
 };
 
 class SceneLighting : public Component {
-public:
+  public:
     Ref<LightingSettings> settings;
     void Awake() override;
     void Reflect(Reflector& r) override;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class RenderTextureAsset : public DataAsset {
-public:
+  public:
     int width = 256;
     int height = 256;
     int depthBits = 24;
@@ -18,7 +18,7 @@ public:
     void Reflect(Reflector& r) override;
     void OnLoaded() override;
 
-private:
+  private:
     std::unique_ptr<RenderTexture> texture_;
 };
 

@@ -25,7 +25,9 @@ TextMesh::TextMesh() {
     materials_.emplace_back(Material::DefaultSprite());
 }
 
-void TextMesh::setText(std::string text) { text_ = std::move(text); }
+void TextMesh::setText(std::string text) {
+    text_ = std::move(text);
+}
 
 void TextMesh::Rebuild() {
     built_ = text_;
@@ -33,7 +35,8 @@ void TextMesh::Rebuild() {
     std::vector<char> buffer(text_.size() * 270 + 270);  // the font's worst case per character
     std::vector<char> str(text_.begin(), text_.end());
     str.push_back('\0');
-    int quads = stb_easy_font_print(0, 0, str.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
+    int quads =
+        stb_easy_font_print(0, 0, str.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
     float w = static_cast<float>(stb_easy_font_width(str.data()));
     float h = static_cast<float>(stb_easy_font_height(str.data()));
     float k = characterSize / kLineUnits;
@@ -58,7 +61,9 @@ void TextMesh::Rebuild() {
     mesh_.MarkChanged(true);
 }
 
-Aabb TextMesh::localBounds() const { return mesh_.bounds(); }
+Aabb TextMesh::localBounds() const {
+    return mesh_.bounds();
+}
 
 void TextMesh::PrepareFrame() {
     if (built_ != text_ || builtSize_ != characterSize) Rebuild();

@@ -9,7 +9,7 @@
 namespace engine {
 
 class TextMesh : public Renderer {
-public:
+  public:
     TextMesh();
     const std::string& text() const { return text_; }
     void setText(std::string text);
@@ -21,7 +21,7 @@ public:
     void CollectDraws(const Camera& camera, std::vector<DrawItem>& out) override;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     void Rebuild();
     std::string text_;
     Mesh mesh_;
