@@ -67,6 +67,15 @@ void SetVoiceVolume(const AudioSource::Voice& v, float volume) {
         Mix_Volume(v.channel, static_cast<int>(std::lround(math::Clamp01(volume) * MIX_MAX_VOLUME)));
 }
 
+// Spatial sounds lean toward the side of the listener they are on.
+void SetVoicePan(const AudioSource::Voice& v, float pan) {
+    if (!AudioDevice::isOpen() || !Owns(v)) return;
+    pan = math::Clamp(pan, -1.f, 1.f);
+    auto left = static_cast<Uint8>(std::lround(255.f * (1.f - std::max(pan, 0.f) * 0.7f)));
+    auto right = static_cast<Uint8>(std::lround(255.f * (1.f + std::min(pan, 0.f) * 0.7f)));
+    Mix_SetPanning(v.channel, left, right);
+}
+
 void PauseVoice(const AudioSource::Voice& v, bool pause) {
     if (!AudioDevice::isOpen() || !Owns(v)) return;
     if (pause)
@@ -202,9 +211,19 @@ float AudioSource::EffectiveVolume() const {
     return v;
 }
 
+float AudioSource::Pan() const {
+    AudioListener* l = spatialBlend > 0.f ? AudioListener::current() : nullptr;
+    if (!l) return 0.f;
+    Vec3 to = transform()->position() - l->transform()->position();
+    float d = math::Magnitude(to);
+    if (d < 1e-4f) return 0.f;
+    return glm::dot(to / d, l->transform()->right()) * math::Clamp01(spatialBlend);
+}
+
 void AudioSource::Advance(double dt, bool listenerPaused) {
     if (listenerPaused) return;
     float vol = EffectiveVolume();
+    float pan = AudioDevice::isOpen() && spatialBlend > 0.f ? Pan() : 0.f;
     if (playing_ && !paused_) {
         float len = clip_ ? clip_->length() : 0.f;
         time_ += dt;
@@ -217,7 +236,10 @@ void AudioSource::Advance(double dt, bool listenerPaused) {
                 time_ = 0;
             }
         }
-        if (playing_) SetVoiceVolume(own_, vol);
+        if (playing_) {
+            SetVoiceVolume(own_, vol);
+            if (spatialBlend > 0.f) SetVoicePan(own_, pan);
+        }
     }
     if (!paused_) {
         for (size_t i = 0; i < oneShots_.size();) {
@@ -230,6 +252,7 @@ void AudioSource::Advance(double dt, bool listenerPaused) {
                 continue;
             }
             SetVoiceVolume(v, vol * v.volumeScale);
+            if (spatialBlend > 0.f) SetVoicePan(v, pan);
             ++i;
         }
     }

@@ -46,6 +46,8 @@ class AudioSource : public Component {
 
     // Volume after mute, the listener's volume and distance (what the mixer is given).
     float EffectiveVolume() const;
+    // -1 fully left of the listener .. 1 fully right; 0 for sounds that are not spatial.
+    float Pan() const;
 
     // Plays a clip once at a point from a temporary object that goes when the sound ends.
     static void PlayClipAtPoint(AudioClip* clip, const Vec3& point, float volume = 1.f);

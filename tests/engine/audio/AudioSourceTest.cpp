@@ -126,6 +126,11 @@ TEST_F(AudioSourceTest, DistanceFromTheListenerLowersSpatialVolume) {
         source_->transform()->setPosition(listener->transform()->position() + engine::Vec3(0, 0, c.distance));
         EXPECT_NEAR(source_->EffectiveVolume(), c.volume, 1e-4f) << c.distance;
     }
+    // Sounds to the listener's right pan right.
+    source_->transform()->setPosition(listener->transform()->position() + engine::Vec3(5, 0, 0));
+    EXPECT_NEAR(source_->Pan(), 1.f, 1e-5f);
+    source_->transform()->setPosition(listener->transform()->position() + engine::Vec3(-5, 0, 5));
+    EXPECT_LT(source_->Pan(), -0.5f);
     source_->mute = true;
     EXPECT_EQ(source_->EffectiveVolume(), 0.f);
     source_->mute = false;
