@@ -56,18 +56,23 @@ Mat4 Camera::projectionMatrix() const {
     return glm::perspective(math::Clamp(fieldOfView, 0.01f, 179.f) * math::kDeg2Rad, aspect(), n, f);
 }
 
-bool Camera::IsVisible(const Aabb& b) const {
+Camera::Frustum Camera::frustum() const {
     Mat4 m = projectionMatrix() * worldToCameraMatrix();
     auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
-    const Vec4 planes[6] = {row(3) + row(0), row(3) - row(0), row(3) + row(1),
-                            row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    return {{row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2),
+             row(3) - row(2)}};
+}
+
+bool Camera::Frustum::Intersects(const Aabb& b) const {
     for (const Vec4& p : planes) {
         Vec3 n(p);
-        float d = glm::dot(n, b.center) + p.w;
-        float r = glm::dot(glm::abs(n), b.extents);
-        if (d + r < 0) return false;
+        if (glm::dot(n, b.center) + p.w + glm::dot(glm::abs(n), b.extents) < 0) return false;
     }
     return true;
+}
+
+bool Camera::IsVisible(const Aabb& b) const {
+    return frustum().Intersects(b);
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& p) const {

@@ -46,6 +46,12 @@ class Camera : public Component {
     bool SeesLayer(int layer) const { return (cullingMask >> (layer & 31)) & 1; }
     // Inside or touching the view volume.
     bool IsVisible(const Aabb& worldBounds) const;
+    // The view volume's six planes (normals inward), for testing many boxes against one camera.
+    struct Frustum {
+        Vec4 planes[6];
+        bool Intersects(const Aabb& b) const;
+    };
+    Frustum frustum() const;
 
     Vec3 WorldToViewportPoint(const Vec3& p) const;
     Vec3 WorldToScreenPoint(const Vec3& p) const;

@@ -110,9 +110,10 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
 
     // Cull.
     s.visible.clear();
+    const Camera::Frustum frustum = cam.frustum();
     for (Renderer* r : RenderWorld::renderers()) {
         if (!r->isActiveAndEnabled() || !cam.SeesLayer(r->gameObject()->layer())) continue;
-        if (!cam.IsVisible(r->bounds())) continue;
+        if (!frustum.Intersects(r->bounds())) continue;
         r->MarkVisible(true);
         ++stats.visibleRenderers;
         r->CollectDraws(cam, s.visible);
