@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 
@@ -19,10 +22,23 @@ bool TryOpen() {
     }
     return true;
 }
+
+// No sound card and no sound server: asking the real drivers would only fill the log.
+bool NoSoundHardware() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return false;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return false;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return !(runtime && std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ec));
+}
 }  // namespace
 
 bool AudioDevice::Open() {
     if (g_open) return true;
+    if (NoSoundHardware()) {
+        Log::Warning("audio: no sound card on this machine; using SDL's dummy audio driver");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
     if (!TryOpen()) {
         Log::Warning("audio: no sound device (", SDL_GetError(), "); using SDL's dummy audio driver");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
