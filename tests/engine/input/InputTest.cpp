@@ -154,3 +154,27 @@ TEST_F(TouchTest, VibrationIsLoggedAndObservable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CursorState, PlayConfinesAndHidesUnlessKeptVisible) {
+    bool confined = false, visible = true;
+    engine::Cursor::SetBackend([&](bool c, bool v) {
+        confined = c;
+        visible = v;
+    });
+    engine::Cursor::SetConfined(true);
+    engine::Cursor::SetVisible(false);
+    EXPECT_TRUE(confined);
+    EXPECT_FALSE(visible);
+    engine::Cursor::SetKeepVisible(true);
+    EXPECT_TRUE(visible) << "the desktop option keeps the pointer shown";
+    EXPECT_FALSE(engine::Cursor::visible()) << "what the game asked for is still known";
+    engine::Cursor::SetKeepVisible(false);
+    engine::Cursor::SetConfined(false);
+    engine::Cursor::SetVisible(true);
+    engine::Cursor::SetBackend(nullptr);
+    EXPECT_FALSE(confined);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "RenderFixture.h"
 #include "engine/base/Errors.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 
@@ -123,6 +124,43 @@ TEST(ShaderIds, StableAndDistinct) {
     EXPECT_TRUE(Shader::KindFromName("Face", k));
     EXPECT_EQ(k, ShaderKind::Face);
     EXPECT_FALSE(Shader::KindFromName("face", k));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MaterialTest, ObjectsFromContentGetTheirMeshMaterialsAndLayer) {
+    Write("Materials/Wall",
+          R"({"type": "Material", "shader": "Lit", "colors": {"_Color": [0.8, 0.8, 0.7]}})");
+    engine::Json nodes = engine::Json::parse(R"([
+        {"name": "Wall", "position": [0, 2, 5], "scale": [10, 4, 0.2],
+         "components": [{"type": "MeshFilter", "mesh": "Cube"},
+                        {"type": "MeshRenderer", "materials": ["Materials/Wall"], "shadowCastingMode": 0}]},
+        {"name": "Ghost", "components": [{"type": "MeshFilter", "mesh": "NoSuchMesh"}, {"type": "MeshRenderer"}]}
+    ])");
+    engine::ContentLoader loader("test scene");
+    std::vector<engine::GameObject*> roots;
+    {
+        engine::World::SuspendScope suspend;
+        roots = loader.Build(nodes, nullptr);
+    }
+    for (auto* g : roots)
+        engine::World::Get().Resume(g);
+    ASSERT_EQ(roots.size(), 2u);
+    auto* wall = roots[0]->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(roots[0]->GetComponent<engine::MeshFilter>()->sharedMesh(), engine::BuiltinMesh("Cube"));
+    ASSERT_EQ(wall->sharedMaterialCount(), 1);
+    EXPECT_EQ(wall->sharedMaterial()->color(), Color(0.8f, 0.8f, 0.7f, 1));
+    EXPECT_EQ(wall->shadowCastingMode, engine::ShadowCastingMode::Off);
+    EXPECT_EQ(wall->bounds().size(), engine::Vec3(10, 4, 0.2f));
+    // The bad mesh name is an error naming the field; the object still loads, with no mesh.
+    EXPECT_FALSE(loader.ok());
+    ASSERT_EQ(loader.errors().size(), 1u);
+    EXPECT_NE(loader.errors()[0].find("mesh"), std::string::npos) << loader.errors()[0];
+    EXPECT_EQ(roots[1]->GetComponent<engine::MeshFilter>()->sharedMesh(), nullptr);
+    Frame();  // a renderer without a mesh draws nothing and does not fail
 }
 
 }  // namespace
