@@ -306,7 +306,32 @@ TEST_F(ScreenshotTest, ShaderKindsSkyOverlayAndAnOutlineFeature) {
     outline->targets.push_back(cube->GetComponent<MeshRenderer>());
     GraphicsSettings::setRenderPipeline(&pipeline);
 
+    // The weapon layer: a second camera on top that clears only depth and sees only its layer,
+    // so the weapon shows in front of a wall that stands nearer than the weapon.
+    constexpr int kFps = 8;
+    cam->cullingMask = ~(1 << kFps);
+    Primitive(PrimitiveType::Cube, {0.2f, -0.133f, -5.5f}, {0.2f, 0.2f, 0.05f},
+              Colored(mats, ShaderKind::Unlit, {0.5f, 0.5f, 0.5f}));
+    GameObject* weaponCamObj = GameObject::Create("Weapon Camera");
+    weaponCamObj->transform()->setPosition({100, 0, -6});
+    Camera* weaponCam = weaponCamObj->AddComponent<Camera>();
+    weaponCam->depth = 1;
+    weaponCam->clearFlags = CameraClearFlags::Depth;
+    weaponCam->cullingMask = 1 << kFps;
+    GameObject* weapon = Primitive(PrimitiveType::Cube, {101.2f, -0.8f, -3}, {0.3f, 0.3f, 1},
+                                   Colored(mats, ShaderKind::Unlit, {1, 0.5f, 0, 1}));
+    weapon->setLayer(kFps);
+    GameObject* hiddenFromWorld = Primitive(PrimitiveType::Cube, {0, -1.5f, -4}, {0.3f, 0.3f, 0.3f},
+                                            Colored(mats, ShaderKind::Unlit, {1, 0, 1, 1}));
+    hiddenFromWorld->setLayer(kFps);
+
     RenderFrames(2);
+    Pixel gun = At(weaponCam->WorldToScreenPoint(weapon->transform()->position()));
+    EXPECT_TRUE(gun.r > 200 && gun.g > 100 && gun.g < 160 && gun.b < 60)
+        << "weapon layer over the world " << gun.r << "," << gun.g << "," << gun.b;
+    Pixel notDrawn = At(cam->WorldToScreenPoint(hiddenFromWorld->transform()->position()));
+    EXPECT_FALSE(notDrawn.r > 200 && notDrawn.b > 200 && notDrawn.g < 60)
+        << "the world camera skips the weapon layer";
     Vec3 c = cam->WorldToScreenPoint(capsule->transform()->position());
     Pixel upper = At(static_cast<int>(c.x), static_cast<int>(c.y) + 30);
     Pixel lower = At(static_cast<int>(c.x), static_cast<int>(c.y) - 30);
