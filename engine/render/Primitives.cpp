@@ -94,7 +94,7 @@ std::unique_ptr<Mesh> MakeSphere() {
     std::vector<std::pair<float, float>> r;
     for (int i = 0; i <= rows; ++i)
         r.push_back({math::kPi * static_cast<float>(i) / rows, 0.f});
-    Rings(b, rows, segments, 0.5f, r, 1.f);
+    Rings(b, segments, 0.5f, r, 1.f);
     return b.Build("Sphere");
 }
 
@@ -106,7 +106,7 @@ std::unique_ptr<Mesh> MakeCapsule() {
         r.push_back({math::kPi * static_cast<float>(i) / rows, 0.5f});
     for (int i = rows / 2; i <= rows; ++i)
         r.push_back({math::kPi * static_cast<float>(i) / rows, -0.5f});
-    Rings(b, rows, segments, 0.5f, r, 0.5f);
+    Rings(b, segments, 0.5f, r, 0.5f);
     return b.Build("Capsule");
 }
 
