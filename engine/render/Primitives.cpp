@@ -62,10 +62,10 @@ std::unique_ptr<Mesh> MakeCube() {
     return b.Build("Cube");
 }
 
-// Rows of rings from the top pole down; `lift` moves each row (the capsule's halves).
-void Rings(Builder& b, int rows, int segments, float radius,
-           const std::vector<std::pair<float, float>>& rowsAngleLift, float vScale) {
-    (void)rows;
+// Rows of rings from the top pole down, each row an angle from the pole and a lift along y
+// (the capsule's two halves); the texture's v follows the height.
+void Rings(Builder& b, int segments, float radius, const std::vector<std::pair<float, float>>& rowsAngleLift,
+           float vScale) {
     std::vector<uint32_t> prev, cur;
     for (size_t r = 0; r < rowsAngleLift.size(); ++r) {
         float theta = rowsAngleLift[r].first, lift = rowsAngleLift[r].second;
