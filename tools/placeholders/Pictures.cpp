@@ -24,7 +24,7 @@ float Coverage(const std::string& shape, float x, float y, float px) {
 
 }  // namespace
 
-std::vector<uint8_t> Draw(const PictureSpec& s) {
+std::vector<uint8_t> Draw(const PictureRecipe& s) {
     const int n = std::max(4, s.size);
     std::vector<uint8_t> px(static_cast<size_t>(n) * n * 4);
     const float step = 2.f / static_cast<float>(n);

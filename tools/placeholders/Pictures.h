@@ -9,13 +9,13 @@
 
 namespace placeholders {
 
-struct PictureSpec {
+struct PictureRecipe {
     std::string shape = "circle";  // circle, square, ring, diamond, star, face, stripes, checker
     int size = 64;
     engine::Color color{1, 1, 1, 1};
     engine::Color accent{0, 0, 0, 1};  // eyes of a face, the second colour of a pattern
 };
 
-std::vector<uint8_t> Draw(const PictureSpec& spec);
+std::vector<uint8_t> Draw(const PictureRecipe& recipe);
 
 }  // namespace placeholders

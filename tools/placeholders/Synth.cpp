@@ -10,7 +10,7 @@ namespace {
 constexpr float kTau = 6.28318530718f;
 }
 
-std::vector<float> Synthesize(const SoundSpec& s, int rate, uint32_t seed) {
+std::vector<float> Synthesize(const SoundRecipe& s, int rate, uint32_t seed) {
     const int n = std::max(1, static_cast<int>(s.seconds * static_cast<float>(rate)));
     std::vector<float> out(static_cast<size_t>(n));
     float phase = 0.f;

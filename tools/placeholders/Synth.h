@@ -6,7 +6,7 @@
 
 namespace placeholders {
 
-struct SoundSpec {
+struct SoundRecipe {
     std::string kind = "tone";  // tone, sweep, noise, melody
     float seconds = 0.3f;
     float hertz = 440.f;       // tone; sweep start
@@ -16,7 +16,7 @@ struct SoundSpec {
     float decay = 0.f;  // 0: flat; larger fades faster
 };
 
-std::vector<float> Synthesize(const SoundSpec& spec, int rate, uint32_t seed);
+std::vector<float> Synthesize(const SoundRecipe& recipe, int rate, uint32_t seed);
 std::vector<uint8_t> EncodeWav(const std::vector<float>& samples, int rate);
 
 }  // namespace placeholders

@@ -37,7 +37,7 @@ engine::Color ReadColor(const Json& j, engine::Color fallback) {
 }
 
 bool WriteSound(const fs::path& file, const std::string& name, const Json& j) {
-    placeholders::SoundSpec s;
+    placeholders::SoundRecipe s;
     s.kind = j.value("kind", s.kind);
     s.seconds = j.value("seconds", s.seconds);
     s.hertz = j.value("hertz", s.hertz);
@@ -58,7 +58,7 @@ bool WriteSound(const fs::path& file, const std::string& name, const Json& j) {
 }
 
 bool WritePicture(const fs::path& file, const Json& j) {
-    placeholders::PictureSpec p;
+    placeholders::PictureRecipe p;
     p.shape = j.value("shape", p.shape);
     p.size = j.value("size", p.size);
     p.color = ReadColor(j.value("color", Json()), p.color);
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     int written = 0, kept = 0, failed = 0;
     auto each = [&](const char* section, const char* ext, auto write) {
         if (!m.contains(section)) return;
-        for (auto& [path, spec] : m[section].items()) {
+        for (auto& [path, recipe] : m[section].items()) {
             if (path.find("..") != std::string::npos) {
                 std::fprintf(stderr, "placeholders: %s leaves the content folder; skipped\n", path.c_str());
                 ++failed;
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             fs::create_directories(file.parent_path());
-            if (write(file, path, spec))
+            if (write(file, path, recipe))
                 ++written;
             else
                 ++failed;
