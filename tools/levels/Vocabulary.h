@@ -62,7 +62,7 @@ inline constexpr std::string_view kColliderIsTrigger = "isTrigger";
 // ---- navigation bake ----
 // Marks static geometry that the level's navigation bake reads: walkable surfaces (floors,
 // stairs) and blockers (walls, props, closed door leaves).
-inline constexpr std::string_view kNavGeometry = "NavMeshGeometry";
+inline constexpr std::string_view kNavGeometry = "NavMeshSource";
 inline constexpr std::string_view kNavGeometryWalkable = "walkable";
 
 // ---- level manager and its variants ----

@@ -1,0 +1,5 @@
+#include "core/screens/ShopCharacter.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(ShopCharacter)

@@ -1,0 +1,5 @@
+#include "core/screens/UIUpgrade.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(UIUpgrade)

@@ -1,0 +1,7 @@
+#include "core/screens/UiWin.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(UiWin)
+
+void UiWin::Init(int /*gold*/) {}

@@ -1,0 +1,21 @@
+#pragma once
+// Where sounds are heard from: the first enabled listener's transform. Its static volume and
+// pause apply to every sound.
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class AudioListener : public Component {
+  public:
+    static float volume();
+    static void setVolume(float volume);
+    static bool pause();
+    static void setPause(bool pause);
+    // The active listener, or null (then spatial sounds play at full volume).
+    static AudioListener* current();
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

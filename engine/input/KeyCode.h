@@ -1,0 +1,81 @@
+#pragma once
+// Keyboard keys. Letters, digits and the printable keys use their ASCII value (lower case),
+// which is also what SDL's key codes are for them; the rest get numbers of their own.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class KeyCode : int {
+    None = 0,
+    Backspace = 8,
+    Tab = 9,
+    Return = 13,
+    Escape = 27,
+    Space = 32,
+    Alpha0 = '0',
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    A = 'a',
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Delete = 127,
+    UpArrow = 273,
+    DownArrow,
+    RightArrow,
+    LeftArrow,
+    F1 = 282,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    RightShift = 303,
+    LeftShift,
+    RightControl,
+    LeftControl,
+    RightAlt,
+    LeftAlt,
+};
+
+// "W", "w", "Space", "Escape", "UpArrow", "Alpha1", "1", "F5"; None for an unknown name.
+KeyCode KeyCodeFromName(std::string_view name);
+std::string KeyCodeName(KeyCode key);
+
+}  // namespace engine

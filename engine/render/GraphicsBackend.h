@@ -1,0 +1,71 @@
+#pragma once
+// What the render loop asks of the GPU. The OpenGL backend implements it; headless runs have
+// none, and the render loop then does everything but the drawing (culling, visibility, the
+// pipeline's features and passes, counting draws).
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/render/RenderTarget.h"
+
+namespace engine {
+
+class Material;
+class MaterialProperties;
+class Mesh;
+class Texture;
+class RenderTexture;
+struct DrawItem;
+
+struct PointLightData {
+    Vec3 position{0};
+    Color color;
+    float range = 10;
+};
+
+// Per-camera values every draw reads.
+struct FrameUniforms {
+    // Changes with every camera frame, so the backend sets these values once per camera.
+    uint64_t serial = 0;
+    Mat4 view{1};
+    Mat4 projection{1};
+    Vec3 cameraPosition{0};
+    Color ambient;
+    Vec3 sunDirection{0, -1, 0};  // where the light travels
+    Color sunColor = Color::Black();
+    static constexpr int kMaxPointLights = 4;
+    PointLightData points[kMaxPointLights];
+    int pointCount = 0;
+    int fogMode = 0;  // 0 none, 1 linear, 2 exponential, 3 exponential squared
+    Color fogColor;
+    float fogStart = 0, fogEnd = 300, fogDensity = 0.01f;
+    const MaterialProperties* globals = nullptr;
+};
+
+struct DrawOverrides {
+    const Material* material = nullptr;  // draw with this instead of the item's own
+    int pass = 0;
+    bool zTestAlways = false;
+};
+
+class GraphicsBackend {
+  public:
+    virtual ~GraphicsBackend() = default;
+    // Binds a target (null: the screen) and sets the viewport in its pixels.
+    virtual void SetTarget(RenderTexture* target, LoadAction load, const Vec4& viewport) = 0;
+    virtual void Clear(bool depth, bool color, const Color& c) = 0;
+    virtual void DrawSky(const Material* sky, const FrameUniforms& frame) = 0;
+    virtual void Draw(const DrawItem& item, const FrameUniforms& frame, const DrawOverrides& overrides) = 0;
+    virtual void DrawFullscreen(const Material* material, int pass, const MaterialProperties* block,
+                                const FrameUniforms& frame) = 0;
+    // Screen-space quad in pixels from the bottom-left of the screen (UI, overlays).
+    virtual void DrawScreenQuad(const Vec4& rect, const Vec4& uvRect, const Material* material,
+                                const MaterialProperties* block, const Color& tint, int screenWidth,
+                                int screenHeight) = 0;
+    virtual void ForgetMesh(const Mesh* mesh) = 0;
+    virtual void ForgetTexture(const Texture* texture) = 0;
+    // RGBA8 of the screen, bottom row first.
+    virtual bool ReadScreen(int width, int height, std::vector<uint8_t>& rgba) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,267 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsBackend.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+
+struct ScreenQuad {
+    Vec4 rect;
+    Vec4 uv;
+    const Material* material;
+    Ref<Texture> texture;
+    Color tint;
+    const MaterialProperties* block;
+};
+
+struct SystemState {
+    std::unique_ptr<GraphicsBackend> backend;
+    RenderStats stats;
+    std::vector<Camera*> cameras;
+    std::vector<DrawItem> visible;  // reused: per-frame code allocates nothing once warm
+    std::vector<DrawItem> opaque, transparent;
+    std::vector<ScreenQuad> quads;
+    RenderPassQueue queue;
+    std::vector<RenderPass*> passes;
+};
+
+SystemState& S() {
+    static SystemState s;
+    return s;
+}
+
+FrameUniforms MakeFrame(const Camera& cam) {
+    static uint64_t serial = 0;
+    FrameUniforms f;
+    f.serial = ++serial;
+    f.view = cam.worldToCameraMatrix();
+    f.projection = cam.projectionMatrix();
+    f.cameraPosition = cam.transform()->position();
+    f.ambient = RenderSettings::ambientLight;
+    Vec3 camPos = f.cameraPosition;
+    // The brightest directional light is the sun; the nearest point lights follow.
+    float sunI = -1;
+    struct Near {
+        float d;
+        PointLightData p;
+    };
+    Near nearest[FrameUniforms::kMaxPointLights];
+    int n = 0;
+    for (Light* l : RenderWorld::lights()) {
+        if (!l->isActiveAndEnabled()) continue;
+        Color c{l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
+        if (l->type == LightType::Directional) {
+            if (l->intensity > sunI) {
+                sunI = l->intensity;
+                f.sunDirection = l->transform()->forward();
+                f.sunColor = c;
+            }
+            continue;
+        }
+        Vec3 p = l->transform()->position();
+        float d = math::Distance(p, camPos);
+        Near cand{d, {p, c, l->range}};
+        if (n < FrameUniforms::kMaxPointLights) {
+            nearest[n++] = cand;
+        } else {
+            int far = 0;
+            for (int i = 1; i < n; ++i)
+                if (nearest[i].d > nearest[far].d) far = i;
+            if (nearest[far].d > d) nearest[far] = cand;
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        f.points[i] = nearest[i].p;
+    f.pointCount = n;
+    if (RenderSettings::fog) {
+        f.fogMode = static_cast<int>(RenderSettings::fogMode);
+        f.fogColor = RenderSettings::fogColor;
+        f.fogStart = RenderSettings::fogStartDistance;
+        f.fogEnd = RenderSettings::fogEndDistance;
+        f.fogDensity = RenderSettings::fogDensity;
+    }
+    return f;
+}
+
+void RunPasses(RenderContext& ctx, const CameraData& data, int fromExclusive, int toInclusive) {
+    for (RenderPass* p : S().passes) {
+        int e = static_cast<int>(p->renderPassEvent);
+        if (e > fromExclusive && e <= toInclusive) p->Execute(ctx, data);
+    }
+}
+
+void RenderCamera(Camera& cam, RenderStats& stats) {
+    SystemState& s = S();
+    GraphicsBackend* gpu = s.backend.get();
+    RenderTexture* target = cam.targetTexture();
+    Vec4 viewport = cam.pixelRect();
+
+    // Cull.
+    s.visible.clear();
+    const Camera::Frustum frustum = cam.frustum();
+    for (Renderer* r : RenderWorld::renderers()) {
+        if (!r->isActiveAndEnabled() || !cam.SeesLayer(r->gameObject()->layer())) continue;
+        if (!frustum.Intersects(r->bounds())) continue;
+        r->MarkVisible(true);
+        ++stats.visibleRenderers;
+        r->CollectDraws(cam, s.visible);
+    }
+    s.opaque.clear();
+    s.transparent.clear();
+    for (const DrawItem& d : s.visible)
+        (d.queue >= 2500 ? s.transparent : s.opaque).push_back(d);
+    std::stable_sort(s.opaque.begin(), s.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+    });
+    std::stable_sort(s.transparent.begin(), s.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
+    });
+
+    CameraData data;
+    data.camera = &cam;
+    data.cameraTargetDescriptor.width = cam.pixelWidth();
+    data.cameraTargetDescriptor.height = cam.pixelHeight();
+    data.cameraTargetDescriptor.depthBits = 24;
+    data.visible = &s.visible;
+    FrameUniforms frame = MakeFrame(cam);
+    RenderContext ctx(gpu, data, frame, target, viewport);
+
+    // The pipeline's passes for this camera.
+    s.queue.Clear();
+    if (RenderPipelineAsset* asset = GraphicsSettings::renderPipeline())
+        for (RenderFeature* f : asset->features()) {
+            if (!f->isActive) continue;
+            f->EnsureCreated();
+            f->AddRenderPasses(s.queue, data);
+        }
+    s.passes = s.queue.passes();
+    std::stable_sort(s.passes.begin(), s.passes.end(), [](RenderPass* a, RenderPass* b) {
+        return static_cast<int>(a->renderPassEvent) < static_cast<int>(b->renderPassEvent);
+    });
+
+    if (gpu) {
+        gpu->SetTarget(target, LoadAction::Load, viewport);
+        switch (cam.clearFlags) {
+            case CameraClearFlags::Skybox:
+                gpu->Clear(true, true, cam.backgroundColor);
+                gpu->DrawSky(RenderSettings::skybox(), frame);
+                break;
+            case CameraClearFlags::SolidColor:
+                gpu->Clear(true, true, cam.backgroundColor);
+                break;
+            case CameraClearFlags::Depth:
+                gpu->Clear(true, false, cam.backgroundColor);
+                break;
+            case CameraClearFlags::Nothing:
+                break;
+        }
+    }
+    FrameUniforms drawFrame = frame;
+    drawFrame.globals = &RenderContext::globals();
+    RunPasses(ctx, data, -1, static_cast<int>(RenderPassEvent::BeforeRenderingOpaques));
+    for (const DrawItem& d : s.opaque) {
+        ++stats.drawCalls;
+        if (gpu) gpu->Draw(d, drawFrame, {});
+    }
+    RunPasses(ctx, data, static_cast<int>(RenderPassEvent::BeforeRenderingOpaques),
+              static_cast<int>(RenderPassEvent::BeforeRenderingTransparents));
+    for (const DrawItem& d : s.transparent) {
+        ++stats.drawCalls;
+        if (gpu) gpu->Draw(d, drawFrame, {});
+    }
+    RunPasses(ctx, data, static_cast<int>(RenderPassEvent::BeforeRenderingTransparents), 1 << 30);
+    stats.drawCalls += ctx.drawCalls();
+}
+
+const bool kRegistered [[maybe_unused]] = [] {
+    World::Get().AddSystem(
+        FramePhase::Render, "render", [] { RenderSystem::RenderFrame(); }, 1000);
+    World::Get().AddResetHook([] { RenderSystem::Reset(); });
+    return true;
+}();
+
+}  // namespace
+
+void RenderSystem::SetBackend(std::unique_ptr<GraphicsBackend> backend) {
+    S().backend = std::move(backend);
+}
+GraphicsBackend* RenderSystem::backend() {
+    return S().backend.get();
+}
+const RenderStats& RenderSystem::stats() {
+    return S().stats;
+}
+
+void RenderSystem::QueueScreenQuad(const Vec4& rect, const Material* material, Texture* texture,
+                                   const Color& tint, const Vec4& uvRect, const MaterialProperties* block) {
+    S().quads.push_back({rect, uvRect, material, texture, tint, block});
+}
+
+void RenderSystem::RenderFrame() {
+    SystemState& s = S();
+    RenderStats stats;
+    stats.frames = s.stats.frames + 1;
+    for (Renderer* r : RenderWorld::renderers()) {
+        r->MarkVisible(false);
+        if (r->isActiveAndEnabled()) r->PrepareFrame();
+    }
+    s.cameras.clear();
+    for (Camera* c : RenderWorld::cameras())
+        if (c->isActiveAndEnabled()) s.cameras.push_back(c);
+    // Cameras into textures first, so the screen's cameras can show what they drew.
+    std::stable_sort(s.cameras.begin(), s.cameras.end(), [](Camera* a, Camera* b) {
+        bool at = a->targetTexture() != nullptr, bt = b->targetTexture() != nullptr;
+        return at != bt ? at : a->depth < b->depth;
+    });
+    GraphicsBackend* gpu = s.backend.get();
+    if (gpu && s.cameras.empty()) {
+        gpu->SetTarget(nullptr, LoadAction::Clear, Vec4(0, 0, Screen::width(), Screen::height()));
+        gpu->Clear(true, true, Color::Black());
+    }
+    for (Camera* c : s.cameras) {
+        ++stats.cameras;
+        RenderCamera(*c, stats);
+    }
+    if (gpu && !s.quads.empty()) {
+        gpu->SetTarget(nullptr, LoadAction::Load, Vec4(0, 0, Screen::width(), Screen::height()));
+        for (const ScreenQuad& q : s.quads) {
+            MaterialProperties props;
+            const MaterialProperties* block = q.block;
+            if (q.texture) {
+                props = q.block ? *q.block : MaterialProperties();
+                props.SetTexture(Shader::ids().mainTex, q.texture.get());
+                block = &props;
+            }
+            gpu->DrawScreenQuad(q.rect, q.uv, q.material ? q.material : Material::DefaultSprite(), block,
+                                q.tint, Screen::width(), Screen::height());
+            ++stats.drawCalls;
+        }
+    }
+    s.quads.clear();
+    s.stats = stats;
+}
+
+void RenderSystem::Reset() {
+    SystemState& s = S();
+    s.quads.clear();
+    s.visible.clear();
+    s.stats = {};
+    RenderWorld::Clear();
+    RenderSettings::Reset();
+    GraphicsSettings::setRenderPipeline(nullptr);
+    RenderContext::globals().Clear();
+}
+
+}  // namespace engine

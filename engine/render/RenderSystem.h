@@ -1,0 +1,41 @@
+#pragma once
+// The render loop (FramePhase::Render): every enabled camera in depth order clears its target,
+// culls the renderers it sees (which sets Renderer::isVisible), runs the active pipeline's
+// passes around the opaque and transparent draws, and finally screen overlays are drawn.
+// With no backend (headless) the same steps run without drawing.
+#include <memory>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+class GraphicsBackend;
+class Material;
+class MaterialProperties;
+class Texture;
+
+struct RenderStats {
+    int cameras = 0;
+    int visibleRenderers = 0;
+    int drawCalls = 0;
+    int frames = 0;
+};
+
+class RenderSystem {
+  public:
+    static void SetBackend(std::unique_ptr<GraphicsBackend> backend);
+    static GraphicsBackend* backend();
+    static void RenderFrame();
+    // Last frame's counts.
+    static const RenderStats& stats();
+
+    // A picture or material drawn over everything this frame, in screen pixels from the
+    // bottom-left (UI images, the lens overlay). Drawn in the order queued.
+    static void QueueScreenQuad(const Vec4& rect, const Material* material, Texture* texture = nullptr,
+                                const Color& tint = Color::White(), const Vec4& uvRect = {0, 0, 1, 1},
+                                const MaterialProperties* block = nullptr);
+    static void Reset();
+};
+
+}  // namespace engine

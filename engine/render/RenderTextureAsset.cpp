@@ -1,0 +1,26 @@
+#include "engine/render/RenderTextureAsset.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+namespace engine {
+
+ENGINE_REGISTER_ASSET(RenderTextureAsset)
+
+void RenderTextureAsset::Reflect(Reflector& r) {
+    r.Field("width", width);
+    r.Field("height", height);
+    r.Field("depthBits", depthBits);
+}
+
+void RenderTextureAsset::OnLoaded() {
+    texture_ = std::make_unique<RenderTexture>(width, height, depthBits);
+    texture_->setName(path());
+}
+
+Texture* TextureFromAsset(Object* asset) {
+    if (auto* t = dynamic_cast<Texture*>(asset)) return t;
+    if (auto* a = dynamic_cast<RenderTextureAsset*>(asset)) return a->texture();
+    return nullptr;
+}
+
+}  // namespace engine

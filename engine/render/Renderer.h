@@ -1,0 +1,75 @@
+#pragma once
+// What every drawn component shares: enabled, visibility, its materials (a list, one per
+// sub-mesh, that can be read and replaced), per-renderer property overrides and world bounds.
+//
+// sharedMaterials are the assets themselves; material()/materials() give this renderer its own
+// copies on first use (changing them touches no other renderer).
+#include <memory>
+#include <vector>
+
+#include "engine/render/Aabb.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Camera;
+
+enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+
+class Renderer : public Component {
+  public:
+    ~Renderer() override;
+
+    Material* sharedMaterial() const;
+    void setSharedMaterial(Material* m);
+    std::vector<Material*> sharedMaterials() const;
+    void setSharedMaterials(const std::vector<Material*>& list);
+    int sharedMaterialCount() const { return static_cast<int>(materials_.size()); }
+    // This renderer's own copy of slot 0 (made on first use).
+    Material* material();
+    void setMaterial(Material* m) { setSharedMaterial(m); }
+    // Own copies of every slot.
+    std::vector<Material*> materials();
+    // Replaces the list (the given materials are used as they are).
+    void setMaterials(const std::vector<Material*>& list) { setSharedMaterials(list); }
+
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    void GetPropertyBlock(MaterialPropertyBlock& out) const;
+    bool HasPropertyBlock() const { return hasBlock_; }
+
+    // Seen by a camera in the last rendered frame.
+    bool isVisible() const { return visible_; }
+    // World-space bounds.
+    virtual Aabb bounds() const;
+    // Bounds in the object's own space.
+    virtual Aabb localBounds() const { return {}; }
+
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    bool receiveShadows = true;
+    int sortingOrder = 0;
+
+    // ---- for the render loop ----
+    // Once per frame before any camera draws (particles and trails rebuild here).
+    virtual void PrepareFrame() {}
+    // The draws for one camera.
+    virtual void CollectDraws(const Camera& camera, std::vector<DrawItem>& out);
+    void MarkVisible(bool visible) { visible_ = visible; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Reflect(Reflector& r) override;
+
+  protected:
+    // Draw items of a mesh, one per sub-mesh and material slot.
+    void AddMeshDraws(const Mesh* mesh, const Mat4& model, const Camera& camera, std::vector<DrawItem>& out);
+
+    std::vector<Ref<Material>> materials_;
+    std::vector<std::unique_ptr<Material>> instances_;  // own copies, by slot (null where none)
+    MaterialPropertyBlock block_;
+    bool hasBlock_ = false;
+    bool visible_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Shader kinds and material property ids.
+//
+// The renderer has a fixed set of shader kinds; each reads the named properties below.
+//   Lit      "_Color"/"_BaseColor", "_MainTex"/"_BaseMap" (offset, scale): lit by the scene's lights, fogged
+//   Unlit    the same without light
+//   Body     Lit, plus "_CutOffHeight" (object-space height: below it the body takes "_CutOffColor",
+//            the monster look; a very low value keeps the plain look) and "_Transparent" (0..1, a
+//            white damage flash)
+//   Face     a picture that dissolves: "_Strength" 0 whole .. 1 gone, "_BackColor" the tint behind
+//   Lens     full-screen tint: "_Color" with "_Transparency" as its alpha, "_Blood" 0..1 a red edge
+//   Sprite   unlit, texture times colour times vertex colour, blended
+//   Particle the same, additive by default
+//   Sky      a vertical gradient: "_SkyColor" above, "_HorizonColor", "_GroundColor" below
+//   Solid    one colour, no light ("_Color"): override draws, masks
+//   OutlineMask      writes 1 into a one-channel target
+//   OutlineComposite full-screen: "_OutlineColor" where "_MaskTex" changes between neighbours
+//                    ("_OutlineWidth" in pixels)
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class ShaderKind {
+    Lit,
+    Unlit,
+    Body,
+    Face,
+    Lens,
+    Sprite,
+    Particle,
+    Sky,
+    Solid,
+    OutlineMask,
+    OutlineComposite
+};
+
+class Shader {
+  public:
+    // Stable for the run; the same name always gives the same id.
+    static int PropertyToID(std::string_view name);
+    static const std::string& IDToName(int id);
+    // "Lit", "Body", ...; false for an unknown name.
+    static bool KindFromName(std::string_view name, ShaderKind& out);
+    static const char* KindName(ShaderKind kind);
+    // Opaque kinds draw at queue 2000, blended ones at 3000.
+    static int DefaultQueue(ShaderKind kind);
+
+    // Ids the renderer reads, looked up once.
+    struct Ids {
+        int color, baseColor, mainTex, baseMap, cutOffHeight, cutOffColor, transparent, strength, backColor,
+            transparency, blood, skyColor, horizonColor, groundColor, outlineColor, outlineWidth, maskTex,
+            emission;
+    };
+    static const Ids& ids();
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL 3.3 core context, vsync, resizable. Creating it
+// installs the GL backend into the render loop; events it pumps go to Input.
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Botchase";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    bool hidden = false;  // tests and screenshots need no visible window
+};
+
+class Window {
+  public:
+    // Null with a reason when there is no display or no suitable GL context.
+    static std::unique_ptr<Window> Create(const WindowOptions& options, std::string& error);
+    ~Window();
+
+    // Reads pending events into Input; answers false once the window was asked to close.
+    bool PumpEvents();
+    void Swap();
+    int drawableWidth() const;
+    int drawableHeight() const;
+    SDL_Window* sdl() const { return window_; }
+
+    // The frame just drawn (before Swap), RGBA8, bottom row first.
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
+
+  private:
+    Window() = default;
+    void UpdateSize();
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+// Writes RGBA8 rows (bottom row first) as a PNG file.
+bool WritePng(const std::string& file, const std::vector<uint8_t>& rgba, int width, int height);
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "RenderFixture.h"
+#include "engine/render/EyeFeature.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSystem.h"
+
+using namespace engine;
+
+namespace {
+
+// Records what the pipeline asks of it.
+class RecordingFeature : public RenderFeature {
+  public:
+    struct Step : RenderPass {
+        RecordingFeature* owner = nullptr;
+        std::string label;
+        void Execute(RenderContext& ctx, const CameraData& cam) override {
+            owner->log.push_back(label + "@" + cam.camera->name());
+            if (owner->drawWith) ctx.DrawLayers(-1, owner->drawWith, true);
+        }
+    };
+    int creates = 0;
+    int addCalls = 0;
+    std::vector<std::string> log;
+    Material* drawWith = nullptr;
+    Step late, early;
+
+    void Create() override {
+        ++creates;
+        late.owner = early.owner = this;
+        late.label = "late";
+        late.renderPassEvent = RenderPassEvent::AfterRenderingTransparents;
+        early.label = "early";
+        early.renderPassEvent = RenderPassEvent::BeforeRenderingOpaques;
+    }
+    void AddRenderPasses(RenderPassQueue& queue, const CameraData&) override {
+        ++addCalls;
+        queue.EnqueuePass(&late);  // enqueued out of order on purpose
+        queue.EnqueuePass(&early);
+    }
+};
+
+class PipelineTest : public RenderFixture {};
+
+TEST_F(PipelineTest, CreateOnceAddPassesPerCameraInEventOrder) {
+    MakeCamera()->gameObject()->setName("World");
+    auto* weapon = MakeCamera();
+    weapon->gameObject()->setName("Weapon");
+    weapon->depth = 1;
+    RenderPipelineAsset asset;
+    auto* f = static_cast<RecordingFeature*>(asset.AddOwnedFeature(std::make_unique<RecordingFeature>()));
+    GraphicsSettings::setRenderPipeline(&asset);
+    Frame(3);
+    EXPECT_EQ(f->creates, 1);
+    EXPECT_EQ(f->addCalls, 6);
+    ASSERT_GE(f->log.size(), 4u);
+    EXPECT_EQ(f->log[0], "early@World");
+    EXPECT_EQ(f->log[1], "late@World");
+    EXPECT_EQ(f->log[2], "early@Weapon") << "cameras in depth order";
+
+    // Swapping the asset at run time: the old one's feature is no longer asked.
+    RenderPipelineAsset plain;
+    GraphicsSettings::setRenderPipeline(&plain);
+    Frame();
+    EXPECT_EQ(f->addCalls, 6);
+    f->isActive = false;
+    GraphicsSettings::setRenderPipeline(&asset);
+    Frame();
+    EXPECT_EQ(f->addCalls, 6) << "inactive features add nothing";
+}
+
+TEST_F(PipelineTest, VisibilityFollowsCullingAndLayers) {
+    Camera* cam = MakeCamera({0, 1, -5});
+    auto* front = CreatePrimitive(PrimitiveType::Cube)->GetComponent<MeshRenderer>();
+    auto* behind = CreatePrimitive(PrimitiveType::Cube)->GetComponent<MeshRenderer>();
+    behind->transform()->setPosition({0, 1, -20});
+    auto* hidden = CreatePrimitive(PrimitiveType::Cube)->GetComponent<MeshRenderer>();
+    hidden->gameObject()->setLayer(9);
+    cam->cullingMask = ~(1 << 9);
+    Frame();
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_FALSE(behind->isVisible());
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(RenderSystem::stats().visibleRenderers, 1);
+    front->setEnabled(false);
+    Frame();
+    EXPECT_FALSE(front->isVisible());
+}
+
+TEST_F(PipelineTest, EyeFeatureFromContentRedrawsItsLayer) {
+    const std::string root = ::testing::TempDir() + "/pipeline_content";
+    std::filesystem::create_directories(root + "/Render");
+    std::ofstream(root + "/Render/EyeMaterial.json")
+        << R"({"type": "Material", "shader": "Solid", "zTest": "Always"})";
+    std::ofstream(root + "/Render/EyeFeature.json")
+        << R"({"type": "EyeFeature", "layerMask": 512, "overrideMaterial": "Render/EyeMaterial"})";
+    std::ofstream(root + "/Render/Eye.json")
+        << R"({"type": "RenderPipelineAsset", "features": ["Render/EyeFeature"]})";
+    Content::SetRoot(root);
+    Assets::Clear();
+    auto* eye = Assets::Load<RenderPipelineAsset>("Render/Eye");
+    ASSERT_TRUE(eye);
+    ASSERT_EQ(eye->features().size(), 1u);
+    auto* feature = dynamic_cast<EyeFeature*>(eye->features()[0]);
+    ASSERT_TRUE(feature);
+    ASSERT_TRUE(feature->overrideMaterial());
+    EXPECT_EQ(feature->overrideMaterial()->zTest, CompareFunction::Always);
+
+    MakeCamera({0, 1, -5});
+    for (int i = 0; i < 3; ++i)
+        CreatePrimitive(PrimitiveType::Capsule)->setLayer(9);
+    CreatePrimitive(PrimitiveType::Cube);
+    Frame();
+    int plain = RenderSystem::stats().drawCalls;
+    GraphicsSettings::setRenderPipeline(eye);
+    Frame();
+    EXPECT_EQ(RenderSystem::stats().drawCalls, plain + 3) << "the three enemies are drawn once more";
+}
+
+TEST_F(PipelineTest, GlobalFloatArraysHoldAtMost32) {
+    RenderContext::SetGlobalFloatArray("_Offsets", std::vector<float>(40, 1.f));
+    const auto* a = RenderContext::globals().FindFloatArray(Shader::PropertyToID("_Offsets"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->size(), 32u);
+}
+
+}  // namespace
