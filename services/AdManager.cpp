@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/PopupDialogCanvas.h"
 #include "engine/base/Log.h"
 #include "engine/device/Reachability.h"
 #include "engine/scene/GameObject.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "services/Analytics.h"
 #include "services/SdkManager.h"
-#include "services/ServicesHooks.h"
 
 namespace TovaskTeam::Sdk::Services::Ads {
 
@@ -214,8 +214,11 @@ void AdManager::OnInterstitialClosed(std::string_view placement) {
 }
 
 void AdManager::ShowStatusMessage(RewardAdStatus status) {
-    if (status == RewardAdStatus::NoInternet) ServicesHooks::ShowDialog("No Internet!");
-    if (status == RewardAdStatus::NoVideoNoInterstitialReward) ServicesHooks::ShowDialog("No Video!");
+    std::string_view message;
+    if (status == RewardAdStatus::NoInternet) message = PopupDialogCanvas::NoInternet;
+    if (status == RewardAdStatus::NoVideoNoInterstitialReward) message = PopupDialogCanvas::NoVideo;
+    if (message.empty()) return;
+    if (PopupDialogCanvas* dialog = PopupDialogCanvas::Instance()) dialog->Show(message);
 }
 
 }  // namespace TovaskTeam::Sdk::Services::Ads

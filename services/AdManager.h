@@ -68,8 +68,8 @@ class AdManager : public engine::Component, public Interfaces::IAdsManager {
     // An interstitial closed: pays the pending interstitial-in-place-of-a-video request.
     void OnInterstitialClosed(std::string_view placement);
 
-    // The caller's part of the contract: "No Internet!" for NoInternet, "No Video!" for
-    // NoVideoNoInterstitialReward (the one-line dialog); nothing otherwise.
+    // The caller's part of the contract, in one place: the one-line dialog says "No Internet!"
+    // for NoInternet and "No Video!" for NoVideoNoInterstitialReward; nothing otherwise.
     static void ShowStatusMessage(RewardAdStatus status);
 
   private:

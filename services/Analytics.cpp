@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/SoundManager.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Registry.h"
 #include "engine/store/PlayerPrefs.h"
@@ -25,6 +26,12 @@ void Send(std::string_view name, const engine::device::AnalyticsParameters& para
 bool FlagSet(std::string_view key) {
     return engine::PlayerPrefs::GetInt(key, 0) != 0;
 }
+
+// The sound manager's first footstep loop is the first use of the joystick.
+const bool kFootStepLinked [[maybe_unused]] = [] {
+    SoundManager::FootStepStarted() = [] { Analytics::LogFirstLogJoystick(); };
+    return true;
+}();
 
 }  // namespace
 

@@ -4,21 +4,31 @@
 #include <string>
 
 #include "core/Logger.h"
+#include "core/PlayerDataManager.h"
+#include "core/TovaskRemoteConfig.h"
 #include "engine/base/Log.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Registry.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/WallClock.h"
 #include "services/Analytics.h"
-#include "services/ServicesHooks.h"
 #include "services/TovaskConfig.h"
-#include "services/TovaskRemoteConfig.h"
 
 ENGINE_REGISTER_COMPONENT(GameService)
 
 namespace {
 constexpr double kSessionTimeoutSeconds = 30 * 60;
+
+// The saved level record's level; 1 (the first start's) when no player data is loaded.
+int CurrentLevel() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (data == nullptr) {
+        engine::Log::Warning("GameService: no player data loaded; the current level is reported as 1");
+        return 1;
+    }
+    return data->GetDataLevel().level;
 }
+}  // namespace
 
 void GameService::Start() {
     InitData();
@@ -69,12 +79,15 @@ void GameService::InitializeServices() {
     ServiceInitialized = true;
     try {
         TovaskRemoteConfig::RemoteConfigInit();
-        TovaskRemoteConfig::FetchData();
+        engine::Ref<GameService> self = this;
+        TovaskRemoteConfig::FetchData([self] {
+            if (self) self->IsLoadRemoteConfigSucces = true;
+        });
 
         engine::device::Registry::Get<engine::device::IAnalytics>().SetCollectionEnabled(true);
         Analytics::SetUserProperty("last_login", std::to_string(engine::WallClock::Now().dayOfYear));
         Analytics::SetUserProperty("app_version", std::to_string(TovaskConfig::versionCode));
-        Analytics::SetUserProperty("current_level", std::to_string(ServicesHooks::CurrentLevel()));
+        Analytics::SetUserProperty("current_level", std::to_string(CurrentLevel()));
         engine::device::Registry::Get<engine::device::IAnalytics>().SetSessionTimeout(kSessionTimeoutSeconds);
     } catch (const std::exception& e) {
         engine::Log::Error("GameService: setting up the services failed: ", e.what());

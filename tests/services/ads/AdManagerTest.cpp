@@ -25,82 +25,29 @@ TEST_F(AdManagerTest, EachStatusWithItsDialogEventsAndRequests) {
         bool isAutoLog;
         RewardAdStatus status;
         Names events;
-        std::vector<std::string> dialogs;
+        const char* dialog;
         std::vector<AdUnit> shown;
         std::vector<AdUnit> loads;
     };
+    // clang-format off
     const std::vector<Case> cases = {
-        {"offline, logged",
-         false,
-         true,
-         true,
-         true,
-         RewardAdStatus::NoInternet,
-         Names{"Monetize_reward_no_internet", "Monetize_interstitial_no_internet"},
-         {"No Internet!"},
-         {},
-         {}},
-        {"offline, not logged",
-         false,
-         true,
-         true,
-         false,
-         RewardAdStatus::NoInternet,
-         Names{},
-         {"No Internet!"},
-         {},
-         {}},
-        {"video ready",
-         true,
-         true,
-         true,
-         true,
-         RewardAdStatus::ShowVideoReward,
-         Names{},
-         {},
-         {AdUnit::Rewarded},
-         {}},
-        {"interstitial in its place",
-         true,
-         false,
-         true,
-         true,
-         RewardAdStatus::ShowInterstitialReward,
-         Names{"Monetize_no_reward"},
-         {},
-         {AdUnit::Interstitial},
-         {AdUnit::Interstitial}},
-        {"interstitial, not logged",
-         true,
-         false,
-         true,
-         false,
-         RewardAdStatus::ShowInterstitialReward,
-         Names{},
-         {},
-         {AdUnit::Interstitial},
-         {AdUnit::Interstitial}},
-        {"nothing, logged",
-         true,
-         false,
-         false,
-         true,
-         RewardAdStatus::NoVideoNoInterstitialReward,
+        {"offline, logged", false, true, true, true, RewardAdStatus::NoInternet,
+         Names{"Monetize_reward_no_internet", "Monetize_interstitial_no_internet"}, "No Internet!", {}, {}},
+        {"offline, not logged", false, true, true, false, RewardAdStatus::NoInternet,
+         Names{}, "No Internet!", {}, {}},
+        {"video ready", true, true, true, true, RewardAdStatus::ShowVideoReward,
+         Names{}, "", {AdUnit::Rewarded}, {}},
+        {"interstitial in its place", true, false, true, true, RewardAdStatus::ShowInterstitialReward,
+         Names{"Monetize_no_reward"}, "", {AdUnit::Interstitial}, {AdUnit::Interstitial}},
+        {"interstitial, not logged", true, false, true, false, RewardAdStatus::ShowInterstitialReward,
+         Names{}, "", {AdUnit::Interstitial}, {AdUnit::Interstitial}},
+        {"nothing, logged", true, false, false, true, RewardAdStatus::NoVideoNoInterstitialReward,
          Names{"Monetize_no_reward", "Monetize_no_interstitial_is", "Monetize_no_reward_no_interstitial"},
-         {"No Video!"},
-         {},
-         {AdUnit::Interstitial}},
-        {"nothing, not logged",
-         true,
-         false,
-         false,
-         false,
-         RewardAdStatus::NoVideoNoInterstitialReward,
-         Names{},
-         {"No Video!"},
-         {},
-         {AdUnit::Interstitial}},
+         "No Video!", {}, {AdUnit::Interstitial}},
+        {"nothing, not logged", true, false, false, false, RewardAdStatus::NoVideoNoInterstitialReward,
+         Names{}, "No Video!", {}, {AdUnit::Interstitial}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         TearDown();
         SetUp();
@@ -117,7 +64,7 @@ TEST_F(AdManagerTest, EachStatusWithItsDialogEventsAndRequests) {
 
         EXPECT_EQ(status, c.status) << c.name;
         EXPECT_EQ(analytics->EventNames(), c.events) << c.name;
-        EXPECT_EQ(dialogs, c.dialogs) << c.name;
+        EXPECT_EQ(Dialog(), std::string(c.dialog)) << c.name;
         std::vector<AdUnit> shown;
         for (auto& [unit, placement] : ads->shows) {
             shown.push_back(unit);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/PlayerDataManager.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "services/Analytics.h"
 #include "services/GameService.h"
@@ -57,7 +59,11 @@ TEST_F(AnalyticsTest, UnavailableServicesDropEverythingForTheRun) {
 }
 
 TEST_F(AnalyticsTest, StartUpSetsTheUserPropertiesAndStartsRemoteConfiguration) {
-    ServicesHooks::currentLevel = [] { return 12; };
+    auto* data = engine::GameObject::Create("PlayerData")->AddComponent<PlayerDataManager>();
+    DataLevel record;
+    record.level = 12;
+    record.displayLevel = 15;
+    data->SetDataLevel(record);
     StartServices();
     using Property = std::pair<std::string, std::string>;
     EXPECT_EQ(

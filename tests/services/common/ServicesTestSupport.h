@@ -2,7 +2,6 @@
 // Fixture of the services tests: a fresh world and device registry on a stepped clock, a
 // temporary data folder with its preference store, the game's content, and the device test
 // doubles (analytics, remote configuration, ad network, reachability) in the registry.
-// Dialogs the services ask for are recorded.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/PopupDialogCanvas.h"
+#include "core/TovaskRemoteConfig.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Random.h"
@@ -25,8 +26,6 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "services/GameService.h"
-#include "services/ServicesHooks.h"
-#include "services/TovaskRemoteConfig.h"
 #include "tests/engine/store/TempFolder.h"
 
 namespace servicestest {
@@ -64,7 +63,6 @@ class ServicesTest : public ::testing::Test {
         engine::device::Registry::Reset();
         engine::MainThread::Drain();
         TovaskRemoteConfig::Reset();
-        ServicesHooks::Reset();
         clock = std::make_shared<engine::SteppedClock>();
         engine::Time::SetClock(clock);
         engine::Random::Seed(7);
@@ -78,8 +76,6 @@ class ServicesTest : public ::testing::Test {
         ads = Install<engine::device::IAdNetwork>(std::make_unique<engine::device::TestAdNetwork>());
         reachability =
             Install<engine::device::IReachability>(std::make_unique<engine::device::TestReachability>(true));
-        dialogs.clear();
-        ServicesHooks::showDialog = [this](std::string_view m) { dialogs.emplace_back(m); };
     }
 
     void TearDown() override {
@@ -87,7 +83,6 @@ class ServicesTest : public ::testing::Test {
         engine::device::Registry::Reset();
         engine::MainThread::Drain();
         TovaskRemoteConfig::Reset();
-        ServicesHooks::Reset();
         engine::PlayerPrefs::Close();
         engine::DataFolder::Reset();
         engine::WallClock::UseSystem();
@@ -120,6 +115,13 @@ class ServicesTest : public ::testing::Test {
         return service;
     }
 
+    // The text of the one-line dialog while it is shown; empty otherwise.
+    static std::string Dialog() {
+        if (!PopupDialogCanvas::Instantiated()) return "";
+        PopupDialogCanvas* dialog = PopupDialogCanvas::Instance();
+        return dialog && dialog->isShow && dialog->text ? dialog->text->text() : "";
+    }
+
     // 2026-03-01 12:00:00 local time, day 60 of the year.
     static constexpr int64_t kStart = 1772366400;
     std::shared_ptr<engine::SteppedClock> clock;
@@ -128,7 +130,6 @@ class ServicesTest : public ::testing::Test {
     engine::device::TestRemoteConfig* remote = nullptr;
     engine::device::TestAdNetwork* ads = nullptr;
     engine::device::TestReachability* reachability = nullptr;
-    std::vector<std::string> dialogs;
 };
 
 }  // namespace servicestest
