@@ -10,7 +10,10 @@
 #include "core/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Errors.h"
+#include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
@@ -295,6 +298,65 @@ TEST_F(SoundManagerTest, UnsupportedIdsAndIndicesAreErrors) {
     }
     EXPECT_THROW(sound->StopSound(SoundManager::Cinematic::GateOpen), std::invalid_argument);
     EXPECT_THROW(sound->PlayFxSound(Role::M16, character), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+class SoundManagerTemplateTest : public coretest::WorldTest {};
+
+TEST_F(SoundManagerTemplateTest, MadeFromItsTemplateWithEveryClipRole) {
+    engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
+    engine::Errors::Reset();
+    SoundManager* sound = SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(engine::Errors::Count(), 0);
+    ASSERT_NE(sound->soundData.get(), nullptr);
+    for (AudioSource* s : {sound->bgMusic.get(), sound->fxSound.get(), sound->fxSoundFootStep.get(),
+                           sound->endGameSound.get()})
+        ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(sound->fxSoundFootStep->loop);
+
+    const SoundData& d = *sound->soundData;
+    for (const SoundData::Clip* c :
+         {&d.AudioClickBtn, &d.AudioFootStepHuman, &d.AudioFootStepZombie, &d.AudioRevive,
+          &d.AudioReward,   &d.AudioSpinWheel,     &d.AudioStartCrewmate,  &d.AudioStartImpostor,
+          &d.AudioWin,      &d.AudioLose,          &d.AudioLobby,          &d.AudioOverTime,
+          &d.reloadGun,     &d.AudioZombieTurn,    &d.AudioZombieDie,      &d.ObjectBroken,
+          &d.DoorOpen,      &d.ElevOpen,           &d.ElevClose,           &d.ElevRun,
+          &d.BreakLaptop,   &d.BreakToilet,        &d.BombExplode,         &d.missonSucessful,
+          &d.missionFailed})
+        EXPECT_NE(c->get(), nullptr);
+    // Every list as long as the ids that index it.
+    EXPECT_EQ(d.CinematicAudioClips.size(), 3u);
+    EXPECT_EQ(d.AudioSingleKills.size(), 4u);
+    EXPECT_EQ(d.AudioMultiKills.size(), 3u);
+    EXPECT_EQ(d.JumpSounds.size(), 3u);
+    EXPECT_EQ(d.AudioAttacks.size(), static_cast<size_t>(Role::Daddy) + 1);
+    EXPECT_EQ(d.ListAudioCollects.size(), 3u);
+    EXPECT_EQ(d.adlibKills.size(), 6u);
+    EXPECT_EQ(d.adlibDies.size(), 3u);
+    EXPECT_EQ(d.adlibAlert.size(), 2u);
+    EXPECT_EQ(d.Others.size(), 4u);
+    EXPECT_GE(d.AudioBgs.size(), 1u);
+    for (const auto* list :
+         {&d.AudioBgs, &d.CinematicAudioClips, &d.AudioSingleKills, &d.AudioMultiKills, &d.JumpSounds,
+          &d.AudiosHumanDie, &d.ListAudioCollects, &d.adlibKills, &d.adlibDies, &d.adlibAlert, &d.Others})
+        for (const SoundData::Clip& c : *list)
+            EXPECT_NE(c.get(), nullptr);
+    for (const SoundData::WeaponSound& w : d.AudioAttacks) {
+        EXPECT_NE(w.swing.get(), nullptr);
+        EXPECT_NE(w.hit.get(), nullptr);
+    }
+    // A gun and a monster do not sound alike.
+    EXPECT_NE(d.AudioAttacks[static_cast<size_t>(Role::M16)].hit.get(),
+              d.AudioAttacks[static_cast<size_t>(Role::NextBot)].hit.get());
+
+    Step();
+    sound->PlayFxSound(SoundManager::GameSound::Lobby);
+    EXPECT_TRUE(sound->bgMusic->isPlaying());
+    EXPECT_EQ(sound->gameObject()->scene(), engine::SceneManager::KeptScene());
 }
 
 }  // namespace
