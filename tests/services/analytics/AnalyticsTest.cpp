@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/PlayerDataManager.h"
+#include "core/SoundManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "services/Analytics.h"
@@ -179,6 +180,24 @@ TEST_F(AnalyticsTest, TheFirstFlagIsSharedByKeysAndRainbowsAndGatesTheSecondEven
     EXPECT_EQ(analytics->EventNames(), (Names{"collect_key_first_lvl_3", "collect_key_second_lvl_5",
                                               "collect_rain_bow_second_lvl_7"}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("collect_key_the_second", 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class FootStepAnalyticsTest : public servicestest::ServicesTest {};
+
+TEST_F(FootStepAnalyticsTest, TheFirstFootstepLoopReportsTheFirstJoystickUse) {
+    StartServices();
+    SoundManager* sound = SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    Step();
+    sound->PlayFootStep();
+    sound->PlayFootStep();  // the loop runs already: nothing new
+    sound->StopFootStep();
+    sound->PlayFootStep();
+    EXPECT_EQ(analytics->EventNames(), Names{"first_use_joystik"});
 }
 
 }  // namespace
