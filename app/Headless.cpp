@@ -5,10 +5,10 @@
 #include "app/Script.h"
 #include "app/Startup.h"
 #include "engine/base/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
-#include "engine/ui/Screen.h"
 
 namespace app {
 
@@ -27,7 +27,7 @@ int RunHeadless(const Options& o) {
     }
     engine::WallClock::StartAt(start);
 
-    engine::ui::Screen::SetSize(o.screenWidth, o.screenHeight);
+    engine::Screen::SetSize(o.screenWidth, o.screenHeight);
     std::string error;
     if (!Boot(o, error)) {
         std::fprintf(stderr, "botchase: %s\n", error.c_str());
