@@ -71,10 +71,12 @@ class GraphicsBackend {
                                 int screenHeight) = 0;
     // Triangles (three vertices each) through viewProj onto the bound target: texture (null:
     // the material's) times vertex colour times the material's colour (null material: the
-    // default sprite), alpha-blended over what is there, no depth test, clipped to the scissor
-    // rectangle (target pixels: x, y, width, height).
+    // default sprite), alpha-blended over what is there, clipped to the scissor rectangle
+    // (target pixels: x, y, width, height). With depthTest they hide behind nearer geometry
+    // (world-space UI); they never write depth.
     virtual void DrawTriangles(const ColorVertex* /*vertices*/, int /*count*/, const Material* /*material*/,
-                               Texture* /*texture*/, const Mat4& /*viewProj*/, const Vec4& /*scissor*/) {}
+                               Texture* /*texture*/, const Mat4& /*viewProj*/, const Vec4& /*scissor*/,
+                               bool /*depthTest*/) {}
     virtual void ForgetMesh(const Mesh* mesh) = 0;
     virtual void ForgetTexture(const Texture* texture) = 0;
     // RGBA8 of the screen, bottom row first.

@@ -513,7 +513,7 @@ void GlBackend::DrawScreenQuad(const Vec4& rect, const Vec4& uvRect, const Mater
 }
 
 void GlBackend::DrawTriangles(const ColorVertex* vertices, int count, const Material* material,
-                              Texture* texture, const Mat4& viewProj, const Vec4& scissor) {
+                              Texture* texture, const Mat4& viewProj, const Vec4& scissor, bool depthTest) {
     Impl& m = *impl_;
     if (count <= 0) return;
     const Material& mat = material ? *material : *Material::DefaultSprite();
@@ -534,7 +534,12 @@ void GlBackend::DrawTriangles(const ColorVertex* vertices, int count, const Mate
     glUniformMatrix3fv(p->u.normalMat, 1, GL_FALSE, glm::value_ptr(normal));
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DEPTH_TEST);
+    if (depthTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glScissor(static_cast<GLint>(scissor.x), static_cast<GLint>(scissor.y),
