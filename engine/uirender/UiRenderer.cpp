@@ -28,6 +28,7 @@ struct RendererState {
     Vec4 batchScissor{0};
     Mat4 viewProj{1};
     Vec4 viewport{0};
+    bool depthTest = false;  // world-space canvases hide behind what is nearer
     UiRenderStats stats;
     GlyphAtlas* atlas = nullptr;
 };
@@ -84,7 +85,7 @@ void Flush(GraphicsBackend* gpu) {
     if (gpu) {
         Atlas().texture();  // uploads the glyphs added since the last draw
         gpu->DrawTriangles(s.vertices.data(), static_cast<int>(s.vertices.size()), nullptr, s.batchTexture,
-                           s.viewProj, s.batchScissor);
+                           s.viewProj, s.batchScissor, s.depthTest);
         ++s.stats.batches;
     }
     s.vertices.clear();
@@ -153,6 +154,7 @@ void AppendText(const ui::DrawCommand& c, bool screenSpace, GraphicsBackend* gpu
     }
 }
 
+// Draws one canvas's list onto the bound target with the state's matrix and viewport.
 void DrawCanvas(const ui::DrawList& list, bool screenSpace, GraphicsBackend* gpu) {
     RendererState& s = S();
     s.clips.clear();
@@ -174,11 +176,6 @@ void DrawCanvas(const ui::DrawList& list, bool screenSpace, GraphicsBackend* gpu
             continue;
         }
         if (c.color.a <= 0) continue;
-        if (!gpu) {
-            // Headless: nothing to rasterise or fill; the pictures were looked up already.
-            if (c.kind == ui::DrawKind::Rect) ++s.stats.rects;
-            continue;
-        }
         if (c.kind == ui::DrawKind::Text) {
             AppendText(c, screenSpace, gpu, scissor);
             continue;
@@ -194,15 +191,28 @@ void DrawCanvas(const ui::DrawList& list, bool screenSpace, GraphicsBackend* gpu
         }
         Use(gpu, texture, scissor);
         AppendRect(c, uv, s.vertices);
-        ++s.stats.rects;
     }
     Flush(gpu);
 }
 
+// The camera that shows a world-space canvas: its own, else the main camera.
+Camera* CameraOf(const ui::Canvas& canvas) {
+    auto* camera = dynamic_cast<Camera*>(canvas.worldCamera.get());
+    return camera ? camera : Camera::main();
+}
+
+bool IsScreenSpace(const ui::Canvas& canvas) {
+    return canvas.renderMode() == ui::Canvas::RenderMode::ScreenSpaceOverlay;
+}
+
 const bool kRegistered [[maybe_unused]] = [] {
-    // After the 3D world and its screen overlays (the render loop runs at 1000).
+    // The lists are built before the render loop (order 1000) so that world-space canvases can
+    // be drawn inside their camera's frame; screen-space ones go over everything after it.
     World::Get().AddSystem(
-        FramePhase::Render, "ui render", [] { UiRenderer::RenderFrame(); }, 1100);
+        FramePhase::Render, "ui build", [] { UiRenderer::BuildFrame(); }, 900);
+    World::Get().AddSystem(
+        FramePhase::Render, "ui render", [] { UiRenderer::DrawScreenCanvases(); }, 1100);
+    RenderSystem::SetAfterTransparents([](Camera& camera) { UiRenderer::DrawWorldCanvases(camera); });
     World::Get().AddResetHook([] { UiRenderer::Reset(); });
     ui::Canvas::SetScreenRayProvider(UiRenderer::ScreenRay);
     return true;
@@ -210,30 +220,46 @@ const bool kRegistered [[maybe_unused]] = [] {
 
 }  // namespace
 
-void UiRenderer::RenderFrame() {
+void UiRenderer::BuildFrame() {
     RendererState& s = S();
     s.stats = {};
     ui::Canvas::GetCanvasesInDrawOrder(s.canvases);
-    GraphicsBackend* gpu = RenderSystem::backend();
-    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     for (ui::Canvas* canvas : s.canvases) {
         const ui::DrawList& list = BuildWithPictures(*canvas);
         ++s.stats.canvases;
-        const bool screenSpace = canvas->renderMode() == ui::Canvas::RenderMode::ScreenSpaceOverlay;
-        RenderTexture* target = nullptr;
-        if (screenSpace) {
-            s.viewport = {0, 0, w, h};
-            s.viewProj = glm::ortho(0.f, w, 0.f, h, -10000.f, 10000.f);
-        } else {
-            auto* camera = dynamic_cast<Camera*>(canvas->worldCamera.get());
-            if (!camera) camera = Camera::main();
-            if (!camera) continue;
-            target = camera->targetTexture();
-            s.viewport = camera->pixelRect();
-            s.viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
-        }
-        if (gpu) gpu->SetTarget(target, LoadAction::Load, s.viewport);
-        DrawCanvas(list, screenSpace, gpu);
+        for (const ui::DrawCommand& c : list.commands)
+            if (c.kind == ui::DrawKind::Rect) ++s.stats.rects;
+    }
+}
+
+void UiRenderer::DrawWorldCanvases(Camera& camera) {
+    RendererState& s = S();
+    GraphicsBackend* gpu = RenderSystem::backend();
+    if (!gpu) return;
+    for (ui::Canvas* canvas : s.canvases) {
+        if (IsScreenSpace(*canvas) || CameraOf(*canvas) != &camera) continue;
+        s.viewport = camera.pixelRect();
+        s.viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
+        s.depthTest = true;
+        gpu->SetTarget(camera.targetTexture(), LoadAction::Load, s.viewport);
+        DrawCanvas(canvas->drawList(), false, gpu);
+    }
+}
+
+void UiRenderer::DrawScreenCanvases() {
+    RendererState& s = S();
+    GraphicsBackend* gpu = RenderSystem::backend();
+    if (!gpu) return;
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    s.viewport = {0, 0, w, h};
+    s.viewProj = glm::ortho(0.f, w, 0.f, h, -10000.f, 10000.f);
+    s.depthTest = false;
+    bool bound = false;
+    for (ui::Canvas* canvas : s.canvases) {
+        if (!IsScreenSpace(*canvas)) continue;
+        if (!bound) gpu->SetTarget(nullptr, LoadAction::Load, s.viewport);
+        bound = true;
+        DrawCanvas(canvas->drawList(), true, gpu);
     }
 }
 

@@ -14,6 +14,9 @@
 #include "UiWorld.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -271,4 +274,56 @@ TEST_F(UiScreenshotTest, TestCanvasShowsEachElement) {
     RenderFrames(2, "ui_test_canvas_released");
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(Near(At(165, 45), 255, 128, 0));
+}
+
+// A world-space canvas in front of the camera: drawn through that camera, hidden where a
+// nearer wall stands, and its text rasterised too.
+TEST_F(UiScreenshotTest, WorldSpaceCanvasShowsThroughItsCameraBehindNearerWalls) {
+    bool skipped = false;
+    if (RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
+        return;
+    }
+    ASSERT_TRUE(OpenWindow());
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->transform()->setPosition({0, 0, -10});
+    Camera* cam = camObj->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = kBackground;
+
+    // A wall nearer than the canvas over its right part.
+    Material wallMaterial(ShaderKind::Unlit);
+    wallMaterial.setColor({0.5f, 0.5f, 0.5f, 1});
+    GameObject* wall = CreatePrimitive(PrimitiveType::Cube);
+    wall->transform()->setPosition({2, 0, -2});
+    wall->transform()->setLocalScale({2, 4, 0.2f});
+    wall->GetComponent<MeshRenderer>()->setSharedMaterial(&wallMaterial);
+
+    // 400 x 200 canvas units, 0.01 world units each: 4 x 2 at the origin.
+    ui::Canvas* canvas = MakeCanvas("Bar");
+    canvas->setRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    canvas->worldCamera = cam;
+    auto* rt = static_cast<ui::RectTransform*>(canvas->transform());
+    rt->setSizeDelta({400, 200});
+    rt->setPosition({0, 0, 0});
+    rt->setLocalScale(Vec3(0.01f));
+    MakeImage("Panel", canvas->transform(), {0, 0}, {400, 200}, {1, 1, 0, 1});
+    ui::Text* text =
+        MakeText("Name", canvas->transform(), {10, 100}, {200, 90}, "<color=#0000FF>Bot</color>", 60);
+    text->raycastTarget = false;
+
+    RenderFrames(2, "ui_world_canvas");
+    auto at = [&](const Vec3& world) {
+        Vec3 p = cam->WorldToScreenPoint(world);
+        return At(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_TRUE(Near(at({-1.5f, -0.8f, 0}), 255, 255, 0)) << "the panel";
+    EXPECT_TRUE(Near(at({1.8f, -0.8f, 0}), 128, 128, 128)) << "the wall in front of the panel hides it";
+    EXPECT_TRUE(Near(at({-2.5f, 0, 0}), 0, 0, 102)) << "beside the panel";
+    // The blue name in the panel's upper-left quarter.
+    Vec3 lo = cam->WorldToScreenPoint({-1.9f, 0, 0}), hi = cam->WorldToScreenPoint({0, 0.95f, 0});
+    auto blue = [](const Pixel& p) { return p.b > 180 && p.r < 80 && p.g < 80; };
+    EXPECT_GT(Count(static_cast<int>(lo.x), static_cast<int>(lo.y), static_cast<int>(hi.x),
+                    static_cast<int>(hi.y), blue),
+              50);
 }
