@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Sprites.h"
 #include "engine/uirender/GlyphAtlas.h"
 #include "engine/uirender/UiGeometry.h"
 #include "engine/uirender/UiTextures.h"
@@ -42,18 +43,6 @@ RendererState& S() {
 GlyphAtlas& Atlas() {
     static GlyphAtlas* atlas = new GlyphAtlas();
     return *atlas;
-}
-
-// Builds a canvas's list; when its pictures told ui::Sprites new sizes, builds it again so
-// native sizes and preserved aspects use them this very frame.
-const ui::DrawList& BuildWithPictures(ui::Canvas& canvas) {
-    const ui::DrawList* list = &canvas.BuildDrawList();
-    bool added = false;
-    for (const ui::DrawCommand& c : list->commands)
-        if (c.kind == ui::DrawKind::Rect && c.texture && !c.texture->empty())
-            UiTextures::Find(*c.texture, added);
-    if (added) list = &canvas.BuildDrawList();
-    return *list;
 }
 
 Vec4 Intersect(const Vec4& a, const Vec4& b) {
@@ -180,9 +169,7 @@ void DrawCanvas(const ui::DrawList& list, bool screenSpace, GraphicsBackend* gpu
             AppendText(c, screenSpace, gpu, scissor);
             continue;
         }
-        bool added = false;
-        const UiTexture* picture =
-            c.texture && !c.texture->empty() ? &UiTextures::Find(*c.texture, added) : nullptr;
+        const UiTexture* picture = c.texture && !c.texture->empty() ? &UiTextures::Find(*c.texture) : nullptr;
         Texture* texture = picture ? picture->texture.get() : nullptr;
         Vec4 uv = c.uv;
         if (picture) {
@@ -215,6 +202,7 @@ const bool kRegistered [[maybe_unused]] = [] {
     RenderSystem::SetAfterTransparents([](Camera& camera) { UiRenderer::DrawWorldCanvases(camera); });
     World::Get().AddResetHook([] { UiRenderer::Reset(); });
     ui::Canvas::SetScreenRayProvider(UiRenderer::ScreenRay);
+    ui::Sprites::SetLoader(UiTextures::Size);
     return true;
 }();
 
@@ -225,7 +213,7 @@ void UiRenderer::BuildFrame() {
     s.stats = {};
     ui::Canvas::GetCanvasesInDrawOrder(s.canvases);
     for (ui::Canvas* canvas : s.canvases) {
-        const ui::DrawList& list = BuildWithPictures(*canvas);
+        const ui::DrawList& list = canvas->BuildDrawList();
         ++s.stats.canvases;
         for (const ui::DrawCommand& c : list.commands)
             if (c.kind == ui::DrawKind::Rect) ++s.stats.rects;

@@ -4,7 +4,6 @@
 #include "engine/render/RenderTextureAsset.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Content.h"
-#include "engine/ui/Sprites.h"
 
 namespace engine::uirender {
 
@@ -13,7 +12,7 @@ std::unordered_map<std::string, UiTexture>& UiTextures::Table() {
     return table;
 }
 
-const UiTexture& UiTextures::Find(const std::string& name, bool& added) {
+const UiTexture& UiTextures::Find(const std::string& name) {
     auto& table = Table();
     if (auto it = table.find(name); it != table.end()) {
         if (!it->second.found || it->second.texture.get()) return it->second;
@@ -21,7 +20,7 @@ const UiTexture& UiTextures::Find(const std::string& name, bool& added) {
     }
     UiTexture found;
     Object* asset = name.empty() ? nullptr : Assets::Load(name);
-    Vec2 pixels{0};
+    Vec2& pixels = found.pixels;
     if (Sprite* sprite = Sprite::FromAsset(asset)) {
         found.texture = sprite->texture();
         if (sprite->texture()) sprite->texture()->wrapMode = TextureWrapMode::Clamp;
@@ -36,11 +35,14 @@ const UiTexture& UiTextures::Find(const std::string& name, bool& added) {
         Log::Info("ui: no picture at '", name, "'; drawn plain");
     }
     found.found = found.texture.get() != nullptr;
-    if (found.found && pixels.x > 0 && pixels.y > 0) {
-        ui::Sprites::SetSize(name, pixels);
-        added = true;
-    }
     return table.emplace(name, found).first->second;
+}
+
+bool UiTextures::Size(const std::string& name, Vec2& pixels) {
+    const UiTexture& t = Find(name);
+    if (!t.found || !(t.pixels.x > 0) || !(t.pixels.y > 0)) return false;
+    pixels = t.pixels;
+    return true;
 }
 
 void UiTextures::Clear() {

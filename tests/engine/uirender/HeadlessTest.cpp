@@ -63,6 +63,19 @@ TEST_F(HeadlessTest, PicturesGiveImagesTheirSizeInTheFirstFrame) {
     EXPECT_EQ(image->rectTransform()->rect().size(), Vec2(40, 20));
 }
 
+TEST_F(HeadlessTest, NativeSizeIsKnownBeforeThePictureIsEverDrawn) {
+    engine::ui::Canvas* canvas = MakeCanvas("Canvas");
+    engine::ui::Image* image =
+        MakeImage("Icon", canvas->transform(), {0, 0}, {100, 100}, engine::Color::White());
+    image->sprite = "Pictures/Wide";
+    image->SetNativeSize();
+    EXPECT_EQ(image->rectTransform()->rect().size(), Vec2(40, 20));
+    // A name with no picture leaves the rectangle as it is.
+    image->sprite = "Pictures/Missing";
+    image->SetNativeSize();
+    EXPECT_EQ(image->rectTransform()->rect().size(), Vec2(40, 20));
+}
+
 TEST_F(HeadlessTest, CanvasesAreBuiltButNothingIsDrawn) {
     engine::ui::Canvas* canvas = MakeCanvas("Canvas");
     MakeImage("A", canvas->transform(), {0, 0}, {10, 10}, engine::Color::White());
