@@ -68,6 +68,14 @@ Vec4 ScissorOf(const Vec3 (&corners)[4], const RendererState& s) {
     return {lo.x, lo.y, std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)};
 }
 
+// The length in target pixels that a segment of canvas-world space shows.
+float ProjectedLength(const Vec3& a, const Vec3& b, const RendererState& s) {
+    Vec4 ca = s.viewProj * Vec4(a, 1), cb = s.viewProj * Vec4(b, 1);
+    if (ca.w <= 1e-6f || cb.w <= 1e-6f) return 0;
+    Vec2 d = (Vec2(ca) / ca.w - Vec2(cb) / cb.w) * 0.5f * Vec2(s.viewport.z, s.viewport.w);
+    return glm::length(d);
+}
+
 void Flush(GraphicsBackend* gpu) {
     RendererState& s = S();
     if (s.vertices.empty()) return;
@@ -115,10 +123,20 @@ void AppendText(const ui::DrawCommand& c, bool screenSpace, GraphicsBackend* gpu
     float upLength = glm::length(up);
     up = upLength > 1e-8f ? up / upLength : Vec3(-right.y, right.x, 0);
     const float unit = c.pixelsPerUnit;  // world length of one canvas unit
-    // On screen a glyph is rasterised at the size it shows; in the world at its canvas size.
-    const float rasterPerUnit = screenSpace ? unit : 1.f;
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(c.fontSize * rasterPerUnit)), 1, 512);
+    // A glyph is rasterised at the size it shows: on screen its canvas size in pixels; in the
+    // world the size the camera sees now, in steps of 4 pixels so that moving text does not
+    // fill the atlas with every size on the way.
+    int pixelSize = static_cast<int>(std::lround(c.fontSize * unit));
+    if (!screenSpace) {
+        const float shown = ProjectedLength(c.corners[0], c.corners[1], s);
+        const float box = font.Ascent(c.fontSize) - font.Descent(c.fontSize);
+        const float em = box > 0 ? shown * c.fontSize / box : c.fontSize;
+        pixelSize = std::max(4, static_cast<int>(std::lround(em / 4.f)) * 4);
+    }
+    pixelSize = std::clamp(pixelSize, 1, 256);
     const float k = unit * c.fontSize / static_cast<float>(pixelSize);  // world per raster pixel
+    // Upright screen text starts each glyph on a whole pixel, so it stays sharp.
+    const bool snap = screenSpace && right.x > 0.9999f && std::fabs(k - 1.f) < 1e-4f;
     float pen = 0;
     uint32_t previous = 0;
     for (size_t i = 0; i < c.text.size();) {
@@ -128,7 +146,8 @@ void AppendText(const ui::DrawCommand& c, bool screenSpace, GraphicsBackend* gpu
         previous = cp;
         const Glyph* g = atlas.Get(font, pixelSize, cp);
         if (g && !g->empty) {
-            const Vec3 base = c.origin + right * (pen * unit);
+            Vec3 base = c.origin + right * (pen * unit);
+            if (snap) base = glm::floor(base + 0.5f);
             auto vertex = [&](float x, float y, float u, float v) {
                 return ColorVertex{base + right * (x * k) + up * (y * k), {u, v}, c.color};
             };

@@ -169,6 +169,9 @@ TEST_F(UiScreenshotTest, TestCanvasShowsEachElement) {
     // Text: a white word, then a red one in a colour tag, on one line from (20, 260).
     MakeText("Label", root, {20, 250}, {400, 90}, "Hi <color=#FF0000>RED</color>", 64);
 
+    // A size tag: small yellow words in a text whose own size is large.
+    MakeText("Small", root, {20, 150}, {130, 90}, "<size=20><color=yellow>small</color></size>", 64);
+
     // A green image half filled radially from the bottom, clockwise: its left half shows.
     ui::Image* radial = MakeImage("Radial", root, {20, 40}, {100, 100}, {0, 1, 0, 1});
     radial->type = ui::Image::Type::Filled;
@@ -233,6 +236,21 @@ TEST_F(UiScreenshotTest, TestCanvasShowsEachElement) {
     EXPECT_LT(lastWhite, firstRed) << "the white word comes before the red one";
     // The glyphs stand on the line: nothing drawn far below it.
     EXPECT_EQ(Count(20, 225, 420, 245, red), 0);
+
+    // Glyph heights follow the size: the red capitals about 47 pixels, the small word's
+    // letters at most its 20-pixel em.
+    auto rows = [&](int x0, int y0, int x1, int y1, auto&& test) {
+        int lo = kHeight, hi = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (test(At(x, y))) lo = std::min(lo, y), hi = std::max(hi, y);
+        return hi - lo + 1;
+    };
+    auto yellow = [](const Pixel& p) { return p.r > 180 && p.g > 180 && p.b < 90; };
+    EXPECT_NEAR(rows(20, 250, 420, 340, red), 47, 4);
+    const int small = rows(20, 150, 150, 240, yellow);
+    EXPECT_GT(small, 8);
+    EXPECT_LE(small, 20);
 
     // Radial fill: the left half green, the right half the background.
     EXPECT_TRUE(Near(At(45, 90), 0, 255, 0));
