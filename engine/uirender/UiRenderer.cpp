@@ -31,7 +31,6 @@ struct RendererState {
     Vec4 viewport{0};
     bool depthTest = false;  // world-space canvases hide behind what is nearer
     UiRenderStats stats;
-    GlyphAtlas* atlas = nullptr;
 };
 
 RendererState& S() {
