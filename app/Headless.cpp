@@ -8,7 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
-#include "engine/ui/Screen.h"
+#include "engine/input/Screen.h"
 
 namespace app {
 
@@ -27,7 +27,7 @@ int RunHeadless(const Options& o) {
     }
     engine::WallClock::StartAt(start);
 
-    engine::ui::Screen::SetSize(o.screenWidth, o.screenHeight);
+    engine::Screen::SetSize(o.screenWidth, o.screenHeight);
     std::string error;
     if (!Boot(o, error)) {
         std::fprintf(stderr, "botchase: %s\n", error.c_str());

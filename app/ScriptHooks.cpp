@@ -1,11 +1,18 @@
 #include "app/Script.h"
 #include "engine/device/DesktopServices.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiPath.h"
 
 namespace app {
 
 void InstallScriptHooks(ScriptPlayer& player) {
     ScriptPlayer::Hooks hooks;
+    hooks.touch = [](const std::string& phase, float x, float y, int finger) {
+        const engine::Vec2 at{x, y};
+        if (phase == "down") engine::Input::InjectTouchDown(finger, at);
+        else if (phase == "move") engine::Input::InjectTouchMove(finger, at);
+        else engine::Input::InjectTouchUp(finger, at);
+    };
     hooks.tap = [](const std::string& path) { return engine::ui::TapPath(path); };
     hooks.network = [](bool reachable) { engine::device::SetDesktopReachable(reachable); };
     player.SetHooks(std::move(hooks));

@@ -1,5 +1,7 @@
 #include "engine/input/Screen.h"
 
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -10,6 +12,7 @@ struct ScreenState {
     bool visible = true;
     bool keepVisible = false;
     Cursor::Backend backend;
+    std::vector<std::function<void()>> sizeListeners;
 };
 ScreenState& S() {
     static ScreenState s;
@@ -27,8 +30,15 @@ int Screen::height() {
     return S().height;
 }
 void Screen::SetSize(int width, int height) {
-    S().width = width > 0 ? width : 1;
-    S().height = height > 0 ? height : 1;
+    width = width > 0 ? width : 1;
+    height = height > 0 ? height : 1;
+    if (width == S().width && height == S().height) return;
+    S().width = width;
+    S().height = height;
+    for (auto& listener : S().sizeListeners) listener();
+}
+void Screen::AddSizeListener(std::function<void()> listener) {
+    S().sizeListeners.push_back(std::move(listener));
 }
 float Screen::dpi() {
     return 160.f;

@@ -3,14 +3,19 @@
 // pointer's confinement and visibility during play.
 #include <functional>
 
+#include "engine/base/Math.h"
+
 namespace engine {
 
 class Screen {
   public:
     static int width();
     static int height();
-    // The window (on resize) or the headless run sets it.
+    // The window (on resize) or the headless run sets it; listeners hear every change.
     static void SetSize(int width, int height);
+    static Vec2 size() { return {static_cast<float>(width()), static_cast<float>(height())}; }
+    // Called after the size changed (screen-space canvases lay themselves out again).
+    static void AddSizeListener(std::function<void()> listener);
     // Dots per inch the UI scales by; the desktop answers a phone-like figure.
     static float dpi();
 };

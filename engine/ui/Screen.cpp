@@ -1,28 +1,30 @@
 #include "engine/ui/Screen.h"
 
-#include <algorithm>
-
+#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
 namespace {
-int gWidth = 1920;
-int gHeight = 1080;
+// Screen-space canvases lay themselves out again whenever the engine's screen changes size.
+void ListenOnce() {
+    static const bool listening [[maybe_unused]] = [] {
+        engine::Screen::AddSizeListener([] { Canvas::UpdateScreenCanvases(); });
+        return true;
+    }();
+}
 }  // namespace
 
 void Screen::SetSize(int width, int height) {
-    width = std::max(1, width);
-    height = std::max(1, height);
-    if (width == gWidth && height == gHeight) return;
-    gWidth = width;
-    gHeight = height;
-    Canvas::UpdateScreenCanvases();
+    ListenOnce();
+    engine::Screen::SetSize(width, height);
 }
 int Screen::width() {
-    return gWidth;
+    ListenOnce();
+    return engine::Screen::width();
 }
 int Screen::height() {
-    return gHeight;
+    ListenOnce();
+    return engine::Screen::height();
 }
 
 }  // namespace engine::ui

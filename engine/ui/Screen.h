@@ -1,6 +1,7 @@
 #pragma once
-// The size of the screen the UI lays itself out on, in pixels. The window (or a headless run)
-// sets it; screen-space canvases follow at once. 1920x1080 until told otherwise.
+// The size of the screen the UI lays itself out on, in pixels: the engine's one screen size
+// (engine/input/Screen.h), which the window or a headless run sets. Screen-space canvases
+// follow every change at once.
 #include "engine/base/Math.h"
 
 namespace engine::ui {
