@@ -7,7 +7,8 @@
 #include "engine/scene/GameObject.h"
 
 Character* CharactersContainer::GetCharacter(Role role, bool isPlayer) {
-    auto* object = engine::GameObject::Create(isPlayer ? "Player" : "Bot " + std::to_string(static_cast<int>(role)));
+    auto* object =
+        engine::GameObject::Create(isPlayer ? "Player" : "Bot " + std::to_string(static_cast<int>(role)));
     object->AddComponent<SkinChanger>();
     auto* character = object->AddComponent<Character>();
     character->isPlayer = isPlayer;

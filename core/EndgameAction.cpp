@@ -89,7 +89,8 @@ engine::Routine EndgameAction::ExplodeZombies() {
     engine::Ref<LevelManager> level = gameManager->CurrentLevelManager();
     if (!level) co_return;
     Character* player = level->Player();
-    if (level->GameTime() > 0 || !player || !player->IsAlive() || level->Result != LevelResult::Win) co_return;
+    if (level->GameTime() > 0 || !player || !player->IsAlive() || level->Result != LevelResult::Win)
+        co_return;
     // Walked by index with the count re-read; each candidate is checked again after its wait,
     // since it may have died or its level may have been unloaded meanwhile.
     for (size_t i = 0; level && i < level->characters.size(); ++i) {

@@ -110,7 +110,8 @@ void GameManager::LoadLevel() {
         engine::SceneManager::UnloadSceneAsync(engine::SceneManager::GetSceneAt(1));
     }
     currentLevelManager = nullptr;
-    engine::SceneManager::LoadSceneAsync(GetCurrentLevelBuildIndex(DataLevel), engine::LoadSceneMode::Additive);
+    engine::SceneManager::LoadSceneAsync(GetCurrentLevelBuildIndex(DataLevel),
+                                         engine::LoadSceneMode::Additive);
     if (uiController) uiController->OpenLoading(true);
     if (auto* broker = EventBroker::Instance()) {
         broker->EmitLoadNewLevelEvent();
@@ -212,15 +213,17 @@ bool GameManager::ShowInterAdsEndGame(std::string_view) {
         // (the build lost scenes) would never load, so it is brought back to the last one.
         int count = NormalLevelCount();
         if (dataLevel.levelType == LevelType::NormalLevel && count >= 1 && dataLevel.level > count) {
-            engine::Log::Warning("DataLevel: level " + std::to_string(dataLevel.level) + " is past the last normal level " +
-                                 std::to_string(count) + "; loading the last one");
+            engine::Log::Warning("DataLevel: level " + std::to_string(dataLevel.level) +
+                                 " is past the last normal level " + std::to_string(count) +
+                                 "; loading the last one");
             dataLevel.level = count;
         }
         return dataLevel;
     }
     dataLevel.bonusStepInterstitialIndex = 0;
     dataLevel.levelCountToBonus = bonusStepInterstitial.empty() ? 0 : bonusStepInterstitial.front();
-    dataLevel.levelType = dataLevel.displayLevel < levelStartIndex - 1 ? LevelType::Tutorial : LevelType::NormalLevel;
+    dataLevel.levelType =
+        dataLevel.displayLevel < levelStartIndex - 1 ? LevelType::Tutorial : LevelType::NormalLevel;
     dataLevel.level = std::min(dataLevel.level, NormalLevelCount());
     if (auto* data = PlayerDataManager()) data->SetDataLevel(dataLevel);
     return dataLevel;
@@ -280,7 +283,8 @@ void GameManager::IncreaseLevel() {
             int last = static_cast<int>(bonusStepInterstitial.size()) - 1;
             DataLevel.bonusStepInterstitialIndex = std::min(DataLevel.bonusStepInterstitialIndex + 1, last);
             DataLevel.levelCountToBonus =
-                last >= 0 ? bonusStepInterstitial[static_cast<size_t>(DataLevel.bonusStepInterstitialIndex)] : 0;
+                last >= 0 ? bonusStepInterstitial[static_cast<size_t>(DataLevel.bonusStepInterstitialIndex)]
+                          : 0;
             DataLevel.level = GetNextNormalLevel();
             DataLevel.levelType = LevelType::NormalLevel;
             break;
@@ -305,8 +309,8 @@ int GameManager::GetNextNormalLevel() {
     }
     if (listLevelRandom.empty()) {
         // The loop minimum lies past the last normal level: there is nothing to draw from.
-        engine::Log::Error("GameManager: loopLevelMin " + std::to_string(loopLevelMin) + " is past the last normal level " +
-                           std::to_string(count));
+        engine::Log::Error("GameManager: loopLevelMin " + std::to_string(loopLevelMin) +
+                           " is past the last normal level " + std::to_string(count));
         return std::max(1, count);
     }
     if (listLevelRandom.size() > 1) {

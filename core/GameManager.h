@@ -17,6 +17,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeRegistry.h"
 
 class CameraController;
 class CharactersContainer;

@@ -38,7 +38,8 @@ void IngameAction::OnEnter() {
         ui->PauseButton->gameObject()->SetActive(true);
     }
     if (gameManager->isActiveAndEnabled())
-        firstFiveCoroutine = gameManager->StartCoroutine(FirstFive(level ? level->player : engine::Ref<Character>()));
+        firstFiveCoroutine =
+            gameManager->StartCoroutine(FirstFive(level ? level->player : engine::Ref<Character>()));
     if (auto* broker = EventBroker::Instance()) broker->EmitEnterIngameState();
 }
 

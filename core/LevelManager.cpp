@@ -7,6 +7,7 @@
 #include "characters/Character.h"
 #include "characters/SkinChanger.h"
 #include "core/CharactersContainer.h"
+#include "core/CrashSink.h"
 #include "core/DisplayedLevel.h"
 #include "core/EnumUti.h"
 #include "core/EventBroker.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
 #include "services/InterIngame.h"
 #include "weapons/WeaponPickerManager.h"
 #include "world/Collectible.h"
@@ -74,9 +76,11 @@ void LevelManager::StartBase() {
         const auto& environments = storage->MapEnvironments;
         size_t index = DisplayedLevel::Get() >= 2 ? 1 : 0;
         if (index < environments.size())
-            engine::RenderSettings::setSkybox(dynamic_cast<engine::Material*>(environments[index].skybox.get()));
+            engine::RenderSettings::setSkybox(
+                dynamic_cast<engine::Material*>(environments[index].skybox.get()));
     }
-    Character::OnDie.AddListener(this, [this](Character* victim, Character* killer) { OnCharacterDie(victim, killer); });
+    Character::OnDie.AddListener(
+        this, [this](Character* victim, Character* killer) { OnCharacterDie(victim, killer); });
     SetUpLevelEnvironment();
     if (auto* gm = GameManager::Instance()) gm->OnLevelFinishedLoading(this);
     if (auto* broker = EventBroker::Instance()) {
@@ -159,7 +163,8 @@ void LevelManager::SetUpCharacter(Character* character, const engine::Vec3& poin
         // at the start point itself (a failed sample has no position to use).
         CrashSink::Log(VectorText(hit.position) + " " + VectorText(point) + " " + character->name());
     }
-    character->transform()->SetPositionAndRotation(position, engine::Quat(glm::radians(engine::Vec3(0, 180, 0))));
+    character->transform()->SetPositionAndRotation(position,
+                                                   engine::Quat(glm::radians(engine::Vec3(0, 180, 0))));
     character->EndReTransform();
     character->gameObject()->SetActive(true);
     character->Renew(true);
@@ -170,7 +175,8 @@ void LevelManager::EndGame(LevelResult levelResult) {
     if (auto* p = Player()) {
         PlayerDiePose = p->transform()->position();
         engine::NavMeshHit hit;
-        if (engine::NavMesh::SamplePosition(PlayerDiePose, hit, engine::math::kInfinity)) PlayerDiePose = hit.position;
+        if (engine::NavMesh::SamplePosition(PlayerDiePose, hit, engine::math::kInfinity))
+            PlayerDiePose = hit.position;
     }
     Result = levelResult;
     StopAllCoroutines();

@@ -49,7 +49,7 @@ class LevelManager : public engine::Component {
     engine::Ref<engine::GameObject> radarCamera;
     float levelTime = 60;
     bool adsInMiddle = false;
-    engine::Ref<LevelDifficulty> overrideLevelDifficulty;
+    engine::Ref<::LevelDifficulty> overrideLevelDifficulty;
     float aiDelayAttackTime = 0.2f;  // nothing reads it
     bool canAIAttack = true;
     std::vector<CharacterProperty> characterProperty;

@@ -12,9 +12,9 @@
 #include "services/AdManager.h"
 #include "services/AppOpenAdManager.h"
 
-ENGINE_REGISTER_TYPE_AS(Brismel::LoadingStartManager, "Brismel.LoadingStartManager")
-
 namespace Brismel {
+
+ENGINE_REGISTER_TYPE_AS(LoadingStartManager, "Brismel.LoadingStartManager")
 
 void LoadingStartManager::Awake() {
     instance_ = this;

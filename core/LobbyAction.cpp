@@ -33,7 +33,8 @@ void LobbyAction::OnEnter() {
         auto* data = gameManager->PlayerDataManager();
         if (data && data->DataRewardEndGame && !data->DataRewardEndGame->Datas.empty()) {
             const auto& rewards = data->DataRewardEndGame->Datas;
-            int index = std::clamp(data->GetCurrentIndexRewardEndGame(), 0, static_cast<int>(rewards.size()) - 1);
+            int index =
+                std::clamp(data->GetCurrentIndexRewardEndGame(), 0, static_cast<int>(rewards.size()) - 1);
             ui->OpenPopupChestKey(rewards[static_cast<size_t>(index)]);
         }
     }
