@@ -6,11 +6,11 @@
 #include "characters/Character.h"
 #include "characters/SkinChanger.h"
 #include "core/CharactersContainer.h"
-#include "engine/scene/Scene.h"
 #include "core/EndgameAction.h"
 #include "core/IngameAction.h"
 #include "core/LevelCounterStrikeManager.h"
 #include "core/LevelTutorialManager.h"
+#include "engine/scene/Scene.h"
 #include "services/Analytics.h"
 #include "services/InterIngame.h"
 #include "tests/core/road/RoadTestSupport.h"
@@ -248,7 +248,10 @@ TEST_F(MatchRoadTest, BurstWithTimeLeftBurstsNobodyAndAnUnloadedLevelStopsIt) {
 
 TEST_F(MatchRoadTest, ShowRoleMovesOnInTheFrameThatPassesTwoSeconds) {
     gm->StartCurrentLevel();
-    clock_->Advance(3.0);
+    StepSeconds(1.9);
+    ASSERT_EQ(State(), GameState::SHOW_ROLE);
+    // One long frame (the engine caps a frame at a third of a second) that passes 2 s.
+    clock_->Advance(0.3);
     engine::World::Get().Step();
     EXPECT_EQ(State(), GameState::PRE_START_GAME);
 }

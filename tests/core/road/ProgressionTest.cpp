@@ -122,6 +122,7 @@ TEST_F(ProgressionTest, TheRandomLoopDrawsFromTheBag) {
     for (const BagCase& c : cases) {
         SCOPED_TRACE(c.name);
         engine::World::Get().Reset();
+        engine::PlayerPrefs::DeleteAll();
         MakeManager(c.scenes, 4, 3, 1, 5);
         data->SetMaxLevelReached(c.maxReached);
         gm->DataLevel.level = c.current;
