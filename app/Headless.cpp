@@ -5,10 +5,10 @@
 #include "app/Script.h"
 #include "app/Startup.h"
 #include "engine/base/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
-#include "engine/input/Screen.h"
 
 namespace app {
 

@@ -9,9 +9,12 @@ void InstallScriptHooks(ScriptPlayer& player) {
     ScriptPlayer::Hooks hooks;
     hooks.touch = [](const std::string& phase, float x, float y, int finger) {
         const engine::Vec2 at{x, y};
-        if (phase == "down") engine::Input::InjectTouchDown(finger, at);
-        else if (phase == "move") engine::Input::InjectTouchMove(finger, at);
-        else engine::Input::InjectTouchUp(finger, at);
+        if (phase == "down")
+            engine::Input::InjectTouchDown(finger, at);
+        else if (phase == "move")
+            engine::Input::InjectTouchMove(finger, at);
+        else
+            engine::Input::InjectTouchUp(finger, at);
     };
     hooks.tap = [](const std::string& path) { return engine::ui::TapPath(path); };
     hooks.network = [](bool reachable) { engine::device::SetDesktopReachable(reachable); };

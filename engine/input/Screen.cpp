@@ -35,7 +35,8 @@ void Screen::SetSize(int width, int height) {
     if (width == S().width && height == S().height) return;
     S().width = width;
     S().height = height;
-    for (auto& listener : S().sizeListeners) listener();
+    for (auto& listener : S().sizeListeners)
+        listener();
 }
 void Screen::AddSizeListener(std::function<void()> listener) {
     S().sizeListeners.push_back(std::move(listener));
