@@ -26,7 +26,7 @@ void EndgameAction::OnEnter() {
     ::UiController* ui = gameManager->UiController();
     if (ui && ui->CanvasController) ui->CanvasController->SetActive(false);
     FloatingJoyStick::Reset();
-    SoundManager::Instance()->StopFootStep();
+    if (auto* sound = SoundManager::Instance()) sound->StopFootStep();
     if (ui) {
         ui->ActiveTutHand(false);
         if (ui->ReloadGunMinigame) ui->ReloadGunMinigame->Show(false, true);
@@ -65,7 +65,7 @@ void EndgameAction::OnEnter() {
     }
     auto* data = gameManager->PlayerDataManager();
     if (data && data->GetVibrateSetting()) engine::Vibration::Vibrate(VibrateMilliseconds);
-    SoundManager::Instance()->PlayFxSound(result);
+    if (auto* sound = SoundManager::Instance()) sound->PlayFxSound(result);
     explodingZombieCoroutine = gameManager->StartCoroutine(ExplodeZombies());
 }
 

@@ -104,7 +104,7 @@ void GameManager::SaveDataLevel() {
 
 void GameManager::LoadLevel() {
     IsLevelLoading = true;
-    SoundManager::Instance()->StopSound(SoundManager::GameSound::BGM);
+    if (auto* sound = SoundManager::Instance()) sound->StopSound(SoundManager::GameSound::BGM);
     if (DataLevel.level != 0 && engine::SceneManager::sceneCount() > 1) {
         engine::Log::Info("Unload old scene!!!");
         engine::SceneManager::UnloadSceneAsync(engine::SceneManager::GetSceneAt(1));
@@ -154,7 +154,7 @@ void GameManager::Pause() {
     engine::Time::setTimeScale(0);
     if (uiController && uiController->CanvasController) uiController->CanvasController->SetActive(false);
     FloatingJoyStick::Reset();
-    SoundManager::Instance()->StopFootStep();
+    if (auto* sound = SoundManager::Instance()) sound->StopFootStep();
 }
 
 void GameManager::Resume() {

@@ -78,7 +78,7 @@ void IngameAction::OnExit() {
             ui->PauseButton->onClick.RemoveListener(pauseListener);
         }
     }
-    SoundManager::Instance()->StopSound(SoundManager::GameSound::BGM);
+    if (auto* sound = SoundManager::Instance()) sound->StopSound(SoundManager::GameSound::BGM);
     if (ui) {
         if (ui->PlayerHUD) ui->PlayerHUD->Show(false, true);
         ui->StopAdlib();

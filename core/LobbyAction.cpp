@@ -14,7 +14,7 @@ LobbyAction::LobbyAction(GameManager* gameManager, Common::FSM::FSMState* owner)
     : FSMAction(owner), gameManager(gameManager) {}
 
 void LobbyAction::OnEnter() {
-    SoundManager::Instance()->PlayFxSound(SoundManager::GameSound::Lobby);
+    if (auto* sound = SoundManager::Instance()) sound->PlayFxSound(SoundManager::GameSound::Lobby);
     ::UiController* ui = gameManager->UiController();
     engine::Ref<::UiController> uiRef = ui;
     if (auto* camera = gameManager->MainCamera()) {
@@ -41,7 +41,7 @@ void LobbyAction::OnEnter() {
 }
 
 void LobbyAction::OnExit() {
-    SoundManager::Instance()->StopSound(SoundManager::GameSound::Lobby);
+    if (auto* sound = SoundManager::Instance()) sound->StopSound(SoundManager::GameSound::Lobby);
     ::UiController* ui = gameManager->UiController();
     if (ui && ui->UIUpgrade) ui->UIUpgrade->Show(false, true);
 }

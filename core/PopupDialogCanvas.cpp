@@ -39,5 +39,5 @@ void PopupDialogCanvas::Hide() {
     if (gone_ || !gameObject()) return;
     gameObject()->SetActive(false);
     isShow = false;
-    SoundManager::PlaySoundButton();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
 }

@@ -30,7 +30,7 @@ void PreStartAction::OnEnter() {
         if (gameManager->DataLevel.displayLevel > 2) ui->ShowPlayerHUD();
     }
     gameManager->LoadBannerAds();
-    SoundManager::Instance()->PlayFxSound(SoundManager::GameSound::BGM);
+    if (auto* sound = SoundManager::Instance()) sound->PlayFxSound(SoundManager::GameSound::BGM);
     if (ui) {
         if (ui->CanvasController) ui->CanvasController->SetActive(true);
         if (ui->UICoin) ui->UICoin->SetActive(false);

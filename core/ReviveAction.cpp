@@ -12,7 +12,7 @@ ReviveAction::ReviveAction(GameManager* gameManager, Common::FSM::FSMState* owne
     : PreStartAction(gameManager, owner) {}
 
 void ReviveAction::OnEnter() {
-    SoundManager::Instance()->PlayFxSound(SoundManager::GameSound::BGM);
+    if (auto* sound = SoundManager::Instance()) sound->PlayFxSound(SoundManager::GameSound::BGM);
     ::UiController* ui = gameManager->UiController();
     if (ui && ui->PlayerControllerCanvas) ui->PlayerControllerCanvas->SetActive(true);
     LevelManager* level = gameManager->CurrentLevelManager();

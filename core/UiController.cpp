@@ -298,19 +298,19 @@ void UiController::PlayWatchOutAdlib() {
     if (AdlibShowing()) return;
     int index = engine::Random::Range(0, 2);
     Shout(kAlertTexts[index], AdlibRed, 2.f);
-    SoundManager::PlayAlertAdlibSound(index);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayAlertAdlibSound(index);
 }
 
 void UiController::PlayKillBonusAdlib() {
     int index = engine::Random::Range(0, 6);
     Shout(kKillTexts[index], AdlibGreen, 1.5f);
-    SoundManager::PlayKillAdlibSound(index);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayKillAdlibSound(index);
 }
 
 void UiController::PlayDieBonusAdlib() {
     int index = engine::Random::Range(0, 3);
     Shout(kDieTexts[index], AdlibRed, 2.f);
-    SoundManager::PlayDieAdlibSound(index);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayDieAdlibSound(index);
 }
 
 void UiController::PlayNotValidElevAdlib() {

@@ -8,7 +8,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "services/AdManager.h"
 #include "tests/core/road/RoadTestSupport.h"
 
 namespace {
@@ -45,7 +44,6 @@ class LoadingStartTest : public roadtest::RoadTest {
 };
 
 TEST_F(LoadingStartTest, FirstStartWaitsForTheConsentThenLoadsAndRunsTheBar) {
-    int inits = TovaskTeam::Sdk::Services::Ads::AdManager::Instance()->initCount;
     coretest::LogRecorder log;
     MakeStartup();
     Step();
@@ -57,7 +55,6 @@ TEST_F(LoadingStartTest, FirstStartWaitsForTheConsentThenLoadsAndRunsTheBar) {
 
     popup->OnClickAgree();
     EXPECT_EQ(log.CountContaining("Init Splash"), 1);
-    EXPECT_EQ(TovaskTeam::Sdk::Services::Ads::AdManager::Instance()->initCount, inits + 1);
     ASSERT_NE(manager->loadSceneAsync, nullptr);
     engine::Ref<Brismel::LoadingStartManager> kept = manager;
 

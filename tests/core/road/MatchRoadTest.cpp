@@ -11,7 +11,6 @@
 #include "core/LevelCounterStrikeManager.h"
 #include "core/LevelTutorialManager.h"
 #include "engine/scene/Scene.h"
-#include "services/Analytics.h"
 #include "services/InterIngame.h"
 #include "tests/core/road/RoadTestSupport.h"
 
@@ -39,9 +38,8 @@ TEST_F(MatchRoadTest, FreshStartWinAndNextLevel) {
     EXPECT_FALSE(ui->Loading->activeSelf());
     EXPECT_EQ(engine::SceneManager::sceneCount(), 2);
 
-    int taps = Analytics::tapToPlayCount;
     gm->StartCurrentLevel();
-    EXPECT_EQ(Analytics::tapToPlayCount, taps + 1);
+    EXPECT_EQ(Events("tap_to_play"), 1);
     EXPECT_EQ(State(), GameState::SHOW_ROLE);
     Character* player = Level()->Player();
     ASSERT_NE(player, nullptr);
@@ -64,7 +62,7 @@ TEST_F(MatchRoadTest, FreshStartWinAndNextLevel) {
     EXPECT_EQ(Stored().levelType, LevelType::NormalLevel);
     EXPECT_EQ(Stored().level, 1);
     EXPECT_EQ(Stored().displayLevel, 2);
-    EXPECT_EQ(Analytics::lastWinLevel, 1);
+    EXPECT_EQ(Events("level_win_001"), 1) << "the level just played, before the advance";
     EXPECT_FALSE(ui->UiWin->IsShow());
     StepSeconds(0.55);
     EXPECT_TRUE(ui->UiWin->IsShow());
@@ -90,6 +88,7 @@ TEST_F(MatchRoadTest, LossReviveBackToPlayAfterTwoSeconds) {
     ASSERT_TRUE(player->Die(nullptr));
     EXPECT_EQ(State(), GameState::END_GAME);
     EXPECT_EQ(Level()->Result, LevelResult::Lose);
+    EXPECT_EQ(Events("level_lose_001"), 1);
     EXPECT_EQ(Stored().level, 1);
     EXPECT_EQ(Stored().levelType, LevelType::Tutorial);
     StepSeconds(0.55);

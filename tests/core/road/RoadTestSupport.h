@@ -16,6 +16,10 @@
 #include "core/PlayerDataManager.h"
 #include "core/UiController.h"
 #include "engine/base/Random.h"
+#include "engine/device/Registry.h"
+#include "engine/device/TestAdNetwork.h"
+#include "engine/device/TestAnalytics.h"
+#include "engine/device/TestRemoteConfig.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +28,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "services/GameService.h"
 #include "tests/core/common/CoreTestSupport.h"
 
 namespace roadtest {
@@ -54,10 +59,18 @@ class RoadTest : public coretest::WorldTest {
         engine::SceneManager::SetBuildList({"Scenes/None", "Scenes/None", "Scenes/Bonus", "Scenes/Tutorial",
                                             "Scenes/Normal1", "Scenes/Normal2", "Scenes/Normal3"});
         CrashSink::Set([this](std::string_view m) { crashLines.emplace_back(m); }, nullptr);
+        auto analyticsService = std::make_unique<engine::device::TestAnalytics>();
+        analytics = analyticsService.get();
+        engine::device::Registry::Set<engine::device::IAnalytics>(std::move(analyticsService));
+        engine::device::Registry::Set<engine::device::IRemoteConfig>(
+            std::make_unique<engine::device::TestRemoteConfig>());
+        engine::device::Registry::Set<engine::device::IAdNetwork>(
+            std::make_unique<engine::device::TestAdNetwork>());
     }
     void TearDown() override {
         WorldTest::TearDown();
         CrashSink::Reset();
+        engine::device::Registry::Reset();
         engine::Time::setTimeScale(1);
         engine::PlayerPrefs::Close();
         engine::DataFolder::Reset();
@@ -66,6 +79,10 @@ class RoadTest : public coretest::WorldTest {
     }
     // The master scene; the game manager loads the current level on the next frame.
     void MakeMaster() {
+        engine::GameObject::Create("GameService")->AddComponent<GameService>();
+        Step();
+        analytics->FinishCheck(true);
+        Step();
         data = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
         engine::GameObject::Create("EventBroker")->AddComponent<EventBroker>();
         auto* uiObject = engine::GameObject::CreateWith<engine::ui::RectTransform>("UiController");
@@ -117,6 +134,14 @@ class RoadTest : public coretest::WorldTest {
     UiController* ui = nullptr;
     GameManager* gm = nullptr;
     std::vector<std::string> crashLines;
+    engine::device::TestAnalytics* analytics = nullptr;
+    // The analytics events sent so far with this name.
+    int Events(const std::string& name) const {
+        int n = 0;
+        for (const std::string& e : analytics->EventNames())
+            n += e == name ? 1 : 0;
+        return n;
+    }
 };
 
 }  // namespace roadtest

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/base/Errors.h"
 #include "engine/device/DesktopServices.h"
 #include "engine/device/Reachability.h"
+#include "engine/device/Registry.h"
+#include "engine/device/TestRemoteConfig.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -177,7 +180,7 @@ class NoInternetTest : public ScreensTest {
         watcher = g->AddComponent<PopupNoInternet>();
     }
     void TearDown() override {
-        TovaskRemoteConfig::ClearForTests();
+        TovaskRemoteConfig::Reset();
         ScreensTest::TearDown();
     }
     bool Frozen() const { return engine::Time::timeScale() == 0 && notice->activeSelf(); }
@@ -248,7 +251,12 @@ TEST_F(NoInternetTest, TheDesktopNetworkOfTheOfflineFlagAndScriptsIsWatched) {
 }
 
 TEST_F(NoInternetTest, WithTheRemoteSwitchOffTheWatcherStopsAfterItsFirstWait) {
-    TovaskRemoteConfig::SetBoolForTests("config_check_internet", false);
+    // The remote switch off, as an activated remote value.
+    auto remote = std::make_unique<engine::device::TestRemoteConfig>();
+    remote->values.SetFetched(engine::Json{{"config_check_internet", false}});
+    remote->values.Activate();
+    engine::device::Registry::Set<engine::device::IRemoteConfig>(std::move(remote));
+    TovaskRemoteConfig::InitSuccess = true;
     reachability->reachable = false;
     Step();
     StepSeconds(60);
@@ -256,7 +264,7 @@ TEST_F(NoInternetTest, WithTheRemoteSwitchOffTheWatcherStopsAfterItsFirstWait) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(reachability->queries.load(), 0);
     // Switched on again, it stays stopped: it ended for good.
-    TovaskRemoteConfig::ClearForTests();
+    TovaskRemoteConfig::Reset();
     StepSeconds(30);
     EXPECT_FALSE(notice->activeSelf());
 }
