@@ -5,6 +5,7 @@
 #include <string>
 
 #include "characters/CameraController.h"
+#include "characters/Character.h"
 #include "characters/FloatingJoyStick.h"
 #include "core/CharactersContainer.h"
 #include "core/CurrentGameState.h"
@@ -63,6 +64,13 @@ void GameManager::Awake() {
         auto* gm = GameManager::Instance();
         return gm ? gm->DataLevel.displayLevel : 1;
     });
+    // The footsteps sound by the player's role while a level has a player.
+    SoundManager::PlayerRole() = []() -> std::optional<Role> {
+        LevelManager* level = LevelManager::Instance();
+        Character* player = level ? level->Player() : nullptr;
+        if (!player) return std::nullopt;
+        return player->GetRole();
+    };
     if (auto* data = PlayerDataManager()) {
         Stats = data->GetStats();
         DataLevel = UpdateDataLevel(data->GetDataLevel());
@@ -81,6 +89,7 @@ void GameManager::OnDestroy() {
     if (instance_.get() == this) {
         CurrentGameState::SetProvider(nullptr);
         DisplayedLevel::SetProvider(nullptr);
+        SoundManager::PlayerRole() = nullptr;
     }
 }
 
