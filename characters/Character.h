@@ -1,0 +1,55 @@
+#pragma once
+// The actor for the player and every bot.
+// For now the least the match flow needs: the role, the flags the game states set, the
+// static death event and the operations the states call, which only keep their flags or do
+// nothing. The character feature replaces it.
+#include "core/BrokerEvent.h"
+#include "core/ICharacter.h"
+#include "core/Role.h"
+#include "engine/scene/Component.h"
+
+class SkinChanger;
+
+class Character : public engine::Component, public ICharacter {
+  public:
+    Role role = Role::Human;
+    bool isPlayer = false;
+    bool CanMove = true;
+    bool CanDie = true;
+    bool CanKill = true;
+    bool CanTurnToZombie = true;
+    bool CanMoveWhileAttack = false;
+    bool IsOutsider = false;
+    // Shown while the character is protected; none in this form.
+    engine::Ref<engine::GameObject> protectionBarrier;
+
+    // (victim, killer); the killer is null for a death with no killer.
+    static inline BrokerEvent<Character*, Character*> OnDie;
+
+    Role GetRole() const override { return role; }
+    bool IsPlayer() const override { return isPlayer; }
+    bool IsAlive() const { return isAlive; }
+
+    void SetRole(Role newRole) { role = newRole; }
+    // One frame of the character's own behaviour; counted only.
+    void DoRoleAction() { ++roleActionCount; }
+    void Attack() { ++attackCount; }
+    void Victory() { hasPosed = true; }
+    // Kills the character: false when it cannot die or is dead already.
+    bool Die(Character* killer);
+    void Revive() { isAlive = true; }
+    void Renew(bool /*isRenewRole*/) { isAlive = true; }
+    void BeginReTransform() {}
+    void EndReTransform() {}
+    void SetPerspective(bool /*isFirstPerson*/) {}
+    void SwitchWeapon() {}
+    SkinChanger* skinChanger() const;
+
+    // What the least form's operations did, for the tests of the match flow.
+    int roleActionCount = 0;
+    int attackCount = 0;
+    bool hasPosed = false;
+
+  private:
+    bool isAlive = true;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Hands out a character for a role and takes it back.
+// For now it makes a bare character object for each request (named after the role) and
+// destroys the ones returned; the spawning feature replaces it with the template table.
+#include "core/Role.h"
+
+class Character;
+
+class CharactersContainer {
+  public:
+    Character* GetCharacter(Role role, bool isPlayer);
+    void ReturnCharacter(Character* character);
+};

@@ -1,0 +1,147 @@
+#pragma once
+// The master scene of the match tests, built in code on a stepped clock with a fresh store:
+// the player data, the hub, the screens a match opens and the game manager, over a build
+// list of small test levels (2 bonus, 3 tutorial, 4..6 normal).
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/CrashSink.h"
+#include "core/EventBroker.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/PlayerDataManager.h"
+#include "core/UiController.h"
+#include "engine/base/Random.h"
+#include "engine/device/Registry.h"
+#include "engine/device/TestAdNetwork.h"
+#include "engine/device/TestAnalytics.h"
+#include "engine/device/TestRemoteConfig.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "services/GameService.h"
+#include "tests/core/common/CoreTestSupport.h"
+
+namespace roadtest {
+
+// Answers the queued numbers in turn, then 0.
+class QueueSource final : public engine::RandomSource {
+  public:
+    uint32_t NextU32() override {
+        if (values.empty()) return 0;
+        uint32_t v = values.front();
+        values.pop_front();
+        return v;
+    }
+    void Seed(uint64_t) override {}
+    std::deque<uint32_t> values;
+};
+
+class RoadTest : public coretest::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::Time::setTimeScale(1);
+        engine::Content::SetRoot(std::string(BOTCHASE_TEST_DATA_DIR) + "/content");
+        std::string pattern = (std::filesystem::temp_directory_path() / "botchase-road-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+        ASSERT_TRUE(engine::DataFolder::Set(folder_));
+        ASSERT_TRUE(engine::PlayerPrefs::Open(folder_));
+        engine::SceneManager::SetBuildList({"Scenes/None", "Scenes/None", "Scenes/Bonus", "Scenes/Tutorial",
+                                            "Scenes/Normal1", "Scenes/Normal2", "Scenes/Normal3"});
+        CrashSink::Set([this](std::string_view m) { crashLines.emplace_back(m); }, nullptr);
+        auto analyticsService = std::make_unique<engine::device::TestAnalytics>();
+        analytics = analyticsService.get();
+        engine::device::Registry::Set<engine::device::IAnalytics>(std::move(analyticsService));
+        engine::device::Registry::Set<engine::device::IRemoteConfig>(
+            std::make_unique<engine::device::TestRemoteConfig>());
+        engine::device::Registry::Set<engine::device::IAdNetwork>(
+            std::make_unique<engine::device::TestAdNetwork>());
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        CrashSink::Reset();
+        engine::device::Registry::Reset();
+        engine::Time::setTimeScale(1);
+        engine::PlayerPrefs::Close();
+        engine::DataFolder::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    // The master scene; the game manager loads the current level on the next frame.
+    void MakeMaster() {
+        engine::GameObject::Create("GameService")->AddComponent<GameService>();
+        Step();
+        analytics->FinishCheck(true);
+        Step();
+        data = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+        engine::GameObject::Create("EventBroker")->AddComponent<EventBroker>();
+        auto* uiObject = engine::GameObject::CreateWith<engine::ui::RectTransform>("UiController");
+        ui = uiObject->AddComponent<UiController>();
+        auto* win = engine::GameObject::CreateWith<engine::ui::RectTransform>("UiWin", uiObject->transform());
+        ui->UiWin = win->AddComponent<::UiWin>();
+        win->SetActive(false);
+        auto* lose =
+            engine::GameObject::CreateWith<engine::ui::RectTransform>("UiLose", uiObject->transform());
+        ui->UiLose = lose->AddComponent<::UiLose>();
+        lose->SetActive(false);
+        auto* pause =
+            engine::GameObject::CreateWith<engine::ui::RectTransform>("PauseButton", uiObject->transform());
+        ui->PauseButton = pause->AddComponent<engine::ui::Button>();
+        ui->Loading =
+            engine::GameObject::CreateWith<engine::ui::RectTransform>("Loading", uiObject->transform());
+        ui->CanvasController =
+            engine::GameObject::CreateWith<engine::ui::RectTransform>("Controls", uiObject->transform());
+        auto* gmObject = engine::GameObject::Create("GameManager");
+        gmObject->SetActive(false);
+        gm = gmObject->AddComponent<GameManager>();
+        gm->uiController = ui;
+        gm->bonusStartIndex = 2;
+        gm->tutorialStartIndex = 3;
+        gm->levelStartIndex = 4;
+        gm->loopLevelMin = 1;
+        gmObject->SetActive(true);
+    }
+    // Steps until the game manager has a level manager in LOBBY (at most 2 s).
+    bool WaitForLobby() {
+        for (int i = 0; i < 120; ++i) {
+            Step();
+            if (gm->CurrentLevelManager() && State() == GameState::LOBBY && !gm->IsLevelLoading) return true;
+        }
+        return false;
+    }
+    GameState State() const { return gm->GameStateController->CurrentGameState; }
+    LevelManager* Level() const { return gm->CurrentLevelManager(); }
+    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+    // The record as the next start reads it.
+    DataLevel Stored() const {
+        DataLevel record;
+        engine::FromJsonText(engine::PlayerPrefs::GetString("DataLevel", ""), record);
+        return record;
+    }
+
+    std::filesystem::path folder_;
+    PlayerDataManager* data = nullptr;
+    UiController* ui = nullptr;
+    GameManager* gm = nullptr;
+    std::vector<std::string> crashLines;
+    engine::device::TestAnalytics* analytics = nullptr;
+    // The analytics events sent so far with this name.
+    int Events(const std::string& name) const {
+        int n = 0;
+        for (const std::string& e : analytics->EventNames())
+            n += e == name ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace roadtest
