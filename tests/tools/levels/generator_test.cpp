@@ -268,7 +268,7 @@ TEST(Generator, WallsAreFewMergedBoxesThatCoverExactlyTheWallCells) {
         }
         if (name.rfind("Floor Den", 0) == 0) {
             ++den;
-            EXPECT_EQ((*r)[std::string(v::kMeshRendererMaterial)], "Materials/Level/Carpet");
+            EXPECT_EQ((*r)[std::string(v::kMeshRendererMaterial)], Json::array({"Materials/Level/Carpet"}));
         }
     }
     EXPECT_GE(hall, 1);
