@@ -42,6 +42,13 @@ struct FrameUniforms {
     const MaterialProperties* globals = nullptr;
 };
 
+// One corner of a coloured, textured triangle (UI canvases).
+struct ColorVertex {
+    Vec3 position{0};
+    Vec2 uv{0};
+    Color color;
+};
+
 struct DrawOverrides {
     const Material* material = nullptr;  // draw with this instead of the item's own
     int pass = 0;
@@ -62,6 +69,14 @@ class GraphicsBackend {
     virtual void DrawScreenQuad(const Vec4& rect, const Vec4& uvRect, const Material* material,
                                 const MaterialProperties* block, const Color& tint, int screenWidth,
                                 int screenHeight) = 0;
+    // Triangles (three vertices each) through viewProj onto the bound target: texture (null:
+    // the material's) times vertex colour times the material's colour (null material: the
+    // default sprite), alpha-blended over what is there, clipped to the scissor rectangle
+    // (target pixels: x, y, width, height). With depthTest they hide behind nearer geometry
+    // (world-space UI); they never write depth.
+    virtual void DrawTriangles(const ColorVertex* /*vertices*/, int /*count*/, const Material* /*material*/,
+                               Texture* /*texture*/, const Mat4& /*viewProj*/, const Vec4& /*scissor*/,
+                               bool /*depthTest*/) {}
     virtual void ForgetMesh(const Mesh* mesh) = 0;
     virtual void ForgetTexture(const Texture* texture) = 0;
     // RGBA8 of the screen, bottom row first.

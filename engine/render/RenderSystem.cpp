@@ -35,6 +35,7 @@ struct SystemState {
     std::vector<ScreenQuad> quads;
     RenderPassQueue queue;
     std::vector<RenderPass*> passes;
+    std::function<void(Camera&)> afterTransparents;
 };
 
 SystemState& S() {
@@ -181,6 +182,7 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
         ++stats.drawCalls;
         if (gpu) gpu->Draw(d, drawFrame, {});
     }
+    if (s.afterTransparents) s.afterTransparents(cam);
     RunPasses(ctx, data, static_cast<int>(RenderPassEvent::BeforeRenderingTransparents), 1 << 30);
     stats.drawCalls += ctx.drawCalls();
 }
@@ -207,6 +209,10 @@ const RenderStats& RenderSystem::stats() {
 void RenderSystem::QueueScreenQuad(const Vec4& rect, const Material* material, Texture* texture,
                                    const Color& tint, const Vec4& uvRect, const MaterialProperties* block) {
     S().quads.push_back({rect, uvRect, material, texture, tint, block});
+}
+
+void RenderSystem::SetAfterTransparents(std::function<void(Camera& camera)> hook) {
+    S().afterTransparents = std::move(hook);
 }
 
 void RenderSystem::RenderFrame() {

@@ -3,6 +3,7 @@
 // culls the renderers it sees (which sets Renderer::isVisible), runs the active pipeline's
 // passes around the opaque and transparent draws, and finally screen overlays are drawn.
 // With no backend (headless) the same steps run without drawing.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class Camera;
 class GraphicsBackend;
 class Material;
 class MaterialProperties;
@@ -35,6 +37,9 @@ class RenderSystem {
     static void QueueScreenQuad(const Vec4& rect, const Material* material, Texture* texture = nullptr,
                                 const Color& tint = Color::White(), const Vec4& uvRect = {0, 0, 1, 1},
                                 const MaterialProperties* block = nullptr);
+    // Called for every camera after its transparent draws, its target still bound (world-
+    // space UI drawn with the camera's depth). One hook; null removes it.
+    static void SetAfterTransparents(std::function<void(Camera& camera)> hook);
     static void Reset();
 };
 

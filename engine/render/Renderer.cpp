@@ -105,6 +105,19 @@ void Renderer::Reflect(Reflector& r) {
     r.Field("shadowCastingMode", shadowCastingMode);
     r.Field("receiveShadows", receiveShadows);
     r.Field("sortingOrder", sortingOrder);
+    // A colour set in content tints this renderer alone, as a property block on "_Color".
+    if (r.loading() && r.Has("color")) {
+        Color tint;
+        r.Field("color", tint);
+        block_.SetColor("_Color", tint);
+        hasBlock_ = true;
+    } else if (!r.loading() && hasBlock_) {
+        auto it = block_.colors().find(Shader::PropertyToID("_Color"));
+        if (it != block_.colors().end()) {
+            Color tint = it->second;
+            r.Field("color", tint);
+        }
+    }
 }
 
 }  // namespace engine

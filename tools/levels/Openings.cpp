@@ -120,7 +120,7 @@ Json SceneGenerator::ElevatorNode(const Elevator& e) {
     Add(n, back);
     Json lamp = B_.Object("CabinLight", {0, sh_ - 0.5, -half});
     Json l = B_.Component(v::kLight);
-    l[K(v::kLightType)] = K(v::kLightTypePoint);
+    l[K(v::kLightType)] = v::kLightTypePoint;
     l[K(v::kLightColor)] = SceneBuilder::Rgba(entry ? kEntryGreen : kExitRed);
     l[K(v::kLightIntensity)] = 0.8;
     l[K(v::kLightRange)] = 4;

@@ -43,7 +43,7 @@ Json SceneBuilder::Primitive(std::string_view name, std::string_view mesh, const
     filter[std::string(vocab::kMeshFilterMesh)] = std::string(mesh);
     Json renderer = Component(vocab::kMeshRenderer);
     renderer[std::string(vocab::kMeshRendererMaterial)] =
-        std::string(material.empty() ? vocab::kMaterialLit : material);
+        Json::array({std::string(material.empty() ? vocab::kMaterialLit : material)});
     renderer[std::string(vocab::kMeshRendererColor)] = Rgba(color);
     n["components"] = Json::array({filter, renderer});
     return n;

@@ -171,7 +171,7 @@ Json SceneGenerator::RadarCamera() {
 Json SceneGenerator::Sun() {
     Json n = B_.Object("Sun", {0, TopY() + 30, 0}, {50, -30, 0});
     Json l = B_.Component(v::kLight);
-    l[K(v::kLightType)] = K(v::kLightTypeDirectional);
+    l[K(v::kLightType)] = v::kLightTypeDirectional;
     l[K(v::kLightColor)] = SceneBuilder::Rgba({1.0, 0.97, 0.92});
     l[K(v::kLightIntensity)] = 0.45;
     AddComponent(n, l);

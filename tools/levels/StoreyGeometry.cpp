@@ -181,7 +181,7 @@ Json SceneGenerator::Lights(int s) {
                     hung.push_back(at);
                     Json n = B_.Object("Light " + std::to_string(i++), {X(col), Y(s) + sh_ - 0.35, Z(row)});
                     Json l = B_.Component(v::kLight);
-                    l[K(v::kLightType)] = K(v::kLightTypePoint);
+                    l[K(v::kLightType)] = v::kLightTypePoint;
                     l[K(v::kLightColor)] = SceneBuilder::Rgba(RoomOf(room).light);
                     l[K(v::kLightIntensity)] = 1.1;
                     l[K(v::kLightRange)] = SceneBuilder::R(range);

@@ -2,7 +2,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawItem.h"
@@ -69,6 +71,9 @@ struct GlBackend::Impl {
     std::array<Program, kKinds> programs;
     GLuint current = 0;
     GLuint emptyVao = 0;
+    GLuint triangleVao = 0, triangleVbo = 0;  // streamed ColorVertex data
+    size_t triangleCapacity = 0;              // bytes the buffer holds
+    Vec4 viewport{0};                         // of the bound target, where the scissor goes back to
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::unordered_map<const Texture*, GpuTexture> textures;
     int targetHeight = 0;
@@ -389,6 +394,8 @@ GlBackend::~GlBackend() {
         glDeleteTextures(1, &g.id);
     }
     glDeleteVertexArrays(1, &impl_->emptyVao);
+    if (impl_->triangleVao) glDeleteVertexArrays(1, &impl_->triangleVao);
+    if (impl_->triangleVbo) glDeleteBuffers(1, &impl_->triangleVbo);
     for (Program& p : impl_->programs)
         if (p.id) glDeleteProgram(p.id);
     glDeleteShader(impl_->vertexShader);
@@ -406,6 +413,7 @@ void GlBackend::SetTarget(RenderTexture* target, LoadAction load, const Vec4& vp
     auto w = static_cast<GLsizei>(vp.z + 0.5f), h = static_cast<GLsizei>(vp.w + 0.5f);
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
+    impl_->viewport = vp;
     glEnable(GL_SCISSOR_TEST);
     if (load == LoadAction::Clear) Clear(true, true, Color::Clear());
 }
@@ -501,6 +509,72 @@ void GlBackend::DrawScreenQuad(const Vec4& rect, const Vec4& uvRect, const Mater
     glUniform4f(p->u.quadUV, uvRect.x, uvRect.y, uvRect.z, uvRect.w);
     glBindVertexArray(m.emptyVao);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlBackend::DrawTriangles(const ColorVertex* vertices, int count, const Material* material,
+                              Texture* texture, const Mat4& viewProj, const Vec4& scissor, bool depthTest) {
+    Impl& m = *impl_;
+    if (count <= 0) return;
+    const Material& mat = material ? *material : *Material::DefaultSprite();
+    Program* p = m.Use(mat.kind());
+    if (!p) return;
+    FrameUniforms f;
+    f.projection = viewProj;
+    m.SetFrame(*p, f);
+    m.ApplyMaterial(*p, mat, mat.kind(), nullptr, nullptr, Color::White());
+    if (texture) {
+        glBindTexture(GL_TEXTURE_2D, m.TextureId(texture));
+        glUniform4f(p->u.mainST, 1, 1, 0, 0);
+    }
+    glUniform1i(p->u.mode, 0);
+    const Mat4 identity(1);
+    glUniformMatrix4fv(p->u.model, 1, GL_FALSE, glm::value_ptr(identity));
+    const Mat3 normal(1);
+    glUniformMatrix3fv(p->u.normalMat, 1, GL_FALSE, glm::value_ptr(normal));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (depthTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glScissor(static_cast<GLint>(scissor.x), static_cast<GLint>(scissor.y),
+              static_cast<GLsizei>(std::max(scissor.z, 0.f)), static_cast<GLsizei>(std::max(scissor.w, 0.f)));
+
+    if (!m.triangleVao) {
+        glGenVertexArrays(1, &m.triangleVao);
+        glGenBuffers(1, &m.triangleVbo);
+        glBindVertexArray(m.triangleVao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.triangleVbo);
+        const auto stride = static_cast<GLsizei>(sizeof(ColorVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(ColorVertex, position)));
+        glVertexAttrib3f(1, 0, 0, 1);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(ColorVertex, uv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(ColorVertex, color)));
+    }
+    glBindVertexArray(m.triangleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.triangleVbo);
+    const size_t bytes = static_cast<size_t>(count) * sizeof(ColorVertex);
+    if (bytes > m.triangleCapacity) {
+        m.triangleCapacity = std::max(bytes, m.triangleCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.triangleCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
+    glDrawArrays(GL_TRIANGLES, 0, count);
+
+    const Vec4& vp = m.viewport;
+    glScissor(static_cast<GLint>(vp.x), static_cast<GLint>(vp.y), static_cast<GLsizei>(vp.z + 0.5f),
+              static_cast<GLsizei>(vp.w + 0.5f));
     glEnable(GL_DEPTH_TEST);
 }
 

@@ -23,6 +23,8 @@ class GlBackend final : public GraphicsBackend {
     void DrawScreenQuad(const Vec4& rect, const Vec4& uvRect, const Material* material,
                         const MaterialProperties* block, const Color& tint, int screenWidth,
                         int screenHeight) override;
+    void DrawTriangles(const ColorVertex* vertices, int count, const Material* material, Texture* texture,
+                       const Mat4& viewProj, const Vec4& scissor, bool depthTest) override;
     void ForgetMesh(const Mesh* mesh) override;
     void ForgetTexture(const Texture* texture) override;
     bool ReadScreen(int width, int height, std::vector<uint8_t>& rgba) override;

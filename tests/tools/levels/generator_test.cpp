@@ -263,7 +263,8 @@ TEST(Generator, WallsAreFewMergedBoxesThatCoverExactlyTheWallCells) {
         if (name.rfind("Floor Hall", 0) == 0) {
             ++hall;
             EXPECT_EQ((*r)[std::string(v::kMeshRendererColor)], Json::array({0.063, 0.125, 0.188, 1.0}));
-            EXPECT_EQ((*r)[std::string(v::kMeshRendererMaterial)], v::kMaterialLit);
+            EXPECT_EQ((*r)[std::string(v::kMeshRendererMaterial)],
+                      Json::array({std::string(v::kMaterialLit)}));
         }
         if (name.rfind("Floor Den", 0) == 0) {
             ++den;

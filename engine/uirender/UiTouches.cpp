@@ -1,0 +1,42 @@
+#include "engine/uirender/UiTouches.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine::uirender {
+
+namespace {
+
+ui::PointerPhase PhaseOf(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began:
+            return ui::PointerPhase::Down;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            return ui::PointerPhase::Move;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            return ui::PointerPhase::Up;
+    }
+    return ui::PointerPhase::Move;
+}
+
+// Before the event system's own step (order 0) in the same phase.
+const bool kRegistered [[maybe_unused]] = [] {
+    World::Get().AddSystem(
+        FramePhase::UIEvents, "ui touches", [] { UiTouches::Feed(); }, -100);
+    return true;
+}();
+
+}  // namespace
+
+void UiTouches::Feed() {
+    const auto& touches = Input::touches();
+    if (touches.empty()) return;
+    ui::EventSystem& events = ui::EventSystem::Get();
+    for (const Touch& t : touches)
+        events.Feed(ui::PointerEvent{t.fingerId, t.position, PhaseOf(t.phase)});
+}
+
+}  // namespace engine::uirender

@@ -1,0 +1,14 @@
+#pragma once
+// Touches to UI pointer events: each frame, in FramePhase::UIEvents and before the event
+// system delivers, every touch of engine::Input becomes one pointer event with the finger id
+// as its pointer id. Began is a down, Moved and Stationary a move, Ended and Canceled an up
+// (a cancelled finger lets go of what it held).
+namespace engine::uirender {
+
+class UiTouches {
+  public:
+    // Feeds this frame's touches to the event system (the frame does this itself).
+    static void Feed();
+};
+
+}  // namespace engine::uirender
