@@ -243,6 +243,28 @@ TEST_F(MatchRoadTest, BurstWithTimeLeftBurstsNobodyAndAnUnloadedLevelStopsIt) {
     level->EndGame(LevelResult::Win);
     StepSeconds(1);
     EXPECT_TRUE(bot->IsAlive());
+
+    // At clock 0, the level unloaded in the middle of the burst: the routine finds its level
+    // gone and stops; the screen timer still opens the win screen.
+    gm->LoadLevel();
+    ASSERT_TRUE(WaitForLobby());
+    PlayToIngame();
+    level = Level();
+    std::vector<engine::Ref<Character>> bots;
+    for (int i = 0; i < 3; ++i) {
+        Character* b = gm->CharacterPool()->GetCharacter(Role::NextBot, false);
+        level->characters.push_back(b);
+        bots.push_back(b);
+    }
+    level->SetGameTime(0);
+    level->EndGame(LevelResult::Win);
+    StepSeconds(0.12);
+    EXPECT_FALSE(bots[0]->IsAlive());
+    gm->LoadLevel();
+    StepSeconds(0.5);
+    EXPECT_FALSE(bots[1]) << "returned with the level";
+    EXPECT_TRUE(ui->UiWin->IsShow());
+    ASSERT_TRUE(WaitForLobby());
 }
 
 TEST_F(MatchRoadTest, ShowRoleMovesOnInTheFrameThatPassesTwoSeconds) {
