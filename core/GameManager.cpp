@@ -55,6 +55,8 @@ void GameManager::Awake() {
     collectiblePool = std::make_unique<CollectibleContainer>();
     GameStateController = std::make_unique<GameFSM>(this);
     Profile = std::make_unique<::Profile>();
+    // Engine logging off in play; errors and what --log asked for still show.
+    engine::Log::SetEnabled(false);
     // The screens and the other subsystems read the phase and the displayed level from here.
     CurrentGameState::SetProvider([] {
         auto* gm = GameManager::Instance();
@@ -90,6 +92,7 @@ void GameManager::OnDestroy() {
         CurrentGameState::SetProvider(nullptr);
         DisplayedLevel::SetProvider(nullptr);
         SoundManager::PlayerRole() = nullptr;
+        engine::Log::SetEnabled(true);
     }
 }
 
