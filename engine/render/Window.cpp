@@ -77,11 +77,20 @@ bool Window::PumpEvents() {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     UpdateSize();
                     break;
+                // A minimised or unfocused window is an app in the background: paused.
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     World::Get().SetApplicationFocused(true);
+                    World::Get().SetApplicationPaused(false);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     World::Get().SetApplicationFocused(false);
+                    World::Get().SetApplicationPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    World::Get().SetApplicationPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    World::Get().SetApplicationPaused(false);
                     break;
                 default:
                     break;
