@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
@@ -39,7 +41,7 @@ TEST(AudioClip, DamagedOrForeignBytesAreRefusedWithAReason) {
 
 TEST(AudioClip, LoadsFromContentByPathAndABrokenFileGivesNull) {
     engine::World::Get().Reset();
-    const std::string root = ::testing::TempDir() + "/audio_content";
+    const std::string root = testsupport::TempPath("audio_content");
     std::filesystem::create_directories(root + "/Sounds");
     auto wav = AudioClip::MakeToneWav(0.25f, 660.f, 0.5f);
     std::ofstream(root + "/Sounds/Beep.wav", std::ios::binary)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <fstream>
 #include "RenderFixture.h"
 #include "engine/base/Random.h"
@@ -127,7 +129,7 @@ namespace {
 class ContentRenderTest : public RenderFixture {
   protected:
     std::string Root() {
-        std::string root = ::testing::TempDir() + "/render_content";
+        std::string root = testsupport::TempPath("render_content");
         std::filesystem::create_directories(root + "/Render");
         Content::SetRoot(root);
         Assets::Clear();

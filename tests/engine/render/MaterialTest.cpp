@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <stb_image_write.h>
 
 #include <fstream>
@@ -22,7 +24,7 @@ class MaterialTest : public RenderFixture {
   protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        root_ = ::testing::TempDir() + "/material_content";
+        root_ = testsupport::TempPath("material_content");
         std::filesystem::create_directories(root_ + "/Materials");
         std::filesystem::create_directories(root_ + "/Textures");
         const uint8_t px[2 * 2 * 4] = {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <fstream>
 
 #include "RenderFixture.h"
@@ -113,7 +115,7 @@ TEST_F(MeshFilterTest, SharedOwnNewAndContentMeshes) {
     EXPECT_EQ(fresh->vertexCount(), 0);
     EXPECT_EQ(f->sharedMesh(), fresh);
 
-    const std::string root = ::testing::TempDir() + "/mesh_content";
+    const std::string root = testsupport::TempPath("mesh_content");
     std::filesystem::create_directories(root + "/Meshes");
     std::ofstream(root + "/Meshes/Cone.json")
         << R"({"type": "Mesh", "vertices": [[0,0,0],[0,1,0],[1,0,0]], "triangles": [0,1,2]})";

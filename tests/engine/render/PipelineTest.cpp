@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <fstream>
 
 #include "RenderFixture.h"
@@ -94,7 +96,7 @@ TEST_F(PipelineTest, VisibilityFollowsCullingAndLayers) {
 }
 
 TEST_F(PipelineTest, EyeFeatureFromContentRedrawsItsLayer) {
-    const std::string root = ::testing::TempDir() + "/pipeline_content";
+    const std::string root = testsupport::TempPath("pipeline_content");
     std::filesystem::create_directories(root + "/Render");
     std::ofstream(root + "/Render/EyeMaterial.json")
         << R"({"type": "Material", "shader": "Solid", "zTest": "Always"})";

@@ -2,6 +2,8 @@
 // pixel colours where each part of the scene must show.
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -65,7 +67,7 @@ class ScreenshotTest : public ::testing::Test {
             if (i + 1 < n) window_->Swap();
         }
         ASSERT_TRUE(window_->ReadPixels(pixels_, w_, h_));
-        std::string out = ::testing::TempDir() + "/render_test_scene.png";
+        std::string out = testsupport::TempPath("render_test_scene") + ".png";
         WritePng(out, pixels_, w_, h_);
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <stb_image_write.h>
 
 #include <fstream>
@@ -73,7 +75,7 @@ TEST(Texture2DTest, BrokenBytesAreRefused) {
 class PictureContentTest : public RenderFixture {};
 
 TEST_F(PictureContentTest, AJpegUnderAPngNameLoadsByItsContent) {
-    const std::string root = ::testing::TempDir() + "/picture_content";
+    const std::string root = testsupport::TempPath("picture_content");
     std::filesystem::create_directories(root);
     auto jpeg = Encode(16, 16, true);
     std::ofstream(root + "/SavedIcon.png", std::ios::binary)

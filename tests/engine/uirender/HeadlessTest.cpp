@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Sprites.h"
 #include "engine/uirender/UiRenderer.h"
+#include "tests/support/TempPath.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -23,7 +24,7 @@ class HeadlessTest : public UiWorld {
     void SetUp() override {
         UiWorld::SetUp();
         savedRoot_ = engine::Content::Root();
-        root_ = std::filesystem::path(::testing::TempDir()) / "uirender_content";
+        root_ = std::filesystem::path(testsupport::TempPath("uirender_content"));
         std::filesystem::create_directories(root_ / "Pictures");
         // A 40x20 picture.
         std::vector<uint8_t> px(40 * 20 * 4, 255);

@@ -5,6 +5,8 @@
 // another.
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -62,7 +64,7 @@ class UiScreenshotTest : public UiWorld {
     void SetUp() override {
         UiWorld::SetUp();
         savedRoot_ = Content::Root();
-        auto root = std::filesystem::path(::testing::TempDir()) / "uirender_screenshot_content";
+        auto root = std::filesystem::path(testsupport::TempPath("uirender_screenshot_content"));
         std::filesystem::create_directories(root / "Pictures");
         WriteHalves(root / "Pictures" / "Halves.png", 8);
         WriteHalves(root / "Pictures" / "WideHalves.png", 16);
