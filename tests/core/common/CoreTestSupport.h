@@ -2,6 +2,7 @@
 // Shared pieces of the game-core tests: a log recorder and a world on a stepped clock.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,19 @@
 #include "engine/time/Time.h"
 
 namespace coretest {
+
+// Answers the queued numbers in turn, then 0.
+class QueueSource final : public engine::RandomSource {
+  public:
+    uint32_t NextU32() override {
+        if (values.empty()) return 0;
+        uint32_t v = values.front();
+        values.pop_front();
+        return v;
+    }
+    void Seed(uint64_t) override {}
+    std::deque<uint32_t> values;
+};
 
 // Records every log line written while it lives.
 class LogRecorder {

@@ -23,18 +23,7 @@
 
 namespace screenstest {
 
-// Answers the queued numbers in turn, then 0.
-class QueueSource final : public engine::RandomSource {
-  public:
-    uint32_t NextU32() override {
-        if (values.empty()) return 0;
-        uint32_t v = values.front();
-        values.pop_front();
-        return v;
-    }
-    void Seed(uint64_t) override {}
-    std::deque<uint32_t> values;
-};
+using QueueSource = coretest::QueueSource;
 
 class ScreensTest : public coretest::WorldTest {
   protected:
