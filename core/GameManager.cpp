@@ -7,6 +7,7 @@
 #include "characters/CameraController.h"
 #include "characters/Character.h"
 #include "characters/FloatingJoyStick.h"
+#include "characters/RoleData.h"
 #include "core/CharactersContainer.h"
 #include "core/CurrentGameState.h"
 #include "core/DataLevelText.h"
@@ -340,6 +341,7 @@ void GameManager::Reflect(engine::Reflector& r) {
     r.Field("uiController", uiController);
     r.Field("mainCamera", mainCamera);
     r.Field("humanLevelDifficulty", humanLevelDifficulty);
+    r.Field("roleDatas", roleDatas);
     r.Field("zombieLevelDifficulty", zombieLevelDifficulty);
     r.Field("coinInitial", coinInitial);
     r.Field("coinIncrease", coinIncrease);

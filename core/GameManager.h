@@ -23,6 +23,7 @@ class CameraController;
 class CharactersContainer;
 class CollectibleContainer;
 class LevelManager;
+class RoleData;
 class PlayerDataManager;
 class UiController;
 namespace engine {
@@ -44,6 +45,8 @@ class GameManager : public engine::Component {
     engine::Ref<CameraController> mainCamera;
     engine::Ref<LevelDifficulty> humanLevelDifficulty;
     engine::Ref<LevelDifficulty> zombieLevelDifficulty;
+    // Per-role data, indexed by the Role's value.
+    std::vector<engine::Ref<RoleData>> roleDatas;
     int coinInitial = 50;
     int coinIncrease = 50;
     // Values copied into the record's levelCountToBonus.

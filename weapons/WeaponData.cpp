@@ -1,0 +1,34 @@
+#include "weapons/WeaponData.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER_ASSET(GunData)
+ENGINE_REGISTER_ASSET(ConeFOVData)
+ENGINE_REGISTER_ASSET(ZombieRangeData)
+ENGINE_REGISTER_ASSET(EmptyData)
+
+void GunData::Reflect(engine::Reflector& r) {
+    RoleData::Reflect(r);
+    r.Field("range", range);
+    r.Field("magazine", magazine);
+    r.Field("loadBulletSpeed", loadBulletSpeed);
+    r.Field("damage", damage);
+    r.Field("accuracy", accuracy);
+    r.Field("fireWithScope", fireWithScope);
+}
+
+void ConeFOVData::Reflect(engine::Reflector& r) {
+    RoleData::Reflect(r);
+    r.Field("fov", fov);
+    r.Field("viewDistance", viewDistance);
+    r.Field("rayCount", rayCount);
+    r.Field("attackRangeScale", attackRangeScale);
+    r.Field("damage", damage);
+}
+
+void ZombieRangeData::Reflect(engine::Reflector& r) {
+    RoleData::Reflect(r);
+    r.Field("range", range);
+    r.Field("loadBulletSpeed", loadBulletSpeed);
+    r.Field("damage", damage);
+}
