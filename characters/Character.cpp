@@ -1,6 +1,9 @@
 #include "characters/Character.h"
 
+#include "characters/PetController.h"
 #include "characters/SkinChanger.h"
+#include "core/PrefabStorage.h"
+#include "engine/scene/Content.h"
 #include "engine/scene/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(Character)
@@ -14,4 +17,22 @@ bool Character::Die(Character* killer) {
 
 SkinChanger* Character::skinChanger() const {
     return GetComponent<SkinChanger>();
+}
+
+void Character::InitPet(int id) {
+    PetController* pet = petController.get();
+    if (pet && pet->id == id) return;
+    if (pet) engine::Object::Destroy(pet->gameObject());
+    petController = nullptr;
+    PrefabStorage* store = PrefabStorage::Instance();
+    if (id != -1 && store && id >= 0 && id < static_cast<int>(store->Pets.size()) &&
+        store->Pets[static_cast<size_t>(id)]) {
+        engine::GameObject* copy = engine::Instantiate(store->Pets[static_cast<size_t>(id)].get());
+        if (copy) petController = copy->GetComponent<PetController>();
+        if (petController) petController->id = id;
+    }
+    if (petController) {
+        petController->Init(this);
+        petController->gameObject()->SetActive(gameObject()->activeInHierarchy());
+    }
 }

@@ -8,6 +8,7 @@
 #include "core/Role.h"
 #include "engine/scene/Component.h"
 
+class PetController;
 class SkinChanger;
 
 class Character : public engine::Component, public ICharacter {
@@ -44,6 +45,13 @@ class Character : public engine::Component, public ICharacter {
     void SetPerspective(bool /*isFirstPerson*/) {}
     void SwitchWeapon() {}
     SkinChanger* skinChanger() const;
+
+    // What the look and the pet ask of a character.
+    float roleSpeed = 0;
+    float Speed() const { return roleSpeed > 0 ? roleSpeed : 0; }
+    // Gives the character the pet template of that id (-1: none); the pet follows it.
+    void InitPet(int id);
+    engine::Ref<PetController> petController;
 
     // What the least form's operations did, for the tests of the match flow.
     int roleActionCount = 0;

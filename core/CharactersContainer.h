@@ -9,5 +9,8 @@ class Character;
 class CharactersContainer {
   public:
     Character* GetCharacter(Role role, bool isPlayer);
+    // The character the shop and the equip operations re-dress; none in this form.
+    Character* GetCharacter(bool isPlayer) { return isPlayer ? player : nullptr; }
+    Character* player = nullptr;
     void ReturnCharacter(Character* character);
 };

@@ -11,6 +11,7 @@
 #include "core/CharactersContainer.h"
 #include "core/CurrentGameState.h"
 #include "core/DataLevelText.h"
+#include "core/DataTextureSkin.h"
 #include "core/DisplayedLevel.h"
 #include "core/EventBroker.h"
 #include "core/LevelManager.h"
@@ -358,6 +359,7 @@ void GameManager::Reflect(engine::Reflector& r) {
     r.Field("playerChanceToBeZombie", playerChanceToBeZombie);
     r.Field("fxWinPrefab", fxWinPrefab);
     r.Field("objFxWin", objFxWin);
+    r.Field("dataTextureSkin", dataTextureSkin);
 }
 
 void GameManager::RegisterMethods(engine::MethodTable& t) {

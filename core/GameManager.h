@@ -22,6 +22,7 @@
 class CameraController;
 class CharactersContainer;
 class CollectibleContainer;
+class DataTextureSkin;
 class LevelManager;
 class RoleData;
 class PlayerDataManager;
@@ -68,6 +69,8 @@ class GameManager : public engine::Component {
     // The win effect: a template, and an optional kept instance that is moved instead.
     engine::Ref<engine::GameObject> fxWinPrefab;
     engine::Ref<engine::GameObject> objFxWin;
+    // The skin textures of the look.
+    engine::Ref<::DataTextureSkin> dataTextureSkin;
 
     // ---- run-time state ----
     engine::Ref<LevelManager> currentLevelManager;

@@ -147,7 +147,13 @@ void LevelManager::SpawnCharacters(Role role) {
         const auto& start = EnumUti::IsHuman(role) ? characterPositions.front() : characterPositions.back();
         SetUpCharacter(character, start.position);
     }
-    if (auto* skin = character->skinChanger()) skin->ChangeWeapon(playerWeaponIndex);
+    if (auto* skin = character->skinChanger()) {
+        // -1: no model forced, the role's own draw.
+        if (playerWeaponIndex < 0)
+            skin->ChangeWeapon(role);
+        else
+            skin->ChangeWeapon(playerWeaponIndex, role);
+    }
     character->SetRole(role);
     characters.push_back(character);
 }

@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "characters/Character.h"
+#include "characters/SkinChanger.h"
+#include "core/CharactersContainer.h"
+#include "core/GameManager.h"
 #include "core/Helper.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -158,18 +162,18 @@ void PlayerDataManager::SetIdEquipSkin(TypeEquipment type, int id) {
     }
 }
 
-void PlayerDataManager::RefreshPlayerLook(TypeEquipment type, int /*id*/) {
-    switch (type) {
-        case TypeEquipment::HAT:
-        case TypeEquipment::SKIN:
-        case TypeEquipment::PET:
-            // The character container and the player's look and pet come with the characters;
-            // until then there is no player to re-dress.
-            throw std::runtime_error("no player character yet");
-        case TypeEquipment::SKILL:
-        case TypeEquipment::COIN:
-            break;
+void PlayerDataManager::RefreshPlayerLook(TypeEquipment type, int id) {
+    if (type != TypeEquipment::HAT && type != TypeEquipment::SKIN && type != TypeEquipment::PET) return;
+    GameManager* gm = GameManager::Instance();
+    Character* player = gm && gm->CharacterPool() ? gm->CharacterPool()->GetCharacter(true) : nullptr;
+    if (!player) throw std::runtime_error("no player character yet");
+    if (type == TypeEquipment::PET) {
+        player->InitPet(id);
+        return;
     }
+    SkinChanger* look = player->GetComponent<SkinChanger>();
+    if (!look) throw std::runtime_error("the player character has no look");
+    look->Init(true);
 }
 
 int PlayerDataManager::GetNumberWatchVideoSkin(TypeEquipment type, int id) const {
