@@ -21,6 +21,7 @@
 
 class CameraController;
 class CharactersContainer;
+class Collectible;
 class CollectibleContainer;
 class LevelManager;
 class RoleData;
@@ -68,6 +69,8 @@ class GameManager : public engine::Component {
     // The win effect: a template, and an optional kept instance that is moved instead.
     engine::Ref<engine::GameObject> fxWinPrefab;
     engine::Ref<engine::GameObject> objFxWin;
+    // The pick-up templates the pick-up pool makes new pick-ups from, matched by definition.
+    std::vector<engine::Ref<Collectible>> collectiblePrefabs;
 
     // ---- run-time state ----
     engine::Ref<LevelManager> currentLevelManager;
@@ -88,6 +91,7 @@ class GameManager : public engine::Component {
     LevelManager* CurrentLevelManager() const;
     CharactersContainer* CharacterPool() const { return characterPool.get(); }
     CollectibleContainer* CollectiblePool() const { return collectiblePool.get(); }
+    const std::vector<engine::Ref<Collectible>>& CollectiblePrefabs() const { return collectiblePrefabs; }
     int CurrentLevel() const { return DataLevel.level; }
     bool IsRandomScaleLevel() const { return DataLevel.displayLevel >= randomScaleLevelMin; }
     ::PlayerDataManager* PlayerDataManager() const;
