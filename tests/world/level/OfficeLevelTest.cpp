@@ -367,3 +367,25 @@ TEST_F(OfficeLevelTest, ASavedQuestOutsideTheListIsChosenAfreshWithALogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OfficeLevelTest, ARevivedPlayerSeesTheQuestAgain) {
+    OpenOffice();
+    ScriptedQuest* quest = InstallScriptedQuest(10);
+    Play(Role::Human);
+    ASSERT_TRUE(quest->gameObject()->activeSelf());
+    Level()->EndGame(LevelResult::Lose);
+    StepSeconds(0.6);
+    EXPECT_FALSE(quest->gameObject()->activeSelf());
+    gm->Revive();
+    EXPECT_TRUE(quest->gameObject()->activeSelf());
+    // An index outside the list hides and shows nothing, and quitting still works.
+    quests->currentQuest = 42;
+    quests->Hide();
+    quests->Show();
+    gm->QuitLevel();
+    EXPECT_TRUE(quest->gameObject()->activeSelf());
+}
+
+}  // namespace
