@@ -71,7 +71,7 @@ void EndgameAction::OnEnter() {
 
 engine::Routine EndgameAction::HideQuestPanel() {
     co_await Yielders::Get(ScreenDelay);
-    SideQuestManager::Hide();
+    if (auto* quests = SideQuestManager::Instance()) quests->Hide();
 }
 
 engine::Routine EndgameAction::OpenScreen(bool isWin, int gold) {

@@ -27,6 +27,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "services/Analytics.h"
+#include "world/Collectible.h"
 #include "world/CollectibleContainer.h"
 #include "world/SideQuestManager.h"
 
@@ -180,7 +181,7 @@ void GameManager::Resume() {
 
 void GameManager::QuitLevel() {
     engine::Time::setTimeScale(1);
-    SideQuestManager::Hide();
+    if (auto* quests = SideQuestManager::Instance()) quests->Hide();
     OnLevelEnd.Invoke(LevelResult::Lose);
     LoadLevel();
 }
@@ -360,6 +361,7 @@ void GameManager::Reflect(engine::Reflector& r) {
     r.Field("fxWinPrefab", fxWinPrefab);
     r.Field("objFxWin", objFxWin);
     r.Field("dataTextureSkin", dataTextureSkin);
+    r.Field("collectiblePrefabs", collectiblePrefabs);
 }
 
 void GameManager::RegisterMethods(engine::MethodTable& t) {

@@ -21,6 +21,7 @@
 
 class CameraController;
 class CharactersContainer;
+class Collectible;
 class CollectibleContainer;
 class DataTextureSkin;
 class LevelManager;
@@ -71,6 +72,8 @@ class GameManager : public engine::Component {
     engine::Ref<engine::GameObject> objFxWin;
     // The skin textures of the look.
     engine::Ref<::DataTextureSkin> dataTextureSkin;
+    // The pick-up templates the pick-up pool makes new pick-ups from, matched by definition.
+    std::vector<engine::Ref<Collectible>> collectiblePrefabs;
 
     // ---- run-time state ----
     engine::Ref<LevelManager> currentLevelManager;
@@ -91,6 +94,7 @@ class GameManager : public engine::Component {
     LevelManager* CurrentLevelManager() const;
     CharactersContainer* CharacterPool() const { return characterPool.get(); }
     CollectibleContainer* CollectiblePool() const { return collectiblePool.get(); }
+    const std::vector<engine::Ref<Collectible>>& CollectiblePrefabs() const { return collectiblePrefabs; }
     int CurrentLevel() const { return DataLevel.level; }
     bool IsRandomScaleLevel() const { return DataLevel.displayLevel >= randomScaleLevelMin; }
     ::PlayerDataManager* PlayerDataManager() const;

@@ -30,6 +30,7 @@
 #include "world/Collectible.h"
 #include "world/CollectibleContainer.h"
 #include "world/SideQuestManager.h"
+#include "world/WorldAPI.h"
 
 ENGINE_REGISTER_COMPONENT(LevelManager)
 
@@ -125,7 +126,8 @@ void LevelManager::StartLevel() {
     SpawnCharacters(playerRole);
     if (rulesController) rulesController->Init();
     StartCoroutine(WeaponSpawnRoutine(LevelDifficulty ? LevelDifficulty->WeaponSpawnTime() : 0.f));
-    if (DisplayedLevel::Get() > 1) SideQuestManager::DelayInit();
+    if (DisplayedLevel::Get() > 1)
+        if (auto* quests = SideQuestManager::Instance()) quests->DelayInit();
     timeShowAd = 0;
     turnShowAd = 0;
     if (auto* broker = EventBroker::Instance()) broker->EmitStartLevelEvent();
@@ -292,4 +294,5 @@ void LevelManager::Reflect(engine::Reflector& r) {
     r.Field("characterPositions", characterPositions);
     r.Field("weaponPickerManager", weaponPickerManager);
     r.Field("rulesController", rulesController);
+    r.Field("worldAPI", worldAPI);
 }

@@ -17,6 +17,9 @@ class Character;
 class Collectible;
 class RulesManager;
 class WeaponPickerManager;
+namespace Dorvek::WorldAPI {
+class WorldAPI;
+}
 
 // A role the level offers, and how many.
 struct CharacterProperty {
@@ -59,6 +62,8 @@ class LevelManager : public engine::Component {
     std::vector<CharacterPosition> characterPositions;
     engine::Ref<::WeaponPickerManager> weaponPickerManager;
     engine::Ref<RulesManager> rulesController;
+    // The level's rooms and spawn points.
+    engine::Ref<Dorvek::WorldAPI::WorldAPI> worldAPI;
 
     // ---- run-time state ----
     engine::Ref<Character> player;

@@ -1,11 +1,54 @@
 #pragma once
-// Chooses, saves and shows a level's side quest.
-// For now its two calls from the match flow, counted only; the side-quest feature replaces it.
-class SideQuestManager {
-  public:
-    static void DelayInit() { ++delayInitCount; }
-    static void Hide() { ++hideCount; }
+// Chooses, remembers, starts, hides and shows the level's side quest. The quest is chosen once
+// per level start: a remembered quest ("OldQuest") comes back; otherwise battle royale gets 7,
+// displayed levels 1, 2, 3 and 5 get 9, 10, 3 and 2, and every other level draws from the pool
+// 0, 4, 6, 1, 3 without repetition. The index is saved before the quest starts, so a lost or
+// quit level replays the same quest. A revive shows the quest again.
+#include <vector>
 
-    static inline int delayInitCount = 0;
-    static inline int hideCount = 0;
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+class SideQuest;
+namespace engine {
+class MethodTable;
+class Transform;
+}  // namespace engine
+
+class SideQuestManager : public engine::Component {
+  public:
+    // The first manager created; a later one destroys its own object.
+    static SideQuestManager* Instance() { return instance_.get(); }
+
+    std::vector<engine::Ref<SideQuest>> quests;
+    std::vector<int> excludeQuests;
+    int currentQuest = 0;
+    engine::Ref<engine::Transform> beginTween;
+    engine::Ref<engine::Transform> endTween;
+
+    // Init after 3.6 s of game time.
+    void DelayInit();
+    // Chooses (or takes the remembered) quest, saves it, starts it and animates the panel in.
+    void Init();
+    int GetNewQuest();
+    int GetExcludeQuest();
+    // Deactivate / reactivate the current quest's object; nothing for an index outside the list.
+    void Hide();
+    void Show();
+
+    static constexpr float InitDelay = 3.6f;
+    static constexpr int BattleRoyaleQuest = 7;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Reflect(engine::Reflector& r) override;
+    static void RegisterMethods(engine::MethodTable& t);
+
+  private:
+    engine::Routine DelayInitRoutine();
+    SideQuest* QuestAt(int index) const;
+    void AnimatePanel();
+    bool HasQuest(int index) const { return index >= 0 && index < static_cast<int>(quests.size()); }
+    static inline engine::Ref<SideQuestManager> instance_;
 };

@@ -96,8 +96,10 @@ Json SceneGenerator::Closet(const HidingSpot& h, int index) {
     auto rotor = [&](const std::string& name, double x, double sign) {
         Json r = B_.Object(name, {x, 0, half});
         Layer(r, v::kLayerDoor);
+        // The two leaves overlap a little at the middle: a bot's search ray aimed at a player
+        // hidden dead centre must not pass between them.
         Json leaf = B_.Primitive("Leaf", v::kMeshCube, {sign * half / 2, tall / 2, 0},
-                                 {half - 0.01, tall - 0.06, 0.04}, {0.62, 0.42, 0.26});
+                                 {half + 0.01, tall - 0.06, 0.04}, {0.62, 0.42, 0.26});
         Layer(leaf, v::kLayerDoor);
         B_.AddBoxCollider(leaf);
         Add(r, leaf);

@@ -1,0 +1,69 @@
+#pragma once
+// Hiding spots: closets and toy boxes. Within reach of the player the hide button shows; the
+// hide press closes the leaves, seats and freezes the player and moves it into the spot, and
+// the player counts as hidden half a second later; the reveal press stands it up again where
+// it is. Looking at a closed spot (nobody hiding) opens its leaves.
+#include "characters/IOpenable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+class LevelManager;
+namespace engine {
+class Transform;
+}
+
+class HidingSpotController : public engine::Component, public IOpenable {
+  public:
+    bool IsOpen = false;
+    bool IsHiding = false;
+    bool IsInteractive = false;
+    engine::Ref<LevelManager> levelManager;
+
+    void Start() override;
+    void Update() override;
+    void OpenDoor(const engine::RaycastHit& hit) override;
+    void CloseDoor();
+    // What the hide and reveal presses do while the player is in reach.
+    void HidePlayer();
+    void RevealPlayer();
+
+    static constexpr float MoveInSeconds = 0.5f;
+    static constexpr float HiddenDelay = 0.5f;
+    static constexpr float OpenSeconds = 1;
+    static constexpr float CloseSeconds = 0.5f;
+
+  protected:
+    // Squared reach in the ground plane.
+    virtual float SquaredReach() const = 0;
+    // The leaves' turn: +1 opens, -1 closes.
+    virtual void TurnLeaves(float direction, float seconds) = 0;
+
+  private:
+    void ShowHideButton(bool shown);
+    engine::TimerHandle hiddenCall;
+};
+
+class ClosetController : public HidingSpotController {
+  public:
+    engine::Ref<engine::Transform> RotorA;
+    engine::Ref<engine::Transform> RotorB;
+    static constexpr float Reach = 20;
+    static constexpr float LeafAngle = 100;
+    void Reflect(engine::Reflector& r) override;
+
+  protected:
+    float SquaredReach() const override { return Reach; }
+    void TurnLeaves(float direction, float seconds) override;
+};
+
+class ToyBoxController : public HidingSpotController {
+  public:
+    engine::Ref<engine::Transform> Rotor;
+    static constexpr float Reach = 10;
+    static constexpr float LidAngle = 90;
+    void Reflect(engine::Reflector& r) override;
+
+  protected:
+    float SquaredReach() const override { return Reach; }
+    void TurnLeaves(float direction, float seconds) override;
+};

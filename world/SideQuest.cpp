@@ -1,0 +1,64 @@
+#include "world/SideQuest.h"
+
+#include "core/EventBroker.h"
+#include "core/PlayerDataManager.h"
+#include "core/SoundManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "services/AdManager.h"
+
+ENGINE_REGISTER_COMPONENT(SideQuest)
+ENGINE_REGISTER_COMPONENT(NoQuest)
+
+void SideQuest::Start() {
+    if (btnSkip) skipListener = btnSkip->onClick.AddListener([this] { OnCliccBtnSkip(); });
+}
+
+void SideQuest::OnDestroy() {
+    if (btnSkip && skipListener) btnSkip->onClick.RemoveListener(skipListener);
+    skipListener = {};
+}
+
+void SideQuest::SetSkipButtonActive(bool active) {
+    if (btnSkip) btnSkip->gameObject()->SetActive(active);
+}
+
+void SideQuest::Init() {
+    gameObject()->SetActive(true);
+    SetSkipButtonActive(true);
+}
+
+void SideQuest::CompleteQuest() {
+    SetSkipButtonActive(false);
+    if (auto* data = PlayerDataManager::Instance()) data->ClearLastQuest();
+    if (auto* sound = SoundManager::Instance()) sound->PlayMissionSucessSound();
+}
+
+void SideQuest::OnCliccBtnSkip() {
+    using TovaskTeam::Sdk::Services::Ads::AdManager;
+    AdManager* ads = AdManager::Instance();
+    if (!ads) {
+        engine::Log::Warning("skip quest: no advertisement layer; the quest is not skipped");
+        return;
+    }
+    engine::Ref<SideQuest> self = this;
+    auto status = ads->ShowAdsReward(
+        [self](int) {
+            if (SideQuest* quest = self.get()) quest->CompleteQuest();
+        },
+        SkipPlacement, true);
+    AdManager::ShowStatusMessage(status);
+}
+
+void SideQuest::Reflect(engine::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("btnSkip", btnSkip);
+}
+
+void NoQuest::Init() {
+    SideQuest::Init();
+    SetSkipButtonActive(false);
+    if (auto* broker = EventBroker::Instance()) broker->EmitSideQuestCompleteEvent();
+    if (auto* data = PlayerDataManager::Instance()) data->ClearLastQuest();
+}

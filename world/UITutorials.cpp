@@ -1,0 +1,24 @@
+#include "world/UITutorials.h"
+
+#include "core/DisplayedLevel.h"
+#include "core/EventBroker.h"
+#include "core/LevelManager.h"
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(UITutorials)
+
+void UITutorials::Start() {
+    if (auto* broker = EventBroker::Instance())
+        broker->OnEnterIngameState.AddListener(this, [this] { OnEnterIngame(); });
+}
+
+void UITutorials::OnDestroy() {
+    if (auto* broker = EventBroker::Instance()) broker->OnEnterIngameState.RemoveListeners(this);
+}
+
+void UITutorials::OnEnterIngame() {
+    LevelManager* level = LevelManager::Instance();
+    if (!level || DisplayedLevel::Get() != 1 || closedFor.get() == level) return;
+    closedFor = level;
+    if (auto* broker = EventBroker::Instance()) broker->EmitTurnOffFPSTuts();
+}
