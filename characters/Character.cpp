@@ -1,5 +1,6 @@
 #include "characters/Character.h"
 
+#include "characters/PerspectiveCamera.h"
 #include "characters/SkinChanger.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -14,4 +15,10 @@ bool Character::Die(Character* killer) {
 
 SkinChanger* Character::skinChanger() const {
     return GetComponent<SkinChanger>();
+}
+
+void Character::SetPerspective(Perspective perspective) {
+    PerspectiveCamera* eye = perspectiveCamera.get();
+    if (!eye) eye = GetComponentInChildren<PerspectiveCamera>(true);
+    if (eye) eye->SetPerspective(perspective);
 }
