@@ -2,6 +2,7 @@
 
 #include "characters/Character.h"
 #include "characters/PerspectiveCamera.h"
+#include "core/DisplayedLevel.h"
 #include "core/EnumUti.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
@@ -164,9 +165,7 @@ void CameraController::LosePullBack() {
     if (state == CameraState::ThirdPerson_MovingOut) return;
     state = CameraState::ThirdPerson_MovingOut;
     Character* t = target.get();
-    GameManager* gm = GameManager::Instance();
-    int displayLevel = gm ? gm->DataLevel.displayLevel : 1;
-    float height = displayLevel <= 2 ? 9.5f : (EnumUti::IsHuman(t->GetRole()) ? 6.5f : 7.f);
+    float height = DisplayedLevel::Get() <= 2 ? 9.5f : (EnumUti::IsHuman(t->GetRole()) ? 6.5f : 7.f);
     engine::Vec3 end =
         PullBackPoint(t->transform()->position(), positionOffsetIngame, glm::length(positionOffsetIngame));
     engine::tween::Rotate(transform(), engine::Vec3(50, 0, 0), 0.1f);

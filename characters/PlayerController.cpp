@@ -4,9 +4,9 @@
 
 #include "characters/Character.h"
 #include "characters/TouchButton.h"
+#include "core/DisplayedLevel.h"
 #include "core/EnumUti.h"
 #include "core/EventBroker.h"
-#include "core/GameManager.h"
 #include "core/Yielders.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
@@ -49,8 +49,7 @@ void PlayerController::OnEnable() {
     }
     ShowObject(InvisibleButton, true);
     ShowObject(VisionButton, true);
-    GameManager* gm = GameManager::Instance();
-    bool later = gm && gm->DataLevel.displayLevel > 1;
+    bool later = DisplayedLevel::Get() > 1;
     if (Radar) Radar->SetActive(later);
     if (later) HideJumpTuts();
 }
