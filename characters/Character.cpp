@@ -1,5 +1,6 @@
 #include "characters/Character.h"
 
+#include "characters/PerspectiveCamera.h"
 #include "characters/PetController.h"
 #include "characters/SkinChanger.h"
 #include "core/PrefabStorage.h"
@@ -35,4 +36,10 @@ void Character::InitPet(int id) {
         petController->Init(this);
         petController->gameObject()->SetActive(gameObject()->activeInHierarchy());
     }
+}
+
+void Character::SetPerspective(Perspective perspective) {
+    PerspectiveCamera* eye = perspectiveCamera.get();
+    if (!eye) eye = GetComponentInChildren<PerspectiveCamera>(true);
+    if (eye) eye->SetPerspective(perspective);
 }

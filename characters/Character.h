@@ -3,12 +3,14 @@
 // For now the least the match flow needs: the role, the flags the game states set, the
 // static death event and the operations the states call, which only keep their flags or do
 // nothing. The character feature replaces it.
+#include "characters/Perspective.h"
 #include "core/BrokerEvent.h"
 #include "core/ICharacter.h"
 #include "core/Role.h"
 #include "engine/scene/Component.h"
 
 class PetController;
+class PerspectiveCamera;
 class SkinChanger;
 
 class Character : public engine::Component, public ICharacter {
@@ -23,15 +25,22 @@ class Character : public engine::Component, public ICharacter {
     bool IsOutsider = false;
     // Shown while the character is protected; none in this form.
     engine::Ref<engine::GameObject> protectionBarrier;
+    // The eye anchor and first/third-person switch (found in the children when not set).
+    engine::Ref<PerspectiveCamera> perspectiveCamera;
 
     // (victim, killer); the killer is null for a death with no killer.
     static inline BrokerEvent<Character*, Character*> OnDie;
+    // (character, new role), raised at the end of SetRole.
+    static inline BrokerEvent<Character*, Role> OnRoleChanged;
 
     Role GetRole() const override { return role; }
     bool IsPlayer() const override { return isPlayer; }
     bool IsAlive() const { return isAlive; }
 
-    void SetRole(Role newRole) { role = newRole; }
+    void SetRole(Role newRole) {
+        role = newRole;
+        OnRoleChanged.Invoke(this, newRole);
+    }
     // One frame of the character's own behaviour; counted only.
     void DoRoleAction() { ++roleActionCount; }
     void Attack() { ++attackCount; }
@@ -42,7 +51,8 @@ class Character : public engine::Component, public ICharacter {
     void Renew(bool /*isRenewRole*/) { isAlive = true; }
     void BeginReTransform() {}
     void EndReTransform() {}
-    void SetPerspective(bool /*isFirstPerson*/) {}
+    // Switches the perspective camera only.
+    void SetPerspective(Perspective perspective);
     void SwitchWeapon() {}
     SkinChanger* skinChanger() const;
 

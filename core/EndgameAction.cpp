@@ -25,7 +25,7 @@ EndgameAction::EndgameAction(GameManager* gameManager, Common::FSM::FSMState* ow
 void EndgameAction::OnEnter() {
     ::UiController* ui = gameManager->UiController();
     if (ui && ui->CanvasController) ui->CanvasController->SetActive(false);
-    FloatingJoyStick::Reset();
+    if (FloatingJoyStick* joystick = FloatingJoyStick::Instance.get()) joystick->Reset();
     if (auto* sound = SoundManager::Instance()) sound->StopFootStep();
     if (ui) {
         ui->ActiveTutHand(false);
@@ -34,7 +34,7 @@ void EndgameAction::OnEnter() {
     if (auto* data = gameManager->PlayerDataManager()) data->ClearListIdSkin();
     LevelManager* level = gameManager->CurrentLevelManager();
     Character* player = level ? level->Player() : nullptr;
-    if (player) player->SetPerspective(false);
+    if (player) player->SetPerspective(Perspective::ThirdPerson);
 
     gameManager->StartCoroutine(HideQuestPanel());
 
