@@ -169,8 +169,7 @@ void PopupChestKey::Show(bool _isShown, bool isHideMain) {
     bool wasShown = IsShow();
     UICanvas::Show(_isShown, isHideMain);
     if (!wasShown || _isShown) return;
-    GameManager* gm = GameManager::Instance();
-    ::UiController* ui = gm ? gm->UiController() : nullptr;
+    ::UiController* ui = rewardpayout::Ui();
     if (ui && ui->UiMainLobby) ui->UiMainLobby->Show(true, true);
 }
 

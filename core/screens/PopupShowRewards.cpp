@@ -67,9 +67,7 @@ void PopupShowRewards::Setup() {
             1.f,
             [self, reward] {
                 if (!self) return;
-                GameManager* gm = GameManager::Instance();
-                if (::UiController* ui = gm ? gm->UiController() : nullptr)
-                    ui->OpenPopupReward(reward, TypeDialogReward::END_GAME);
+                if (::UiController* ui = rewardpayout::Ui()) ui->OpenPopupReward(reward, TypeDialogReward::END_GAME);
             },
             false, this);
     } else if (engine::PlayerPrefs::GetInt("showRate", 0) == 0) {

@@ -6,6 +6,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/PopupDialogCanvas.h"
 #include "core/Profile.h"
+#include "core/UiController.h"
 #include "engine/base/Log.h"
 #include "services/AdManager.h"
 
@@ -55,6 +56,12 @@ Profile& CurrentProfile() {
 
 void AddGold(int amount, std::string_view label) {
     CurrentProfile().AddGold(amount, label);
+}
+
+UiController* Ui() {
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->UiController()) return gm->UiController();
+    return engine::FindObjectOfType<UiController>();
 }
 
 void ShowRewardVideo(std::string_view placement, std::function<void(int)> onReward) {

@@ -9,6 +9,7 @@
 #include "core/RewardEndGame.h"
 
 class Profile;
+class UiController;
 
 namespace rewardpayout {
 
@@ -22,6 +23,8 @@ bool IsOwned(const RewardEndGame& reward);
 // (screens shown before or without a match).
 Profile& CurrentProfile();
 void AddGold(int amount, std::string_view label);
+// The game manager's screens, else the first screen controller found (none: null).
+UiController* Ui();
 // Asks for a rewarded video for `placement`; onReward is paid later with the amount. The
 // one-line dialog tells the player when no video or no network is there.
 void ShowRewardVideo(std::string_view placement, std::function<void(int)> onReward);
