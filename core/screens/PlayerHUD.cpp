@@ -11,7 +11,8 @@
 ENGINE_REGISTER_COMPONENT(PlayerHUD)
 
 void PlayerHUD::Start() {
-    if (EventBroker* hub = EventBroker::Instance()) hub->OnPlayerChangeWeapon.AddListener(this, [this] { Init(); });
+    if (EventBroker* hub = EventBroker::Instance())
+        hub->OnPlayerChangeWeapon.AddListener(this, [this] { Init(); });
 }
 
 void PlayerHUD::OnDestroy() {
@@ -56,7 +57,8 @@ void PlayerHUD::RefreshGunLoad() {
 void PlayerHUD::UpdateHealth(const HudHealth& health) {
     float fill = health.max > 0 ? health.current / health.max : 0.f;
     if (engine::ui::Image* bar = healthImg.get()) bar->setFillAmount(fill);
-    if (engine::ui::Text* text = healthTxt.get()) text->setText(std::to_string(static_cast<int>(health.current)));
+    if (engine::ui::Text* text = healthTxt.get())
+        text->setText(std::to_string(static_cast<int>(health.current)));
     if (engine::ui::Image* bling = HealthBarBling.get()) bling->setFillAmount(fill);
     bool critical = health.IsCritical();
     if (critical && !IsHealthbarBling) {
@@ -75,7 +77,8 @@ void PlayerHUD::UpdateGunLoad(int currentBulletCount, int capacity) {
     float fill = capacity > 0 ? static_cast<float>(currentBulletCount) / static_cast<float>(capacity) : 0.f;
     if (engine::ui::Image* bar = gunLoadImg.get()) bar->setFillAmount(fill);
     if (engine::ui::Text* text = gunLoadTxt.get())
-        text->setText("<size=56>" + std::to_string(currentBulletCount) + "</size> / " + std::to_string(capacity));
+        text->setText("<size=56>" + std::to_string(currentBulletCount) + "</size> / " +
+                      std::to_string(capacity));
 }
 
 void PlayerHUD::Character_OnRoleChanged(Character* character, Role role) {

@@ -84,7 +84,8 @@ void ItemChest::Init(PopupChestKey* popup, const RewardEndGame& reward) {
 void ItemChest::OnClickBtnChest() {
     Profile& profile = rewardpayout::CurrentProfile();
     if (profile.GetKey() <= 0) {
-        if (PopupDialogCanvas* dialog = PopupDialogCanvas::Instance()) dialog->Show(PopupDialogCanvas::NotEnoughKey);
+        if (PopupDialogCanvas* dialog = PopupDialogCanvas::Instance())
+            dialog->Show(PopupDialogCanvas::NotEnoughKey);
         return;
     }
     PopupChestKey* popup = popupChestKey.get();
@@ -117,7 +118,8 @@ void ItemChest::OnClickBtnChest() {
         } else {
             SetShown(txtAmountCoin.get(), false);
             if (icon) icon->sprite = rewardpayout::ItemIcon(_reward);
-            if (PlayerDataManager* data = PlayerDataManager::Instance()) data->SetUnlockSkin(_reward.Type, _reward.Id);
+            if (PlayerDataManager* data = PlayerDataManager::Instance())
+                data->SetUnlockSkin(_reward.Type, _reward.Id);
         }
         if (icon) {
             icon->SetNativeSize();
@@ -135,7 +137,8 @@ void PopupChestKey::Awake() {
     UICanvas::Awake();
     if (engine::ui::Button* close = btnClose.get()) {
         engine::Transform* t = close->transform();
-        if (!txtClose && t->childCount() > 0) txtClose = t->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>();
+        if (!txtClose && t->childCount() > 0)
+            txtClose = t->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>();
         closeListener_ = close->onClick.AddListener([this] { OnClickBtnClose(); });
     }
     if (auto* b = btnVideo.get()) videoListener_ = b->onClick.AddListener([this] { OnClickBtnVideo(); });

@@ -34,7 +34,8 @@ void PopupShowRewards::Show(bool _isShown, bool isHideMain) {
 
 void PopupShowRewards::Setup() {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    const DataRewardEndGame* track = dataRewards ? dataRewards.get() : (data ? data->DataRewardEndGame.get() : nullptr);
+    const DataRewardEndGame* track =
+        dataRewards ? dataRewards.get() : (data ? data->DataRewardEndGame.get() : nullptr);
     if (!data || !track || track->Datas.empty()) {
         engine::Log::Warning("PopupShowRewards: no reward track to show");
         return;
@@ -57,7 +58,8 @@ void PopupShowRewards::Setup() {
     int progress = data->GetProcessReceiveRewardEndGame() + 1;
     data->SetProcessReceiveRewardEndGame(progress);
     // A record that asks for no wins is reached at once (and shows full, not a division by 0).
-    float fill = shown_.NumberWin > 0 ? static_cast<float>(progress) / static_cast<float>(shown_.NumberWin) : 1.f;
+    float fill =
+        shown_.NumberWin > 0 ? static_cast<float>(progress) / static_cast<float>(shown_.NumberWin) : 1.f;
     if (fill > 1.f) fill = 1.f;
     if (progress >= shown_.NumberWin) {
         data->SetProcessReceiveRewardEndGame(0);
@@ -67,7 +69,8 @@ void PopupShowRewards::Setup() {
             1.f,
             [self, reward] {
                 if (!self) return;
-                if (::UiController* ui = rewardpayout::Ui()) ui->OpenPopupReward(reward, TypeDialogReward::END_GAME);
+                if (::UiController* ui = rewardpayout::Ui())
+                    ui->OpenPopupReward(reward, TypeDialogReward::END_GAME);
             },
             false, this);
     } else if (engine::PlayerPrefs::GetInt("showRate", 0) == 0) {
@@ -83,12 +86,12 @@ void PopupShowRewards::Setup() {
     percentReward = static_cast<int>(fill * 100.f);
     engine::Ref<PopupShowRewards> self = this;
     tweenCoin.Kill();
-    tweenCoin = engine::tween::To<int>(
-        [self] { return self ? self->tmpPercent : 0; },
-        [self](const int& v) {
-            if (!self) return;
-            self->tmpPercent = v;
-            if (engine::ui::Text* text = self->txtProcessReward.get()) text->setText(std::to_string(v) + "%");
-        },
-        percentReward, 1.f, this);
+    tweenCoin = engine::tween::To<int>([self] { return self ? self->tmpPercent : 0; },
+                                       [self](const int& v) {
+                                           if (!self) return;
+                                           self->tmpPercent = v;
+                                           if (engine::ui::Text* text = self->txtProcessReward.get())
+                                               text->setText(std::to_string(v) + "%");
+                                       },
+                                       percentReward, 1.f, this);
 }

@@ -69,7 +69,8 @@ void ShowRewardVideo(std::string_view placement, std::function<void(int)> onRewa
     AdManager* ads = AdManager::Instance();
     if (!ads) {
         engine::Log::Warning("Rewards: no advertisement layer; no video for ", placement);
-        if (PopupDialogCanvas* dialog = PopupDialogCanvas::Instance()) dialog->Show(PopupDialogCanvas::NoVideo);
+        if (PopupDialogCanvas* dialog = PopupDialogCanvas::Instance())
+            dialog->Show(PopupDialogCanvas::NoVideo);
         return;
     }
     AdManager::ShowStatusMessage(ads->ShowAdsReward(std::move(onReward), placement, true));

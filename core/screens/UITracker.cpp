@@ -80,7 +80,8 @@ void UITracker::UITrackerAction::OnUpdate() {
             SetShown(marker, false);
             continue;
         }
-        Character* c = static_cast<size_t>(i) < characters.size() ? characters[static_cast<size_t>(i)].get() : nullptr;
+        Character* c =
+            static_cast<size_t>(i) < characters.size() ? characters[static_cast<size_t>(i)].get() : nullptr;
         if (c && c == me) continue;
         if (!c || !c->IsAlive() || !c->CanDie || c->GetRole() == Role::NextBot) {
             SetShown(marker, false);

@@ -11,9 +11,9 @@ ENGINE_REGISTER_COMPONENT(UiShowRole)
 
 namespace {
 constexpr std::array<const char*, 25> kRoleNames = {
-    "NextBot", "Blue",   "Human",  "Sword",   "M16",   "Bat",    "Gatling", "ShotGun", "Sniper",
-    "Pistol",  "Bow",    "Evil",   "Alphabet", "SMG",  "Green",  "Bambam",  "Fiddle",  "Jumbo",
-    "Opila",   "Fliin",  "Vorn",   "Vornbie", "Vector", "Baby",  "Daddy"};
+    "NextBot", "Blue",  "Human", "Sword",    "M16",    "Bat",   "Gatling", "ShotGun", "Sniper",
+    "Pistol",  "Bow",   "Evil",  "Alphabet", "SMG",    "Green", "Bambam",  "Fiddle",  "Jumbo",
+    "Opila",   "Fliin", "Vorn",  "Vornbie",  "Vector", "Baby",  "Daddy"};
 }  // namespace
 
 std::string UiShowRole::RoleNameUpper(Role role) {
@@ -51,6 +51,7 @@ void UiShowRole::Show(bool _isShown, bool isHideMain) {
         PlayerDataManager* data = PlayerDataManager::Instance();
         const DataTexture* icons = data ? data->DataTexture.get() : nullptr;
         size_t index = static_cast<size_t>(role);
-        icon->sprite = icons && index < icons->ListIconRoles.size() ? icons->ListIconRoles[index] : std::string();
+        icon->sprite =
+            icons && index < icons->ListIconRoles.size() ? icons->ListIconRoles[index] : std::string();
     }
 }

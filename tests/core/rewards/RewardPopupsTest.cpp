@@ -221,7 +221,8 @@ TEST_F(ChestPopupTest, ThreeKeysOpenThreeChestsOf100To249GoldThenVideoAndDoneAre
         int gold = OpenChest();
         EXPECT_GE(gold, 100);
         EXPECT_LE(gold, 249);
-        EXPECT_EQ(popup->listChest[static_cast<size_t>(i)]->txtAmountCoin->text(), "+" + std::to_string(gold));
+        EXPECT_EQ(popup->listChest[static_cast<size_t>(i)]->txtAmountCoin->text(),
+                  "+" + std::to_string(gold));
         EXPECT_FALSE(Shown(popup->listChest[static_cast<size_t>(i)]->btnChest.get()));
         EXPECT_TRUE(Shown(popup->listChest[static_cast<size_t>(i)]->objLight.get()));
         EXPECT_EQ(KeysShown(), 2 - i);
