@@ -291,6 +291,26 @@ TEST_F(PlayerHudTest, MagazineTextAndRoleChangesOfThePlayerOnly) {
     EXPECT_FALSE(hudreadings::PlayerMagazine(other).has_value()) << "a melee role holds no magazine";
 }
 
+TEST_F(HudTest, TheLobbyOpensTheChestPopupWithMoreThanTwoKeysAndThePrizeClampedToTheLastRecord) {
+    engine::PlayerPrefs::SetInt("KEY", 3);
+    engine::PlayerPrefs::SetInt("CurrentRewardEndGame", 99);
+    StartAt(1);
+    PopupChestKey* chests = ui->PopupChestKey.get();
+    ASSERT_NE(chests, nullptr);
+    for (int i = 0; i < 180 && !chests->IsShow(); ++i)
+        Step();
+    ASSERT_TRUE(chests->IsShow());
+    const auto& track = gm->PlayerDataManager()->DataRewardEndGame->Datas;
+    ASSERT_FALSE(track.empty());
+    EXPECT_EQ(chests->Prize().NumberCoinReplace, track.back().NumberCoinReplace);
+    EXPECT_EQ(chests->Prize().Id, track.back().Id);
+    // Closing throws the keys away and shows the lobby again.
+    ui->UiMainLobby->Show(false, true);
+    chests->btnClose->Press();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("KEY", -1), 0);
+    EXPECT_TRUE(ui->UiMainLobby->IsShow());
+}
+
 TEST(ClockFormatTest, MinutesAndSecondsWithTheFractionDropped) {
     struct Case {
         float seconds;
