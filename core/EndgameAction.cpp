@@ -107,6 +107,8 @@ engine::Routine EndgameAction::ExplodeZombies() {
 void EndgameAction::OnUpdate() {
     LevelManager* level = gameManager->CurrentLevelManager();
     if (!level) return;
+    if (::UiController* ui = gameManager->UiController(); ui && ui->LevelInfoDisplay)
+        ui->LevelInfoDisplay->UpdateUI();
     if (level->Result == LevelResult::Lose) {
         for (size_t i = 0; i < level->characters.size(); ++i) {
             Character* c = level->characters[i].get();

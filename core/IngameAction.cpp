@@ -55,6 +55,8 @@ void IngameAction::OnUpdate() {
     LevelManager* level = gameManager->CurrentLevelManager();
     if (!level) return;
     level->SetGameTime(level->GameTime() - engine::Time::deltaTime());
+    if (::UiController* ui = gameManager->UiController(); ui && ui->LevelInfoDisplay)
+        ui->LevelInfoDisplay->UpdateUI();
     level->CheckTimeShowAdInter();
     for (size_t i = 0; i < level->characters.size(); ++i) {
         if (Character* c = level->characters[i].get()) c->DoRoleAction();

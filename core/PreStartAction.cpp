@@ -28,6 +28,7 @@ void PreStartAction::OnEnter() {
     ::UiController* ui = gameManager->UiController();
     if (ui) {
         if (gameManager->DataLevel.displayLevel > 2) ui->ShowPlayerHUD();
+        if (ui->LevelInfoDisplay) ui->LevelInfoDisplay->Init();
     }
     gameManager->LoadBannerAds();
     if (auto* sound = SoundManager::Instance()) sound->PlayFxSound(SoundManager::GameSound::BGM);

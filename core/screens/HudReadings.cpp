@@ -1,0 +1,34 @@
+#include "core/screens/HudReadings.h"
+
+#include "characters/Character.h"
+#include "core/EnumUti.h"
+#include "core/GameManager.h"
+#include "weapons/WeaponData.h"
+
+namespace hudreadings {
+
+namespace {
+constexpr float kDefaultMaxHealth = 100;
+
+const RoleData* DataOf(const Character* player) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !player) return nullptr;
+    size_t index = static_cast<size_t>(player->GetRole());
+    return index < gm->roleDatas.size() ? gm->roleDatas[index].get() : nullptr;
+}
+}  // namespace
+
+HudHealth PlayerHealth(const Character* player) {
+    const RoleData* data = DataOf(player);
+    float max = data && data->MaxHP() > 0 ? data->MaxHP() : kDefaultMaxHealth;
+    return {max, max};
+}
+
+std::optional<HudMagazine> PlayerMagazine(const Character* player) {
+    if (!player || !EnumUti::IsGunner(player->GetRole())) return std::nullopt;
+    const auto* gun = dynamic_cast<const GunData*>(DataOf(player));
+    int capacity = gun ? gun->Magazine() : GunData().Magazine();
+    return HudMagazine{capacity, capacity};
+}
+
+}  // namespace hudreadings
