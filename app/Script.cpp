@@ -54,6 +54,8 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
             known = s["clock"].is_number();
         } else if (s.contains("network")) {
             known = s["network"].is_boolean();
+        } else if (s.contains("match")) {
+            known = s["match"] == "win" || s["match"] == "lose";
         } else if (s.contains("end")) {
             known = true;
         }
@@ -89,6 +91,10 @@ bool ScriptPlayer::Play() {
                 hooks_.network(s["network"].get<bool>());
             else
                 engine::Log::Warning("script: no network switch in this build");
+        } else if (s.contains("match")) {
+            std::string result = s["match"].get<std::string>();
+            if (!matchHook_ || !matchHook_(result))
+                engine::Log::Error("script: no match to end as '", result, "'");
         } else if (s.contains("end")) {
             ended_ = true;
         }
