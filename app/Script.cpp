@@ -70,7 +70,8 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
 }
 
 bool ScriptPlayer::Play() {
-    while (!ended_ && next_ < steps_.size() && steps_[next_].at <= engine::Time::timeAsDouble() + 1e-9) {
+    while (!ended_ && next_ < steps_.size() &&
+           steps_[next_].at <= engine::Time::unscaledTimeAsDouble() + 1e-9) {
         const engine::Json& s = steps_[next_++].step;
         if (s.contains("touch")) {
             int finger = s.contains("finger") && s["finger"].is_number_integer() ? s["finger"].get<int>() : 0;

@@ -7,7 +7,8 @@
 //     {"at": 4.0, "network": false},                                  // switch the network off / on
 //     {"at": 5.0, "match": "win"},                                    // end the running match: win / lose
 //     {"at": 9.0, "end": true} ]
-// Steps play in order when game time reaches them. Positions are pixels from the bottom-left.
+// Steps play in order when the run's seconds reach them: unscaled time, so a paused game
+// (time scale 0) can still be resumed by a step. Positions are pixels from the bottom-left.
 #include <functional>
 #include <string>
 #include <vector>
