@@ -124,6 +124,15 @@ void UiMainLobby::OnClickBtnPlay() {
     ButtonSound();
 }
 
+void UiMainLobby::OnClickBtnImposter() {
+    OnClickBtnPlay();
+}
+
+void UiMainLobby::Hack() {
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->Profile) gm->Profile->AddGold(100000, "");
+}
+
 void UiMainLobby::OnClickBtnSpin() {
     if (::UiController* ui = Ui(); ui && ui->LuckeyWheel) ui->LuckeyWheel->Show(true, true);
     ButtonSound();

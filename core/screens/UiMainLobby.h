@@ -58,6 +58,11 @@ class UiMainLobby : public UICanvas {
 
     // Starts the match; nothing while the level is still loading.
     void OnClickBtnPlay();
+    // The imposter variant of Play. Bound nowhere; it checks for the level manager as Play
+    // does (starting without one would reach into a level that is still loading).
+    void OnClickBtnImposter();
+    // A developer's shortcut (+100000 gold). Bound nowhere and not offered to content.
+    void Hack();
     void OnClickBtnSpin();
     void OnClickShopSkin();
     void OnClickBtnShopEvent();

@@ -504,4 +504,33 @@ TEST_F(InterfaceRealScenesTest, TheGiftBoxPaysGoldWhenNoItemIsLeftAndThenGoes) {
     EXPECT_FALSE(ui->UiMainLobby->btnGift->gameObject()->activeSelf());
 }
 
+TEST_F(InterfaceRealScenesTest, TheFirstGiftBoxGivesAnItemAndPlayWaitsForTheLevel) {
+    Boot();
+    UiMainLobby* lobby = ui->UiMainLobby.get();
+    int gold = Gold();
+    int skin = lobby->GetIdSkin();
+    ASSERT_GE(skin, 0) << "a fresh player has skins to win";
+    ads->SetReady(AdUnit::Rewarded, true);
+    ASSERT_TRUE(ButtonNamed("BtnGift")->Press());
+    Step(2);
+    ads->FinishShow(true);
+    EXPECT_FALSE(lobby->isFistOpen);
+    EXPECT_EQ(Gold(), gold) << "the first gift is an item, not gold";
+    int owned = 0;
+    for (const DataShop& item : lobby->dataShopSkin->listDataShopSkins)
+        owned += item.idSkin != 0 && data->GetUnlockSkin(TypeEquipment::SKIN, item.idSkin) ? 1 : 0;
+    EXPECT_EQ(owned, 1) << "one skin unlocked";
+    EXPECT_FALSE(lobby->btnGift->gameObject()->activeSelf());
+
+    // Play while the next level still loads does nothing.
+    gm->LoadLevel();
+    Step();
+    ASSERT_EQ(gm->CurrentLevelManager(), nullptr);
+    lobby->Show(true, true);
+    lobby->OnClickBtnPlay();
+    lobby->OnClickBtnImposter();
+    EXPECT_EQ(State(), GameState::LOBBY);
+    ASSERT_TRUE(WaitForRealLobby());
+}
+
 }  // namespace
