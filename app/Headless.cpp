@@ -45,7 +45,7 @@ int RunHeadless(const Options& o) {
     engine::World& world = engine::World::Get();
     for (int frame = 0;; ++frame) {
         if (frameLimit >= 0 && frame >= frameLimit) break;
-        if (o.seconds && engine::Time::timeAsDouble() + 1e-9 >= *o.seconds) break;
+        if (o.seconds && engine::Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds) break;
         if (world.quitRequested()) break;
         clock->Advance(kFrameSeconds);
         if (!script.Play()) break;

@@ -54,6 +54,8 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
             known = s["clock"].is_number();
         } else if (s.contains("network")) {
             known = s["network"].is_boolean();
+        } else if (s.contains("match")) {
+            known = s["match"] == "win" || s["match"] == "lose";
         } else if (s.contains("end")) {
             known = true;
         }
@@ -68,7 +70,8 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
 }
 
 bool ScriptPlayer::Play() {
-    while (!ended_ && next_ < steps_.size() && steps_[next_].at <= engine::Time::timeAsDouble() + 1e-9) {
+    while (!ended_ && next_ < steps_.size() &&
+           steps_[next_].at <= engine::Time::unscaledTimeAsDouble() + 1e-9) {
         const engine::Json& s = steps_[next_++].step;
         if (s.contains("touch")) {
             int finger = s.contains("finger") && s["finger"].is_number_integer() ? s["finger"].get<int>() : 0;
@@ -89,6 +92,10 @@ bool ScriptPlayer::Play() {
                 hooks_.network(s["network"].get<bool>());
             else
                 engine::Log::Warning("script: no network switch in this build");
+        } else if (s.contains("match")) {
+            std::string result = s["match"].get<std::string>();
+            if (!matchHook_ || !matchHook_(result))
+                engine::Log::Error("script: no match to end as '", result, "'");
         } else if (s.contains("end")) {
             ended_ = true;
         }

@@ -5,8 +5,10 @@
 //     {"at": 2.0, "app": "pause"}, {"at": 2.5, "app": "resume"},
 //     {"at": 3.0, "clock": 86400},                                    // jump the wall clock ahead (s)
 //     {"at": 4.0, "network": false},                                  // switch the network off / on
+//     {"at": 5.0, "match": "win"},                                    // end the running match: win / lose
 //     {"at": 9.0, "end": true} ]
-// Steps play in order when game time reaches them. Positions are pixels from the bottom-left.
+// Steps play in order when the run's seconds reach them: unscaled time, so a paused game
+// (time scale 0) can still be resumed by a step. Positions are pixels from the bottom-left.
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +34,8 @@ class ScriptPlayer {
     bool Load(const std::string& text, std::string& error);
     bool LoadFile(const std::string& path, std::string& error);
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    // Ends the running match with "win" or "lose"; answers false when no match runs.
+    void SetMatchHook(std::function<bool(const std::string& result)> hook) { matchHook_ = std::move(hook); }
     // Plays every step due at the current game time. Answers false once an "end" step ran.
     bool Play();
     bool finished() const { return next_ >= steps_.size(); }
@@ -40,6 +44,7 @@ class ScriptPlayer {
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;
     Hooks hooks_;
+    std::function<bool(const std::string&)> matchHook_;
     bool ended_ = false;
 };
 

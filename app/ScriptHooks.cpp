@@ -1,4 +1,6 @@
 #include "app/Script.h"
+#include "core/CurrentGameState.h"
+#include "core/LevelManager.h"
 #include "engine/device/DesktopServices.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiPath.h"
@@ -18,6 +20,13 @@ void InstallScriptHooks(ScriptPlayer& player) {
     };
     hooks.tap = [](const std::string& path) { return engine::ui::TapPath(path); };
     hooks.network = [](bool reachable) { engine::device::SetDesktopReachable(reachable); };
+    // Tests reach the end-of-match screens without playing a whole match.
+    player.SetMatchHook([](const std::string& result) {
+        LevelManager* level = LevelManager::Instance();
+        if (!level || CurrentGameState::Get() != GameState::IN_GAME) return false;
+        level->EndGame(result == "win" ? LevelResult::Win : LevelResult::Lose);
+        return true;
+    });
     player.SetHooks(std::move(hooks));
 }
 

@@ -88,7 +88,7 @@ int RunWindowed(const Options& o) {
             break;
         }
         bool last = !scriptGoesOn || world.quitRequested() || (o.frames && frame + 1 >= *o.frames) ||
-                    (o.seconds && engine::Time::timeAsDouble() + 1e-9 >= *o.seconds);
+                    (o.seconds && engine::Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds);
         if (last && !o.screenshotFile.empty() && !SaveScreenshot(*window, o.screenshotFile)) result = 1;
         if (last) break;
         window->Swap();

@@ -16,7 +16,7 @@ const char* kUsage =
     "  --fullscreen          windowed runs: fill the screen\n"
     "  --show-cursor         windowed runs: keep the mouse cursor visible during play\n"
     "  --frames N            stop after N frames\n"
-    "  --seconds S           stop after S seconds of game time\n"
+    "  --seconds S           stop after S seconds (unscaled: a paused game still ends)\n"
     "  --seed S              seed of every random draw\n"
     "  --data DIR            the persistent data folder (default: the per-user data folder)\n"
     "  --content DIR         the content folder (default: the source tree's content/)\n"

@@ -37,6 +37,10 @@ void IngameAction::OnEnter() {
         pauseListener = ui->PauseButton->onClick.AddListener([this] { PauseGame(); });
         ui->PauseButton->gameObject()->SetActive(true);
     }
+    if (ui && ui->UIPauseGame && ui->UIPauseGame->ResumeBtn) {
+        resumeButton = ui->UIPauseGame->ResumeBtn;
+        resumeListener = resumeButton->onClick.AddListener([this] { ResumeGame(); });
+    }
     if (gameManager->isActiveAndEnabled())
         firstFiveCoroutine =
             gameManager->StartCoroutine(FirstFive(level ? level->player : engine::Ref<Character>()));
@@ -80,6 +84,8 @@ void IngameAction::OnExit() {
             ui->PauseButton->onClick.RemoveListener(pauseListener);
         }
     }
+    if (engine::ui::Button* resume = resumeButton.get()) resume->onClick.RemoveListener(resumeListener);
+    resumeButton = nullptr;
     if (auto* sound = SoundManager::Instance()) sound->StopSound(SoundManager::GameSound::BGM);
     if (ui) {
         if (ui->PlayerHUD) ui->PlayerHUD->Show(false, true);

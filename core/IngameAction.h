@@ -8,6 +8,9 @@
 
 class Character;
 class GameManager;
+namespace engine::ui {
+class Button;
+}
 
 class IngameAction : public Common::FSM::FSMAction {
   public:
@@ -30,4 +33,7 @@ class IngameAction : public Common::FSM::FSMAction {
   private:
     engine::Routine FirstFive(engine::Ref<Character> player);
     engine::ListenerId pauseListener{};
+    // The pause screen's resume button, bound while the match runs.
+    engine::Ref<engine::ui::Button> resumeButton;
+    engine::ListenerId resumeListener{};
 };

@@ -54,8 +54,7 @@ bool LevelManager::IsPlayerRoleChoosable() const {
 }
 
 bool LevelManager::IsSpecialLevel() const {
-    auto* gm = GameManager::Instance();
-    return gm && gm->DataLevel.levelType == LevelType::Bonus;
+    return loadedLevelType_ == LevelType::Bonus;
 }
 
 Character* LevelManager::Player() const {
@@ -64,6 +63,7 @@ Character* LevelManager::Player() const {
 
 void LevelManager::Awake() {
     instance_ = this;
+    if (auto* gm = GameManager::Instance()) loadedLevelType_ = gm->DataLevel.levelType;
     if (mapCamera) mapCamera->gameObject()->SetActive(false);
 }
 

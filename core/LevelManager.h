@@ -8,6 +8,7 @@
 
 #include "core/LevelDifficulty.h"
 #include "core/LevelResult.h"
+#include "core/LevelType.h"
 #include "core/Role.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -85,6 +86,8 @@ class LevelManager : public engine::Component {
     // Never below 0.
     void SetGameTime(float time);
     bool IsPlayerRoleChoosable() const;
+    // The level was loaded from the bonus track (read from the record as it stood at the load,
+    // so it still holds after a win has moved the record on).
     bool IsSpecialLevel() const;
     bool CanRevive() const { return !isRevived; }
     Character* Player() const;
@@ -132,5 +135,6 @@ class LevelManager : public engine::Component {
   private:
     engine::Routine WeaponSpawnRoutine(float delay);
     float gameTime = 0;
+    LevelType loadedLevelType_ = LevelType::Tutorial;
     static inline engine::Ref<LevelManager> instance_;
 };
