@@ -77,11 +77,6 @@ std::set<std::string> PendingIds(const std::string& path) {
     return ids;
 }
 
-// Levels whose elevators a path misses once every door's bridge is in: in the three-storey
-// hotel the start room loses its way out when all of its 30 bridges are linked, though each
-// doorway links on its own. Being looked into; the list only shrinks.
-const std::set<std::string> kReachabilityUnderInvestigation = {"Tower2"};
-
 // A start or spawn point counts as on the mesh within this distance (points stand on the floor,
 // the mesh lies a few centimetres above it).
 constexpr float kOnMesh = 0.5f;
@@ -303,7 +298,6 @@ TEST_F(BuildScenesTest, EveryLevelIsAPlayableMap) {
         for (const std::string& door : OpenEveryDoor(*scene, level))
             ADD_FAILURE() << door << ": the bridge of the opened door finds no floor 1.65 m out on one side";
         ASSERT_EQ(level.elevators.size(), 2u);
-        if (kReachabilityUnderInvestigation.count(scene->name())) continue;
         for (const CharacterPosition& p : lm->characterPositions)
             for (const ElevatorProbe& e : level.elevators) {
                 engine::NavMeshPath route;
