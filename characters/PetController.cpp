@@ -1,0 +1,5 @@
+#include "characters/PetController.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(PetController)
