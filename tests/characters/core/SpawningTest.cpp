@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "characters/RagdollController.h"
+#include "characters/WorldspaceHealthBar.h"
 #include "core/CharacterSpawnPoint.h"
 #include "core/CharacterSpawner.h"
 #include "core/CharactersContainer.h"
@@ -12,6 +14,7 @@
 #include "core/SimplePool.h"
 #include "core/Spawner.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/Content.h"
 #include "tests/characters/core/CharacterTestSupport.h"
 
 namespace {
@@ -118,6 +121,34 @@ TEST_F(SpawningTest, CharactersComeFromTheRolesTemplateAndTheTableCanLackOne) {
     EXPECT_EQ(blue->GetRole(), Role::Blue);
     EXPECT_NE(blue->Health(), nullptr);
     EXPECT_NE(blue->CharacterWeaponManager(), nullptr);
+}
+
+TEST_F(SpawningTest, ABotTemplateFromContentComesWithItsPartsLinked) {
+    engine::Content::SetRoot(std::string(BOTCHASE_TEST_DATA_DIR) + "/content");
+    auto* prefab = engine::Assets::Load<engine::GameObject>("Templates/Bot");
+    ASSERT_NE(prefab, nullptr);
+    gm->characterPrefabs.assign(CharactersContainer::TemplateCount, engine::Ref<engine::GameObject>());
+    gm->characterPrefabs[3] = prefab;
+    Character* bot = SpawnerAt(engine::Vec3(0.f))->Spawn(Role::Blue);
+    ASSERT_NE(bot, nullptr);
+    EXPECT_NE(bot->gameObject(), prefab);
+    EXPECT_EQ(bot->prefabIndex, 3);
+    EXPECT_EQ(bot->GetRole(), Role::Blue);
+    EXPECT_EQ(bot->skinChanger(), bot->GetComponent<SkinChanger>());
+    EXPECT_EQ(bot->CharacterWeaponManager(), bot->GetComponent<CharacterWeaponManager>());
+    ASSERT_NE(bot->RagdollController(), nullptr);
+    EXPECT_EQ(bot->RagdollController()->ragdollRigidbodies.size(), 1u);
+    EXPECT_EQ(bot->AliveMovingPart(), bot->RagdollController()->gameObject());
+    EXPECT_FLOAT_EQ(bot->Health()->MaxHealth, 100) << "the role's, not the template's 50";
+    auto* bar = bot->GetComponentInChildren<WorldspaceHealthBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Health.get(), bot->Health());
+    Step();
+    EXPECT_FLOAT_EQ(bot->Health()->CurrentHealth(), 100);
+    Character* player = Make(Role::Sword, true);
+    bot->Health()->TakeDamage(150, player->gameObject());
+    EXPECT_FALSE(bot->IsAlive());
+    engine::Assets::Clear();
 }
 
 TEST_F(SpawningTest, TheSpawnerPlacesItsBotOnTheMeshAtThePointsHeightOrAtItselfWhenTheMeshIsFar) {
