@@ -26,6 +26,8 @@ class WorldAPI;
 struct CharacterProperty {
     Role role = Role::Human;
     int amount = 0;
+    Role GetRole() const { return role; }
+    int Amount() const { return amount; }
     void Reflect(engine::Reflector& r) {
         r.Field("role", role);
         r.Field("amount", amount);
@@ -35,6 +37,7 @@ struct CharacterProperty {
 // A player start point.
 struct CharacterPosition {
     engine::Vec3 position{0.f};
+    const engine::Vec3& Position() const { return position; }
     void Reflect(engine::Reflector& r) { r.Field("position", position); }
 };
 

@@ -3,6 +3,7 @@
 // own (first person) with the control canvas over it: the crosshair ring in the middle and
 // the joystick's base and knob at the lower left.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <stb_image.h>
 
@@ -61,8 +62,11 @@ TEST(ControlsScreenshotTest, FirstPersonPlayShowsTheCrosshairAndTheJoystick) {
     ASSERT_EQ(pic.w, 1280);
     ASSERT_EQ(pic.h, 720);
     auto white = [](const testsupport::Pixel& p) { return p.r > 215 && p.g > 215 && p.b > 215; };
+    // The knob and its base are see-through white over the world: a light, colourless grey
+    // whose brightness follows what lies behind it.
     auto lightGrey = [](const testsupport::Pixel& p) {
-        return p.r > 170 && p.g > 170 && p.b > 170 && std::abs(p.r - p.b) < 45;
+        int lo = std::min({p.r, p.g, p.b}), hi = std::max({p.r, p.g, p.b});
+        return lo > 135 && hi - lo < 15;
     };
     // The crosshair ring around the centre, its hole darker than the ring.
     EXPECT_GT(pic.Count(615, 335, 665, 385, white), 60);

@@ -46,13 +46,13 @@ const std::set<std::string> kPendingTypes = {
     // world
     "BreakableObject", "CribController", "CollectibleSpawnerManager", "DirectSpawner",
     // characters
-    "SpawnAtStartLevel", "BotSpawnPoint", "InstanceBotSpawnPoint", "CharacterSpawner",
+    "NextBotController",
     // weapons
     "WeaponPickerManager", "WeaponPickerDirectSpawner",
     // interface
     "StartTuts", "MoveTuts", "JumpTuts", "BabyTuts"};
 // Fields of known types that come with the world objects they point at.
-const std::set<std::string> kPendingFields = {"collectibleSpawnerManager", "characterPrefabs"};
+const std::set<std::string> kPendingFields = {"collectibleSpawnerManager"};
 // Data assets whose type comes with the pick-ups.
 const std::set<std::string> kPendingAssets = {};
 

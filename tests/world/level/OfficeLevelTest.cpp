@@ -288,7 +288,9 @@ TEST_F(OfficeLevelTest, PickUpsTakenByThePlayer) {
     Play(Role::Human);
     Character* player = Level()->Player();
     ASSERT_NE(player, nullptr);
-    Collector collector(player);
+    // The player's own store: its behaviour also collects each frame.
+    ASSERT_NE(player->Collector(), nullptr);
+    Collector& collector = *player->Collector();
     const engine::Vec3 spot = player->transform()->position();
     // A pick-up made in code beside the player, from a parameter of its own.
     auto make = [&](std::vector<CollectibleResource> resources, float delay) {
