@@ -1,6 +1,7 @@
 #include "core/screens/HudReadings.h"
 
 #include "characters/Character.h"
+#include "characters/Health.h"
 #include "core/EnumUti.h"
 #include "core/GameManager.h"
 #include "weapons/WeaponData.h"
@@ -19,6 +20,11 @@ const RoleData* DataOf(const Character* player) {
 }  // namespace
 
 HudHealth PlayerHealth(const Character* player) {
+    // The player's own health; a character without one reads as unhurt at its role's maximum.
+    if (player) {
+        if (::Health* health = const_cast<Character*>(player)->Health())
+            return {health->CurrentHealth(), health->MaxHealth};
+    }
     const RoleData* data = DataOf(player);
     float max = data && data->MaxHP() > 0 ? data->MaxHP() : kDefaultMaxHealth;
     return {max, max};

@@ -19,8 +19,8 @@ struct HudMagazine {
 
 namespace hudreadings {
 
-// The player's health. Characters keep no health yet: the player reads as unhurt at its role's
-// maximum (100 when the role's data gives none).
+// The player's health (a player without a health component reads as unhurt at its role's
+// maximum, 100 when the role's data gives none).
 HudHealth PlayerHealth(const Character* player);
 // The player's gun magazine; none unless the player's role is a gunner role. Guns keep no
 // magazine yet: it reads as full at the role's gun data capacity.

@@ -13,10 +13,13 @@ ENGINE_REGISTER_COMPONENT(PlayerHUD)
 void PlayerHUD::Start() {
     if (EventBroker* hub = EventBroker::Instance())
         hub->OnPlayerChangeWeapon.AddListener(this, [this] { Init(); });
+    Character::OnRoleChanged.AddListener(this,
+                                         [this](Character* c, Role r) { Character_OnRoleChanged(c, r); });
 }
 
 void PlayerHUD::OnDestroy() {
     if (EventBroker* hub = EventBroker::Instance()) hub->OnPlayerChangeWeapon.RemoveListeners(this);
+    Character::OnRoleChanged.RemoveListeners(this);
 }
 
 void PlayerHUD::Reflect(engine::Reflector& r) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "characters/Character.h"
+#include "characters/Health.h"
 #include "core/screens/HudReadings.h"
 #include "core/screens/PlayerHUD.h"
 #include "core/screens/UILevelInfo.h"
@@ -79,6 +80,9 @@ TEST_F(HudTest, FromLevelThreeTheHudShowsAGunnersMagazineAndTheClockTurnsRedInIt
     Character* player = Level()->Player();
     ASSERT_NE(player, nullptr);
     player->SetRole(Role::Pistol);
+    // A role change keeps the current health; the match gives the new role's full health.
+    ASSERT_NE(player->Health(), nullptr);
+    player->Health()->HealFull();
     StepSeconds(2.1);
     ASSERT_EQ(State(), GameState::PRE_START_GAME);
     EXPECT_FALSE(reveal->IsShow());
