@@ -490,7 +490,7 @@ def character(name, role, color, height=1.8, width=1.0, hp=100, human=False, fac
     skin = {"type": "SkinChanger", "id": 4, "character": 2, "bodyRenderers": body_renderers,
             "hatParentPosition": ids["hat"], "roleWeaponParent": [ids["hand"]], "minCutOutHeight": -100,
             "maxCutOutHeight": cut_off if cut_off is not None else (-100 if human else 3)}
-    root = {"id": 1, "name": name, "layer": L_PLAYER, "components": [
+    root = {"id": 1, "name": name, "tag": "Player", "layer": L_PLAYER, "components": [
         {"type": "CharacterController", "id": 3, "radius": 0.4 * s * max(width, 1) ** 0.5, "height": height,
          "center": [0, height / 2, 0], "stepOffset": 0.35, "slopeLimit": 50},
         char, skin,

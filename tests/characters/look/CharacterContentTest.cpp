@@ -215,6 +215,8 @@ TEST_F(CharacterContent, TheMasterSceneHoldsTwentyTwoTemplatesInTheContainersOrd
         ASSERT_FALSE(character.is_null());
         EXPECT_EQ(character["role"].get<int>(), static_cast<int>(order[i]));
         EXPECT_EQ(root.value("layer", -1), 6);  // "Player": what weapons recognise a character by
+        // The cone sensor and the zombie zone take a collider's root as a character by its tag.
+        EXPECT_TRUE(g->CompareTag("Player"));
         // Every monster has at least two attack clips: the second one is played.
         if (!EnumUti::IsHuman(order[i])) {
             ASSERT_GE(character["attackSound"].size(), 2u);
