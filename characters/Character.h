@@ -1,63 +1,241 @@
 #pragma once
-// The actor for the player and every bot.
-// For now the least the match flow needs: the role, the flags the game states set, the
-// static death event and the operations the states call, which only keep their flags or do
-// nothing. The character feature replaces it.
+// The actor for the player and every bot, human or monster: one Character with a Role and
+// that role's data. It holds the character's flags (alive, may move, may kill, may die), its
+// links to the parts that do the work (health, weapon manager, resource store, look, pet,
+// ragdoll, animator, navigation agent, controller), its role speed and the behaviour state
+// machine stepped once per frame. It owns the kill and death flow and raises the three static
+// character events (role change, kill, death).
+//
+// Death chain: a weapon calls Health::TakeDamage with the attacker's object; at 0 health the
+// health's death report makes the attacker's Kill run on this character (OnKill), which ends
+// in this character's Die (death sound, OnDie, the weapon's clean-up). Damage with no source
+// ends in Die with no killer and no OnKill.
+#include <memory>
+#include <vector>
+
+#include "characters/Perspective.h"
 #include "core/BrokerEvent.h"
 #include "core/ICharacter.h"
+#include "core/LevelResult.h"
 #include "core/Role.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
+namespace engine {
+class Animator;
+class AnimatorController;
+class AudioClip;
+class AudioSource;
+class CharacterController;
+class MeshFilter;
+class NavMeshAgent;
+}  // namespace engine
+
+class Character;
+class CharacterFSM;
+class CharacterWeaponManager;
+class Collector;
+class Health;
 class PetController;
+class RagdollController;
+class RoleData;
 class SkinChanger;
+
+// A flag of the character whose assignment runs the character's own setter, so that
+// `character->CanMove = false` does everything that setting the flag means. Reading it gives
+// the value stored.
+class CharacterFlag {
+  public:
+    using Setter = void (Character::*)(bool);
+    CharacterFlag(Character* owner, Setter setter, bool initial)
+        : owner_(owner), setter_(setter), value_(initial) {}
+    CharacterFlag(const CharacterFlag&) = delete;
+    CharacterFlag& operator=(const CharacterFlag&) = delete;
+    CharacterFlag& operator=(bool value);
+    operator bool() const { return value_; }
+
+  private:
+    friend class Character;
+    Character* owner_;
+    Setter setter_;
+    bool value_;
+};
 
 class Character : public engine::Component, public ICharacter {
   public:
-    Role role = Role::Human;
-    bool isPlayer = false;
-    bool CanMove = true;
-    bool CanDie = true;
-    bool CanKill = true;
-    bool CanTurnToZombie = true;
-    bool CanMoveWhileAttack = false;
-    bool IsOutsider = false;
-    // Shown while the character is protected; none in this form.
-    engine::Ref<engine::GameObject> protectionBarrier;
+    Character();
+    ~Character() override;
 
+    // ---- template fields ----
+    engine::Ref<engine::Animator> aliveAnimator;
+    engine::Ref<engine::GameObject> aliveCharacter;
+    engine::Ref<engine::CharacterController> characterController;
+    engine::Ref<engine::NavMeshAgent> navMeshAgent;
+    engine::Ref<::RagdollController> ragdollController;
+    engine::Ref<engine::GameObject> scaleObject;
+    // Shown by the game states while the character may not be hurt.
+    engine::Ref<engine::GameObject> protectionBarrier;
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::Ref<::SkinChanger> skinChangerRef;
+    // The attack cone's mesh: shown while the character may kill.
+    engine::Ref<engine::MeshFilter> fovMeshFilter;
+    engine::Ref<engine::AnimatorController> firstPersonAnimatorController;
+    engine::Ref<engine::AnimatorController> thirdPersonAnimatorController;
+    // Shown while the character is fast and visible.
+    engine::Ref<engine::GameObject> overSpeedFX;
+    // Smoke puff template spawned while moving.
+    engine::Ref<engine::GameObject> smokeMovementFX;
+    Role role = Role::Human;
+    // Layers that block the attack-cone rays.
+    int fovBlockLayer = 0;
+    engine::Ref<::PetController> petController;
+    engine::Ref<::RoleData> dataRole;
+    // Time of the last attack or stun (game time).
+    float timeAttack = 0;
+    // An attack is in its cooldown.
+    bool isAttacking = false;
+    // A monster's attack clips; element 1 is the one played.
+    std::vector<engine::Ref<engine::AudioClip>> attackSound;
+    engine::Ref<engine::AudioClip> dieSound;
+    engine::Ref<engine::AudioClip> stepSound;
+    // Index of the template the character container took it from.
+    int prefabIndex = 0;
+    // Metres per second, set by CalculateRoleSpeed.
+    float roleSpeed = 0;
+
+    // ---- flags ----
+    CharacterFlag CanMove{this, &Character::SetCanMove, false};
+    CharacterFlag CanKill{this, &Character::SetCanKill, true};
+    CharacterFlag isPlayer{this, &Character::SetIsPlayer, false};
+    bool CanDie = true;
+    // Set by the level manager for its player; nothing reads it.
+    bool CanMoveWhileAttack = false;
+    // Set by Revive and at the end of a match, cleared by the zombie-disabling zones.
+    bool CanTurnToZombie = true;
+    // Size factor of the character: hearing, size and weapon reach.
+    float ScaleRatio = 1;
+    // No character of this game is an outsider.
+    static constexpr bool IsOutsider = false;
+
+    // Raised at the end of DoRoleAction, Renew and Revive.
+    BrokerEvent<> OnDoRole;
+    BrokerEvent<> OnRenew;
+    BrokerEvent<> OnRevive;
+
+    // (character, new role), at the end of SetRole.
+    static inline BrokerEvent<Character*, Role> OnRoleChanged;
+    // (killer, victim), before the victim dies.
+    static inline BrokerEvent<Character*, Character*> OnKill;
     // (victim, killer); the killer is null for a death with no killer.
     static inline BrokerEvent<Character*, Character*> OnDie;
 
+    static int AtkSpeedAnimatorHashed();
+    static int VictoryValue();
+    static constexpr int TotalAttackStyle = 3;
+    // The number of victory poses.
+    static constexpr int TotalVictoryValue = 6;
+
+    // ---- engine hooks ----
+    // Creation: the resource store, and the parts of the same object the template left unset.
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override;
+    void Reflect(engine::Reflector& r) override;
+
+    // ---- properties ----
     Role GetRole() const override { return role; }
     bool IsPlayer() const override { return isPlayer; }
     bool IsAlive() const { return isAlive; }
+    void SetIsAlive(bool alive) { isAlive = alive; }
+    bool IsAttacking() const { return isAttacking; }
+    ::RoleData* DataRole() const { return dataRole.get(); }
+    ::Collector* Collector() const { return collector.get(); }
+    ::SkinChanger* skinChanger() const { return skinChangerRef.get(); }
+    ::SkinChanger* SkinChanger() const { return skinChangerRef.get(); }
+    engine::CharacterController* CharacterController() const;
+    engine::Animator* CharacterAnimator() const;
+    engine::GameObject* AliveMovingPart() const { return aliveCharacter.get(); }
+    engine::GameObject* ScaleObject() const { return scaleObject.get(); }
+    ::PetController* PetController() const { return petController.get(); }
+    ::RagdollController* RagdollController() const { return ragdollController.get(); }
+    engine::GameObject* SmokeMovementFX() const { return smokeMovementFX.get(); }
+    int FOVBlockLayer() const { return fovBlockLayer; }
+    ::CharacterWeaponManager* CharacterWeaponManager() const { return weaponManager.get(); }
+    ::CharacterFSM* CharacterFSM() const { return characterFSM.get(); }
+    // Controller radius × ScaleRatio: the character's radius as a target.
+    float Size() const;
+    // The role's hearing radius × ScaleRatio; 1 without role data.
+    float HearingRadius() const;
+    // Degrees per second.
+    float RotationSpeed() const { return isPlayer ? 720.f : 360.f; }
+    // The Speed resource plus the role speed, never below 0. Also shows the over-speed effect
+    // exactly while the Speed resource is at least 8 and the character is not invisible.
+    float Speed();
+    // The navigation agent; added on first use when the character has none.
+    engine::NavMeshAgent* NavMeshAgent();
+    // The health of the same object, hooked to this character on the first request.
+    ::Health* Health();
+    // The victory pose drawn last; -1 before any victory.
+    int LastVictoryPose() const { return lastVictoryPose; }
 
-    void SetRole(Role newRole) { role = newRole; }
-    // One frame of the character's own behaviour; counted only.
-    void DoRoleAction() { ++roleActionCount; }
-    void Attack() { ++attackCount; }
-    void Victory() { hasPosed = true; }
-    // Kills the character: false when it cannot die or is dead already.
-    bool Die(Character* killer);
-    void Revive() { isAlive = true; }
-    void Renew(bool /*isRenewRole*/) { isAlive = true; }
-    void BeginReTransform() {}
-    void EndReTransform() {}
-    void SetPerspective(bool /*isFirstPerson*/) {}
-    void SwitchWeapon() {}
-    SkinChanger* skinChanger() const;
+    // ---- setters with effects ----
+    void SetCanMove(bool value);
+    void SetCanKill(bool value);
+    void SetIsPlayer(bool value);
 
-    // What the look and the pet ask of a character.
-    float roleSpeed = 0;
-    float Speed() const { return roleSpeed > 0 ? roleSpeed : 0; }
-    // Gives the character the pet template of that id (-1: none); the pet follows it.
+    // ---- operations ----
+    void SetRole(Role newRole);
+    void CalculateRoleSpeed();
+    virtual void Revive();
+    virtual void Renew(bool isResetCollector);
+    virtual void DoRoleAction();
+    virtual void Attack();
+    // True while the character may not attack now (cooldown, level rule, no weapon, ...).
+    virtual bool CanNotAttack();
+    // Kills the victim: false, doing nothing, for a victim that is dead, cannot die or is this
+    // character.
+    bool Kill(Character* victim);
+    // Dies: false, doing nothing, unless the character may die now.
+    virtual bool Die(Character* killer);
+    void Victory();
+    // A melee stun of 0.4 s at half speed.
+    void GetStunt();
+    // Freeze while being placed or held, and its end.
+    void BeginReTransform();
+    void EndReTransform();
+    void SetPosition(const engine::Vec3& position);
+    void SetPerspective(Perspective perspective);
+    void SetSkin();
     void InitPet(int id);
-    engine::Ref<PetController> petController;
+    void InitPetForAI();
+    void ShakeFOV();
+    void OnLevelEnd(LevelResult levelResult);
+    // The player's switch-weapon button.
+    void SwitchWeapon();
 
-    // What the least form's operations did, for the tests of the match flow.
-    int roleActionCount = 0;
-    int attackCount = 0;
-    bool hasPosed = false;
+    // ---- for the weapon models and the perspective switch ----
+    // Where the first-person weapon camera hangs for this role (down × camera height).
+    engine::Vec3 WeaponCameraOffset() const;
+    Perspective CurrentPerspective() const { return perspective; }
 
   private:
+    void HookHealth();
+    void OnHealthDie(engine::GameObject* killerObject);
+    void EndStun();
+    engine::Routine ReviveNextFrame();
+    bool CanAIAttack() const;
+
+    std::unique_ptr<::Collector> collector;
+    engine::Ref<::CharacterWeaponManager> weaponManager;
+    engine::Ref<::Health> health;
+    bool healthHooked = false;
+    std::unique_ptr<::CharacterFSM> characterFSM;
     bool isAlive = true;
+    int stunCount = 0;
+    int lastVictoryPose = -1;
+    Perspective perspective = Perspective::ThirdPerson;
 };

@@ -34,7 +34,7 @@ void EndgameAction::OnEnter() {
     if (auto* data = gameManager->PlayerDataManager()) data->ClearListIdSkin();
     LevelManager* level = gameManager->CurrentLevelManager();
     Character* player = level ? level->Player() : nullptr;
-    if (player) player->SetPerspective(false);
+    if (player) player->SetPerspective(Perspective::ThirdPerson);
 
     gameManager->StartCoroutine(HideQuestPanel());
 

@@ -35,24 +35,26 @@ TEST_F(ActionsTest, CountdownsMoveHumanBotsOnlyAndProtectMonstersOnlyBeforeTheFi
     ASSERT_EQ(State(), GameState::PRE_START_GAME);
     EXPECT_FALSE(monster->CanDie);
     EXPECT_TRUE(human->CanDie);
-    int humanActs = human->roleActionCount;
-    int monsterActs = monster->roleActionCount;
+    auto humanActed = roadtest::CountActs(human);
+    auto monsterActed = roadtest::CountActs(monster);
+    int humanActs = *humanActed;
+    int monsterActs = *monsterActed;
     StepSeconds(1);
-    EXPECT_GT(human->roleActionCount, humanActs);
-    EXPECT_EQ(monster->roleActionCount, monsterActs);
+    EXPECT_GT(*humanActed, humanActs);
+    EXPECT_EQ(*monsterActed, monsterActs);
     StepSeconds(1.1);
     ASSERT_EQ(State(), GameState::IN_GAME);
     EXPECT_TRUE(monster->CanDie) << "play undoes the countdown's protection";
-    EXPECT_GT(monster->roleActionCount, monsterActs);
+    EXPECT_GT(*monsterActed, monsterActs);
 
     // A loss: the bots carry on, and only NextBots can still be killed.
     Character* nextBot = AddBot(Role::NextBot);
     StepSeconds(5.1);
     Level()->Player()->Die(nullptr);
     ASSERT_EQ(State(), GameState::END_GAME);
-    humanActs = human->roleActionCount;
+    humanActs = *humanActed;
     Step();
-    EXPECT_GT(human->roleActionCount, humanActs);
+    EXPECT_GT(*humanActed, humanActs);
     EXPECT_FALSE(human->CanDie);
     EXPECT_FALSE(monster->CanDie);
     EXPECT_TRUE(nextBot->CanDie);

@@ -66,7 +66,7 @@ TEST_F(MatchRoadTest, FreshStartWinAndNextLevel) {
     EXPECT_FALSE(ui->UiWin->IsShow());
     StepSeconds(0.55);
     EXPECT_TRUE(ui->UiWin->IsShow());
-    EXPECT_TRUE(player->hasPosed);
+    EXPECT_GE(player->LastVictoryPose(), 0);
 
     engine::Ref<LevelManager> oldLevel = Level();
     gm->LoadLevel();
@@ -130,17 +130,18 @@ TEST_F(MatchRoadTest, PauseHoldsTheClockAndTheProtection) {
     EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_FALSE(ui->CanvasController->activeSelf());
     float clock = Level()->GameTime();
-    int actions = player->roleActionCount;
+    auto acted = roadtest::CountActs(player);
+    int actions = *acted;
     StepSeconds(10);
     EXPECT_FLOAT_EQ(Level()->GameTime(), clock);
-    EXPECT_EQ(player->roleActionCount, actions);
+    EXPECT_EQ(*acted, actions);
     EXPECT_FALSE(player->CanDie) << "the 5 s protection runs on scaled time";
     gm->GameStateController->inGameAction->ResumeGame();
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_TRUE(ui->CanvasController->activeSelf());
     StepSeconds(1);
     EXPECT_LT(Level()->GameTime(), clock);
-    EXPECT_GT(player->roleActionCount, actions);
+    EXPECT_GT(*acted, actions);
 }
 
 TEST_F(MatchRoadTest, FirstResultWinsAndARevivedMonsterAtZeroGetsFifteenSeconds) {
@@ -201,10 +202,10 @@ TEST_F(MatchRoadTest, NextBotWinAtClockZeroBurstsNobodyWhoCannotDieAndBothPose) 
     level->EndGame(LevelResult::Win);
     StepSeconds(1);
     // The NextBot player's winners are the NextBots: they pose and cannot die, so none bursts.
-    EXPECT_TRUE(player->hasPosed);
-    EXPECT_TRUE(bots[0]->hasPosed);
-    EXPECT_TRUE(bots[1]->hasPosed);
-    EXPECT_FALSE(bots[2]->hasPosed);
+    EXPECT_GE(player->LastVictoryPose(), 0);
+    EXPECT_GE(bots[0]->LastVictoryPose(), 0);
+    EXPECT_GE(bots[1]->LastVictoryPose(), 0);
+    EXPECT_EQ(bots[2]->LastVictoryPose(), -1);
     EXPECT_TRUE(bots[0]->IsAlive());
     EXPECT_TRUE(bots[1]->IsAlive());
     EXPECT_TRUE(gm->GameStateController->endGameAction->zombiesKilled.empty());

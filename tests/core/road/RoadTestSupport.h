@@ -6,9 +6,11 @@
 
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "characters/Character.h"
 #include "core/CrashSink.h"
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
@@ -34,6 +36,13 @@
 namespace roadtest {
 
 using QueueSource = coretest::QueueSource;
+
+// Counts the frames in which a character acted (its OnDoRole reports).
+inline std::shared_ptr<int> CountActs(Character* character) {
+    auto count = std::make_shared<int>(0);
+    character->OnDoRole.AddListener(character, [count] { ++*count; });
+    return count;
+}
 
 class RoadTest : public coretest::WorldTest {
   protected:

@@ -1,0 +1,13 @@
+#include "characters/CharacterBehaviour.h"
+
+CharacterBehaviour* CharacterBehaviour::GetNextBehaviour() {
+    for (const auto& transition : transitions) {
+        if (!transition || !transition->IsConditionFullfilled()) continue;
+        CharacterBehaviour* next = transition->EndBehaviour();
+        if (!next) continue;
+        OnExit();
+        next->OnStart();
+        return next;
+    }
+    return this;
+}
