@@ -1,15 +1,260 @@
 #include "characters/CameraController.h"
 
+#include "characters/Character.h"
+#include "characters/PerspectiveCamera.h"
+#include "core/DisplayedLevel.h"
+#include "core/EnumUti.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 ENGINE_REGISTER_COMPONENT(CameraController)
 
-void CameraController::SetupCameraInLobby(LevelManager* /*levelManager*/, std::function<void()> done) {
+namespace {
+
+const char* StateName(GameState s) {
+    switch (s) {
+        case GameState::LOBBY:
+            return "LOBBY";
+        case GameState::PRE_START_GAME:
+            return "PRE_START_GAME";
+        case GameState::REVIVE:
+            return "REVIVE";
+        case GameState::IN_GAME:
+            return "IN_GAME";
+        case GameState::END_GAME:
+            return "END_GAME";
+        case GameState::SHOW_ROLE:
+            return "SHOW_ROLE";
+        case GameState::CHOOSE_ROLE:
+            return "CHOOSE_ROLE";
+    }
+    return "?";
+}
+
+// The eye anchor of a character: its perspective camera's transform, else the character's own.
+engine::Transform* EyeOf(Character* c) {
+    if (!c) return nullptr;
+    PerspectiveCamera* eye = c->perspectiveCamera.get();
+    if (!eye) eye = c->GetComponentInChildren<PerspectiveCamera>(true);
+    return eye ? eye->GetCameraTransform() : c->transform();
+}
+
+// Where a ray from `from` along `offset`, no longer than `length`, first meets the level's
+// solid layers, else from + offset: a wall between the player and the view point stops the
+// pull-back at the wall.
+engine::Vec3 PullBackPoint(const engine::Vec3& from, const engine::Vec3& offset, float length) {
+    const int mask = engine::Layers::GetMask({"Obstacle", "Wall", "Default", "House"});
+    float offsetLength = glm::length(offset);
+    engine::RaycastHit hit;
+    if (length > 0 && offsetLength > 0 &&
+        engine::Physics::Raycast(from, offset / offsetLength, hit, length, mask))
+        return hit.point;
+    return from + offset;
+}
+
+}  // namespace
+
+void CameraController::Awake() {
+    if (!camera) camera = GetComponent<engine::Camera>();
+}
+
+void CameraController::LateUpdate() {
+    Character* t = target.get();
+    if (!t) return;
+    Follow();
+    if (engine::AudioListener* listener = audioListener.get())
+        listener->transform()->setPosition(t->transform()->position());
+}
+
+void CameraController::Follow() {
+    if (!isFollowing || !target) return;
+    if (isTweening || forceThirdPersonCamera) {
+        ThirdPersonStep();
+        return;
+    }
+    state = CameraState::FirstPerson;
+    engine::Transform* eye = EyeOf(target.get());
+    transform()->setPosition(eye->position());
+    transform()->setRotation(eye->rotation());
+}
+
+void CameraController::ThirdPersonStep() {
+    GameManager* gm = GameManager::Instance();
+    LevelManager* level = gm ? gm->CurrentLevelManager() : nullptr;
+    LevelResult result = level ? level->Result : LevelResult::NotDecided;
+    switch (result) {
+        case LevelResult::Win:
+            WinPullBack();
+            return;
+        case LevelResult::Lose:
+            LosePullBack();
+            return;
+        default:
+            break;
+    }
+    GameState gameState =
+        gm && gm->GameStateController ? gm->GameStateController->CurrentGameState : GameState::LOBBY;
+    if (gameState == GameState::PRE_START_GAME) {
+        StartSwoop();
+        return;
+    }
+    engine::Log::Error("Something's not right\n", StateName(gameState));
+}
+
+void CameraController::StartSwoop() {
+    if (state == CameraState::ThirdPerson_MovingIn) return;
+    // The routine sets the state one frame later; until then the late updates must not start
+    // another one.
+    if (swoopStarting_) return;
+    swoopStarting_ = true;
+    StartCoroutine(Swoop());
+}
+
+engine::Routine CameraController::Swoop() {
+    co_await engine::NextFrame;
+    swoopStarting_ = false;
+    engine::Ref<Character> who = target;
+    if (!who) co_return;
+    who->CanMove = false;
+    forceThirdPersonCamera = true;
+    state = CameraState::ThirdPerson_MovingIn;
+    engine::Transform* eye = EyeOf(who.get());
+    engine::Transform* self = transform();
+    engine::tween::Rotate(self, eye->eulerAngles(), SwoopTurnTime)
+        .SetDelay(SwoopTurnDelay)
+        .SetEase(engine::tween::Ease::OutQuad);
+    engine::Ref<CameraController> rig(this);
+    engine::tween::Move(self, eye->position(), SwoopMoveTime)
+        .SetEase(engine::tween::Ease::OutQuart)
+        .OnComplete([rig, who] {
+            if (!rig) return;
+            rig->forceThirdPersonCamera = false;
+            rig->isTweening = false;
+            if (who) who->CanMove = true;
+        });
+    engine::tween::DelayedCall(
+        SwoopFirstPersonTime,
+        [who] {
+            if (who) who->SetPerspective(Perspective::FirstPerson);
+        },
+        true, this);
+    who->CanMove = false;
+}
+
+void CameraController::WinPullBack() {
+    if (state == CameraState::ThirdPerson_MovingOut) return;
+    state = CameraState::ThirdPerson_MovingOut;
+    Character* t = target.get();
+    engine::Vec3 extra = t->GetRole() == Role::Opila ? engine::Vec3(1.1f, 0, 0) : engine::Vec3(0);
+    // The ray runs along offset + extra but no further than the offset alone is long.
+    engine::Vec3 end =
+        PullBackPoint(EyeOf(t)->position(), positionOffsetIngame + extra, glm::length(positionOffsetIngame));
+    engine::tween::Rotate(transform(), engine::Vec3(6, 0, 0), 0.1f);
+    engine::tween::Move(transform(), end, PullBackTime).SetEase(engine::tween::Ease::OutQuint);
+}
+
+void CameraController::LosePullBack() {
+    if (state == CameraState::ThirdPerson_MovingOut) return;
+    state = CameraState::ThirdPerson_MovingOut;
+    Character* t = target.get();
+    float height = DisplayedLevel::Get() <= 2 ? 9.5f : (EnumUti::IsHuman(t->GetRole()) ? 6.5f : 7.f);
+    engine::Vec3 end =
+        PullBackPoint(t->transform()->position(), positionOffsetIngame, glm::length(positionOffsetIngame));
+    engine::tween::Rotate(transform(), engine::Vec3(50, 0, 0), 0.1f);
+    engine::tween::Move(transform(), end + engine::Vec3(0, height, 0), PullBackTime)
+        .SetEase(engine::tween::Ease::OutQuint);
+}
+
+void CameraController::SetupCameraInLobby(LevelManager* levelManager, std::function<void()> done) {
+    engine::Transform* point = levelManager ? levelManager->MapCamera() : nullptr;
     SetFollow(false);
-    if (done) done();
+    if (!point) {
+        // A level without an overview point: the lobby opens where the camera is.
+        if (done) done();
+        return;
+    }
+    cameraPosition = point->position();
+    auto move = engine::tween::Move(transform(), cameraPosition, LobbyMoveTime);
+    if (done) move.OnComplete(std::move(done));
+    engine::tween::Rotate(transform(), point->eulerAngles(), LobbyMoveTime);
+}
+
+void CameraController::SetTargetFollow(Character* character) {
+    target = character;
+}
+
+void CameraController::RunAnimationWhenPlay() {
+    SetFollow(true);
+}
+
+void CameraController::SetFollow(bool isFollow) {
+    if (!isFollow) {
+        isFollowing = false;
+        return;
+    }
+    if (!target) {
+        engine::Log::Error(
+            "isFollow is set to true but there is no target is set! SetTargetFollow must be called first!");
+        return;
+    }
+    isFollowing = true;
+    Follow();
+}
+
+void CameraController::SetIngameMask() {
+    if (camera) camera->cullingMask = ingameMask;
+    if (WeaponCamera) WeaponCamera->gameObject()->SetActive(true);
+}
+
+void CameraController::SetLobbyMask() {
+    if (camera) camera->cullingMask = lobbyMask;
+    if (WeaponCamera) WeaponCamera->gameObject()->SetActive(false);
+}
+
+void CameraController::Recoil(float magnitude, bool IsScope) {
+    float base = IsScope ? 25.f : 60.f;
+    float kick = magnitude * 1.5f;
+    float to = base - kick * base / 60.f;
+    Kick(camera.get(), base, to);
+    Kick(WeaponCamera.get(), base, to);
+}
+
+void CameraController::Kick(engine::Camera* cam, float base, float to) {
+    if (!cam) return;
+    engine::Ref<engine::Camera> ref(cam);
+    auto reset = [ref, base] {
+        if (ref) ref->fieldOfView = base;
+    };
+    engine::tween::To<float>([ref] { return ref ? ref->fieldOfView : 0.f; },
+                             [ref](const float& v) {
+                                 if (ref) ref->fieldOfView = v;
+                             },
+                             to, RecoilTime, cam)
+        .SetEase(engine::tween::Ease::Linear)
+        .SetLoops(1, engine::tween::LoopType::Yoyo)
+        .OnComplete(reset)
+        .OnKill(reset);
 }
 
 void CameraController::Reflect(engine::Reflector& r) {
     Component::Reflect(r);
+    r.Field("camera", camera);
+    r.Field("target", target);
+    r.Field("positionOffsetIngame", positionOffsetIngame);
+    r.Field("positionOffsetPrestart", positionOffsetPrestart);
+    r.Field("audioListener", audioListener);
+    r.Field("cameraBias", cameraBias);
+    r.Field("cameraOffset", cameraOffset);
+    r.Field("WeaponCamera", WeaponCamera);
+    r.Field("ingameMask", ingameMask);
+    r.Field("lobbyMask", lobbyMask);
     r.Field("isTweening", isTweening);
 }

@@ -1,26 +1,87 @@
 #pragma once
-// The camera rig held by the game manager.
-// For now the operations the match flow calls, keeping only their flags: the lobby move
-// arrives at once. The camera feature replaces it.
+// The one camera rig of the game, held by the game manager as mainCamera. In the lobby it
+// flies to the level's overview point; before a match it swoops in to the player's eyes and
+// hands over to first-person following; at the end of a match it pulls back (higher on a loss
+// than on a win). A second camera, WeaponCamera, draws the first-person "FPS" layer.
+//
+// The hand-over between first and third person is the isTweening flag: the pre-start action
+// sets it before the swoop, LevelManager::EndGame sets it for the pull-back, the revive
+// action clears it.
 #include <functional>
 
+#include "engine/audio/AudioListener.h"
+#include "engine/base/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+#include "engine/tween/Tween.h"
 
+class Character;
 class LevelManager;
 
 class CameraController : public engine::Component {
   public:
-    // The rig is handing the view over between first and third person.
-    bool isTweening = false;
-    bool isFollowing = false;
-    bool isIngameMask = false;
+    enum class CameraState {
+        None = 0,
+        FirstPerson = 1,
+        ThirdPerson_MovingIn = 2,
+        ThirdPerson_MovingInAndRotate = 3,
+        ThirdPerson_MovingOut = 4,
+    };
 
-    // Moves to the level's lobby view; calls done when it has arrived (at once here).
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<Character> target;
+    // World offset of the end-of-match view.
+    engine::Vec3 positionOffsetIngame{0, 0, 0};
+    engine::Vec3 positionOffsetPrestart{0, 0, 0};      // not read
+    engine::Ref<engine::AudioListener> audioListener;  // carried to the target each frame
+    engine::Vec3 cameraPosition{0, 0, 0};              // the lobby overview point
+    bool isFollowing = false;
+    // The start-of-match swoop runs.
+    bool forceThirdPersonCamera = false;
+    CameraState state = CameraState::None;
+    engine::Vec2 cameraBias{1, 1};
+    float cameraOffset = 6;
+    engine::Ref<engine::Camera> WeaponCamera;
+    int ingameMask = -1;  // what the main camera draws in play
+    int lobbyMask = -1;   // and in the lobby
+    // A scripted view runs (the swoop or the end-of-match pull-back).
+    bool isTweening = false;
+
+    static constexpr float SwoopTurnDelay = 0.5f;
+    static constexpr float SwoopTurnTime = 0.9f;
+    static constexpr float SwoopMoveTime = 1.5f;
+    // Real time: the player sees through its own eyes even while the game is paused.
+    static constexpr float SwoopFirstPersonTime = 1.1f;
+    static constexpr float PullBackTime = 1.f;
+    static constexpr float LobbyMoveTime = 1.f;
+    static constexpr float RecoilTime = 0.07f;
+
+    engine::Camera* Camera() const { return camera.get(); }
+    CameraState State() const { return state; }
+
+    void Awake() override;
+    void LateUpdate() override;
+
     void SetupCameraInLobby(LevelManager* levelManager, std::function<void()> done);
-    void SetFollow(bool follow) { isFollowing = follow; }
-    void PlayAnimation() {}
-    void SetIngameMask() { isIngameMask = true; }
-    void SetLobbyMask() { isIngameMask = false; }
+    void SetTargetFollow(Character* character);
+    void RunAnimationWhenPlay();
+    void SetFollow(bool isFollow);
+    void SetIngameMask();
+    void SetLobbyMask();
+    // Field-of-view kick of both cameras after a shot.
+    void Recoil(float magnitude, bool IsScope);
 
     void Reflect(engine::Reflector& r) override;
+
+  private:
+    void Follow();
+    void ThirdPersonStep();
+    void StartSwoop();
+    engine::Routine Swoop();
+    void WinPullBack();
+    void LosePullBack();
+    void Kick(engine::Camera* cam, float base, float to);
+
+    bool swoopStarting_ = false;  // a swoop routine waits for its first frame
 };

@@ -6,6 +6,7 @@
 
 #include "characters/CharacterFSM.h"
 #include "characters/Health.h"
+#include "characters/PerspectiveCamera.h"
 #include "characters/PetController.h"
 #include "characters/RagdollController.h"
 #include "characters/RoleData.h"
@@ -484,6 +485,9 @@ void Character::SetPosition(const engine::Vec3& position) {
 
 void Character::SetPerspective(Perspective newPerspective) {
     perspective = newPerspective;
+    ::PerspectiveCamera* eye = perspectiveCamera.get();
+    if (!eye) eye = GetComponentInChildren<::PerspectiveCamera>(true);
+    if (eye) eye->SetPerspective(newPerspective);
     if (newPerspective == Perspective::ThirdPerson && EnumUti::IsHuman(role)) {
         if (::SkinChanger* skin = skinChanger()) skin->Init(isPlayer);
     }
@@ -567,6 +571,7 @@ void Character::Reflect(engine::Reflector& r) {
     r.Field("protectionBarrier", protectionBarrier);
     r.Field("audioSource", audioSource);
     r.Field("skinChanger", skinChangerRef);
+    r.Field("perspectiveCamera", perspectiveCamera);
     r.Field("fovMeshFilter", fovMeshFilter);
     r.Field("firstPersonAnimatorController", firstPersonAnimatorController);
     r.Field("thirdPersonAnimatorController", thirdPersonAnimatorController);

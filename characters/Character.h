@@ -37,6 +37,7 @@ class CharacterFSM;
 class CharacterWeaponManager;
 class Collector;
 class Health;
+class PerspectiveCamera;
 class PetController;
 class RagdollController;
 class RoleData;
@@ -78,6 +79,8 @@ class Character : public engine::Component, public ICharacter {
     engine::Ref<engine::GameObject> protectionBarrier;
     engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<::SkinChanger> skinChangerRef;
+    // The eye anchor and first/third-person switch (found in the children when not set).
+    engine::Ref<::PerspectiveCamera> perspectiveCamera;
     // The attack cone's mesh: shown while the character may kill.
     engine::Ref<engine::MeshFilter> fovMeshFilter;
     engine::Ref<engine::AnimatorController> firstPersonAnimatorController;

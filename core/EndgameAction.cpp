@@ -25,7 +25,7 @@ EndgameAction::EndgameAction(GameManager* gameManager, Common::FSM::FSMState* ow
 void EndgameAction::OnEnter() {
     ::UiController* ui = gameManager->UiController();
     if (ui && ui->CanvasController) ui->CanvasController->SetActive(false);
-    FloatingJoyStick::Reset();
+    if (FloatingJoyStick* joystick = FloatingJoyStick::Instance.get()) joystick->Reset();
     if (auto* sound = SoundManager::Instance()) sound->StopFootStep();
     if (ui) {
         ui->ActiveTutHand(false);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "characters/CameraConfig.h"
 #include "characters/CameraController.h"
 #include "characters/Character.h"
 #include "characters/FloatingJoyStick.h"
@@ -167,7 +168,7 @@ void GameManager::Revive() {
 void GameManager::Pause() {
     engine::Time::setTimeScale(0);
     if (uiController && uiController->CanvasController) uiController->CanvasController->SetActive(false);
-    FloatingJoyStick::Reset();
+    if (FloatingJoyStick* joystick = FloatingJoyStick::Instance.get()) joystick->Reset();
     if (auto* sound = SoundManager::Instance()) sound->StopFootStep();
 }
 
@@ -341,6 +342,7 @@ void GameManager::Reflect(engine::Reflector& r) {
     Component::Reflect(r);
     r.Field("uiController", uiController);
     r.Field("mainCamera", mainCamera);
+    r.Field("CameraConfig", CameraConfig);
     r.Field("humanLevelDifficulty", humanLevelDifficulty);
     r.Field("roleDatas", roleDatas);
     r.Field("zombieLevelDifficulty", zombieLevelDifficulty);

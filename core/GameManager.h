@@ -19,6 +19,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 
+class CameraConfig;
 class CameraController;
 class CharactersContainer;
 class CollectibleContainer;
@@ -44,6 +45,8 @@ class GameManager : public engine::Component {
     // ---- editor values ----
     engine::Ref<::UiController> uiController;
     engine::Ref<CameraController> mainCamera;
+    // The look settings (sensitivity, pitch limits, scope flag).
+    engine::Ref<::CameraConfig> CameraConfig;
     engine::Ref<LevelDifficulty> humanLevelDifficulty;
     engine::Ref<LevelDifficulty> zombieLevelDifficulty;
     // Per-role data, indexed by the Role's value.

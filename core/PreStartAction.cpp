@@ -22,8 +22,8 @@ void PreStartAction::OnEnter() {
     Character* player = level ? level->Player() : nullptr;
     if (auto* camera = gameManager->MainCamera()) {
         camera->isTweening = true;
-        camera->SetFollow(true);
-        camera->PlayAnimation();
+        camera->SetTargetFollow(player);
+        camera->RunAnimationWhenPlay();
     }
     ::UiController* ui = gameManager->UiController();
     if (ui) {

@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
-class WeaponUser;
+#include "weapons/WeaponUser.h"
 
 class WeaponPickerManager : public engine::Component {
   public:

@@ -1,5 +1,7 @@
 #include "weapons/WeaponUser.h"
 
+#include "characters/CameraController.h"
+#include "core/GameManager.h"
 #include "core/PrefabStorage.h"
 #include "core/SimplePool.h"
 #include "engine/base/Log.h"
@@ -34,6 +36,13 @@ void MoveRenderers(const std::vector<engine::Ref<engine::GameObject>>& renderers
     }
 }
 
+// The camera rig's weapon camera, when there is one.
+engine::Transform* WeaponCameraTransform() {
+    GameManager* gm = GameManager::Instance();
+    CameraController* rig = gm ? gm->MainCamera() : nullptr;
+    return rig && rig->WeaponCamera ? rig->WeaponCamera->transform() : nullptr;
+}
+
 }  // namespace
 
 void WeaponUser::OnAttackFrame() {
@@ -54,11 +63,17 @@ void HammerWeaponUser::OnAttackFrame() {
     }
 }
 
-void WeaponUser::SetFPSLayer(bool /*isPlayer*/) {
+void WeaponUser::SetFPSLayer(bool isPlayer) {
+    if (isPlayer)
+        if (engine::Transform* weaponCamera = WeaponCameraTransform())
+            weaponCamera->setLocalPosition(engine::Vec3(0, -CameraHeight, 0));
     MoveRenderers(renderers, "FPS");
 }
 
-void WeaponUser::SetDefaultLayer(bool /*isPlayer*/) {
+void WeaponUser::SetDefaultLayer(bool isPlayer) {
+    if (isPlayer)
+        if (engine::Transform* weaponCamera = WeaponCameraTransform())
+            weaponCamera->setLocalPosition(engine::Vec3(0));
     MoveRenderers(renderers, "Default");
 }
 

@@ -81,6 +81,9 @@ void EventSystem::Process() {
             case PointerPhase::Up:
                 Up(e);
                 break;
+            case PointerPhase::Cancel:
+                Up(e, true);
+                break;
         }
     }
     processing_.clear();
@@ -183,7 +186,7 @@ void EventSystem::Move(const PointerEvent& e) {
         Send<IDragHandler>(drag, "OnDrag", [&](auto& h) { h.OnDrag(d); });
 }
 
-void EventSystem::Up(const PointerEvent& e) {
+void EventSystem::Up(const PointerEvent& e, bool cancelled) {
     Pointer* p = Find(e.pointerId);
     if (!p) return;
     Graphic* hit = Raycast(e.position);
@@ -194,7 +197,7 @@ void EventSystem::Up(const PointerEvent& e) {
     std::erase_if(pointers_, [&](const Pointer& q) { return q.id == e.pointerId; });
     GameObject* press = state.press.get();
     if (press) Send<IPointerUpHandler>(press, "OnPointerUp", [&](auto& h) { h.OnPointerUp(d); });
-    if ((press = state.press.get()) && state.eligibleForClick &&
+    if ((press = state.press.get()) && state.eligibleForClick && !cancelled &&
         press == FindHandler<IPointerClickHandler>(hitRef.get()))
         Send<IPointerClickHandler>(press, "OnPointerClick", [&](auto& h) { h.OnPointerClick(d); });
     if (GameObject* drag = state.drag.get(); drag && state.dragging)

@@ -60,7 +60,7 @@ class EventSystem {
     Pointer* Find(int id);
     void Down(const PointerEvent& e);
     void Move(const PointerEvent& e);
-    void Up(const PointerEvent& e);
+    void Up(const PointerEvent& e, bool cancelled = false);
     PointerEventData Data(const Pointer& p, const Vec2& position, GameObject* hit) const;
 
     std::vector<PointerEvent> queue_;

@@ -9,7 +9,9 @@ class GameObject;
 
 namespace engine::ui {
 
-enum class PointerPhase { Down, Move, Up };
+// Cancel lets go as Up does (up and end-drag to what the pointer held) but never clicks: the
+// system took the finger away, the player did not lift it over the control.
+enum class PointerPhase { Down, Move, Up, Cancel };
 
 // One raw pointer change: a finger (or the mouse) with its id, in screen pixels from the
 // bottom-left, y up.

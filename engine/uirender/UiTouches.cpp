@@ -16,8 +16,9 @@ ui::PointerPhase PhaseOf(TouchPhase phase) {
         case TouchPhase::Stationary:
             return ui::PointerPhase::Move;
         case TouchPhase::Ended:
-        case TouchPhase::Canceled:
             return ui::PointerPhase::Up;
+        case TouchPhase::Canceled:
+            return ui::PointerPhase::Cancel;
     }
     return ui::PointerPhase::Move;
 }

@@ -52,9 +52,11 @@ Json ReadJson(const std::string& path) {
 
 // The character class of this build is still the match road's stand-in, which knows none of the
 // template's fields.
-constexpr bool kStandInCharacter = requires(Character c) {
+template <class C>
+constexpr bool kIsStandIn = requires(C c) {
     c.roleActionCount;
 };
+constexpr bool kStandInCharacter = kIsStandIn<Character>;
 
 bool Pending(const std::string& type) {
     if (!kPendingTypes.count(type)) return false;

@@ -50,6 +50,8 @@ TEST_F(RealScenesTest, FreshStartThroughAWonTutorialToTheNextLevel) {
     EXPECT_EQ(Level()->gameObject()->scene()->name(), "Tutorial1");
     EXPECT_EQ(gm->DataLevel.levelType, LevelType::Tutorial);
     EXPECT_EQ(gm->levelStartIndex, 5);
+    // The main lobby opens once the camera has flown to the level's overview point (1 s).
+    StepSeconds(1.05);
 
     auto* play = Find<engine::ui::Button>("BtnPlay");
     ASSERT_NE(play, nullptr);

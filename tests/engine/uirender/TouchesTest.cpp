@@ -18,7 +18,8 @@ namespace {
 class PointerLog : public engine::Component,
                    public engine::ui::IPointerDownHandler,
                    public engine::ui::IPointerUpHandler,
-                   public engine::ui::IDragHandler {
+                   public engine::ui::IDragHandler,
+                   public engine::ui::IEndDragHandler {
   public:
     struct Entry {
         std::string what;
@@ -28,6 +29,7 @@ class PointerLog : public engine::Component,
     void OnPointerDown(const PointerEventData& e) override { log.push_back({"down", e.pointerId}); }
     void OnPointerUp(const PointerEventData& e) override { log.push_back({"up", e.pointerId}); }
     void OnDrag(const PointerEventData& e) override { log.push_back({"drag", e.pointerId}); }
+    void OnEndDrag(const PointerEventData& e) override { log.push_back({"enddrag", e.pointerId}); }
     std::string Kinds() const {
         std::string s;
         for (const Entry& e : log)
@@ -86,6 +88,8 @@ TEST_F(TouchesTest, ACancelledTouchLetsGoOfWhatItHeld) {
     Step();
     EXPECT_EQ(log_->Kinds(), "down up");
     EXPECT_EQ(log_->log[1].pointer, 5);
+    // Cancelled over the button: released, but not clicked.
+    EXPECT_EQ(clicks_, 0);
     EXPECT_EQ(engine::ui::EventSystem::Get().PressedObject(5), nullptr);
     // The same finger presses again afterwards.
     Step();
@@ -101,7 +105,7 @@ TEST_F(TouchesTest, ReleasingAwayFromTheButtonReleasesItWithoutAClick) {
     Step();
     Input::InjectTouchUp(1, outside_);
     Step();
-    EXPECT_EQ(log_->Kinds(), "down drag up");
+    EXPECT_EQ(log_->Kinds(), "down drag up enddrag");
     EXPECT_EQ(clicks_, 0);
 }
 
@@ -132,4 +136,18 @@ TEST_F(TouchesTest, TwoFingersHoldTwoControlsAtOnce) {
     Step();
     EXPECT_EQ(log_->Kinds(), "down up");
     EXPECT_EQ(clicks_, 1);
+}
+
+TEST_F(TouchesTest, ACancelledDragEndsTheDragAsALiftedFingerWould) {
+    Input::InjectTouchDown(2, inside_);
+    Step();
+    Input::InjectTouchMove(2, inside_ + Vec2(40, 0));
+    Step();
+    ASSERT_EQ(log_->Kinds(), "down drag");
+    Input::InjectTouchCancel(2);
+    Step();
+    EXPECT_EQ(log_->Kinds(), "down drag up enddrag");
+    EXPECT_EQ(log_->log[3].pointer, 2);
+    EXPECT_EQ(clicks_, 0);
+    EXPECT_EQ(engine::ui::EventSystem::Get().PressedObject(2), nullptr);
 }

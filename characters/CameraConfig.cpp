@@ -1,0 +1,14 @@
+#include "characters/CameraConfig.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER_ASSET(CameraConfig)
+
+void CameraConfig::Reflect(engine::Reflector& r) {
+    DataAsset::Reflect(r);
+    r.Field("sensitivityX", sensitivityX);
+    r.Field("sensitivityY", sensitivityY);
+    r.Field("minimumY", minimumY);
+    r.Field("maximumY", maximumY);
+    r.Field("isScope", isScope);
+}

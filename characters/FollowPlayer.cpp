@@ -1,0 +1,19 @@
+#include "characters/FollowPlayer.h"
+
+#include "characters/Character.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(FollowPlayer)
+
+void FollowPlayer::LateUpdate() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->GameStateController || gm->GameStateController->CurrentGameState != GameState::IN_GAME)
+        return;
+    LevelManager* level = gm->CurrentLevelManager();
+    Character* player = level ? level->Player() : nullptr;
+    if (!player) return;
+    transform()->setPosition(player->transform()->position() + engine::Vec3(0, Height, 0));
+}

@@ -1,0 +1,74 @@
+// The game in a real window (under Xvfb when there is no display): Play is tapped in the
+// lobby and the last frame, a few seconds into play, is read back. The view is the player's
+// own (first person) with the control canvas over it: the crosshair ring in the middle and
+// the joystick's base and knob at the lower left.
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/TempPath.h"
+#include "tests/support/XvfbRun.h"
+
+namespace {
+
+struct Picture {
+    int w = 0, h = 0;
+    unsigned char* data = nullptr;
+    ~Picture() { stbi_image_free(data); }
+    // x from the left, y from the top.
+    testsupport::Pixel At(int x, int y) const {
+        const unsigned char* p = data + (static_cast<size_t>(y) * w + x) * 4;
+        return {p[0], p[1], p[2]};
+    }
+    template <class F>
+    int Count(int x0, int y0, int x1, int y1, F&& test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += test(At(x, y)) ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(ControlsScreenshotTest, FirstPersonPlayShowsTheCrosshairAndTheJoystick) {
+    bool skipped = false;
+    if (testsupport::RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
+        return;
+    }
+    std::filesystem::path dir = testsupport::TempPath("controls_screenshot");
+    std::filesystem::create_directories(dir);
+    std::filesystem::path script = dir / "play.json";
+    std::ofstream(script)
+        << R"([{"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"}, {"at": 9.5, "end": true}])";
+    std::filesystem::path shot = dir / "shot.png";
+    std::string cmd = std::string("'") + BOTCHASE_EXE + "' --data '" + (dir / "data").string() +
+                      "' --content '" + BOTCHASE_CONTENT_DIR + "' --prefs-set showGDPR=1 --script '" +
+                      script.string() + "' --screenshot '" + shot.string() + "' --log off >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+
+    Picture pic;
+    int comp = 0;
+    pic.data = stbi_load(shot.string().c_str(), &pic.w, &pic.h, &comp, 4);
+    ASSERT_NE(pic.data, nullptr);
+    ASSERT_EQ(pic.w, 1280);
+    ASSERT_EQ(pic.h, 720);
+    auto white = [](const testsupport::Pixel& p) { return p.r > 215 && p.g > 215 && p.b > 215; };
+    auto lightGrey = [](const testsupport::Pixel& p) {
+        return p.r > 170 && p.g > 170 && p.b > 170 && std::abs(p.r - p.b) < 45;
+    };
+    // The crosshair ring around the centre, its hole darker than the ring.
+    EXPECT_GT(pic.Count(615, 335, 665, 385, white), 60);
+    // The knob (and the base around it) at 15 % across and 25 % up.
+    const int jx = 192, jy = 720 - 180;
+    EXPECT_GT(pic.Count(jx - 30, jy - 30, jx + 30, jy + 30, lightGrey), 1500);
+    // Away from the controls the world is drawn, not the knob's grey.
+    EXPECT_LT(pic.Count(jx + 200, jy - 30, jx + 260, jy + 30, lightGrey), 100);
+}
