@@ -79,10 +79,14 @@ void BloodController::SetDecalAlpha(float alpha) {
 void BloodController::OnDisable() {
     if (!isPlaying) return;
     isPlaying = false;
+    // Still marked active itself: a parent was switched off under it. The effect cannot run
+    // a routine while it is off, so the game manager waits the frame for it.
+    if (!gameObject()->activeSelf()) return;
     GameManager* gm = GameManager::Instance();
-    // Still marked active itself: a parent was switched off under it.
-    if (gm && gm->isActiveAndEnabled() && gameObject()->activeSelf())
+    if (gm && gm->gameObject()->activeInHierarchy())
         gm->StartCoroutine(RestartOrReturn(this));
+    else
+        SimplePool::Despawn(gameObject());
 }
 
 void BloodController::Reflect(engine::Reflector& r) {

@@ -147,6 +147,10 @@ engine::Animator* Character::CharacterAnimator() const {
     return aliveAnimator.get();
 }
 
+void Character::SetDataRole(::RoleData* data) {
+    dataRole = data;
+}
+
 float Character::Size() const {
     return characterController ? characterController->radius() * ScaleRatio : 0.f;
 }

@@ -156,11 +156,13 @@ class Character : public engine::Component, public ICharacter {
     void SetIsAlive(bool alive) { isAlive = alive; }
     bool IsAttacking() const { return isAttacking; }
     ::RoleData* DataRole() const { return dataRole.get(); }
+    void SetDataRole(::RoleData* data);
     ::Collector* Collector() const { return collector.get(); }
     ::SkinChanger* skinChanger() const { return skinChangerRef.get(); }
     ::SkinChanger* SkinChanger() const { return skinChangerRef.get(); }
     engine::CharacterController* CharacterController() const;
     engine::Animator* CharacterAnimator() const;
+    engine::Animator* AliveAnimator() const { return CharacterAnimator(); }
     engine::GameObject* AliveMovingPart() const { return aliveCharacter.get(); }
     engine::GameObject* ScaleObject() const { return scaleObject.get(); }
     ::PetController* PetController() const { return petController.get(); }

@@ -12,6 +12,7 @@
 #include "core/SoundManager.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -64,6 +65,12 @@ void ManualMover::TakeView() {
     if (eye) cameraTransform = eye->GetCameraTransform();
     rotationY = cameraTransform ? -Signed(cameraTransform->localEulerAngles().x) : 0.f;
     rotationX = transform->localEulerAngles().y;
+    // The player's own body parts (the ragdoll's bones ride along, kinematic) never push its
+    // controller: it would be shoved out of them every frame and slide away.
+    if (engine::CharacterController* controller = characterController.get()) {
+        for (engine::Collider* part : character->GetComponentsInChildren<engine::Collider>(true))
+            if (part != controller) engine::Physics::IgnoreCollision(*controller, *part);
+    }
 }
 
 void ManualMover::Move() {

@@ -30,6 +30,7 @@ class PetController : public engine::Component {
     // The fastest of the owner and the pet's own base speed.
     float Speed() const;
     int Id() const { return id; }
+    Character* Owner() const { return owner.get(); }
     void SetId(int value) { id = value; }
     engine::Animator* Animator() const { return animator.get(); }
 

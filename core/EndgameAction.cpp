@@ -1,17 +1,23 @@
 #include "core/EndgameAction.h"
 
+#include "characters/BloodController.h"
 #include "characters/CameraController.h"
 #include "characters/Character.h"
 #include "characters/FloatingJoyStick.h"
+#include "characters/RagdollController.h"
 #include "characters/SkinChanger.h"
 #include "core/EnumUti.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/PlayerDataManager.h"
+#include "core/PrefabStorage.h"
+#include "core/SimplePool.h"
 #include "core/SoundManager.h"
 #include "core/UiController.h"
 #include "core/Yielders.h"
 #include "engine/input/Vibration.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -84,6 +90,24 @@ engine::Routine EndgameAction::OpenScreen(bool isWin, int gold) {
         ui->OpenUiLose();
 }
 
+void EndgameAction::BurstBody(Character* character) {
+    RagdollController* ragdoll = character->RagdollController();
+    if (!ragdoll) return;
+    ragdoll->SetRagdollActive(true);
+    engine::Rigidbody* body =
+        ragdoll->ragdollRigidbodies.empty() ? nullptr : ragdoll->ragdollRigidbodies[0].get();
+    if (!body) return;
+    body->AddForce(engine::Vec3(0, BurstImpulse, 0), engine::ForceMode::Impulse);
+    PrefabStorage* storage = PrefabStorage::Instance();
+    engine::GameObject* prefab = storage ? storage->BloodController.get() : nullptr;
+    engine::Vec3 at = body->transform()->position();
+    engine::GameObject* effect = prefab ? SimplePool::Spawn(prefab, at, engine::math::kIdentity) : nullptr;
+    BloodController* blood = effect ? effect->GetComponent<BloodController>() : nullptr;
+    if (!blood) return;
+    effect->transform()->SetParent(body->transform(), true);
+    blood->SplashBlood();
+}
+
 engine::Routine EndgameAction::ExplodeZombies() {
     zombiesKilled.clear();
     engine::Ref<LevelManager> level = gameManager->CurrentLevelManager();
@@ -99,7 +123,7 @@ engine::Routine EndgameAction::ExplodeZombies() {
         co_await Yielders::Get(BurstInterval);
         if (!level || !candidate) co_return;
         if (!candidate->Die(nullptr)) continue;
-        // The ragdoll, its push and the blood splash come with the characters' ragdolls.
+        BurstBody(candidate.get());
         zombiesKilled.push_back(candidate);
     }
 }

@@ -28,6 +28,9 @@ class EndgameAction : public Common::FSM::FSMAction {
     // The characters burst in this end phase.
     std::vector<engine::Ref<Character>> zombiesKilled;
 
+    // A burst body: ragdoll on, pushed up, a blood splash stuck to it.
+    static void BurstBody(Character* character);
+
   protected:
     GameManager* gameManager;
     engine::Coroutine explodingZombieCoroutine;

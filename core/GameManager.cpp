@@ -54,7 +54,8 @@ int GameManager::NormalLevelCount() const {
 
 void GameManager::Awake() {
     instance_ = this;
-    characterPool = std::make_unique<CharactersContainer>();
+    characterPool =
+        std::make_unique<CharactersContainer>(characterPrefabs.empty() ? nullptr : characterPrefabs[0].get());
     collectiblePool = std::make_unique<CollectibleContainer>();
     GameStateController = std::make_unique<GameFSM>(this);
     Profile = std::make_unique<::Profile>();
@@ -345,6 +346,7 @@ void GameManager::Reflect(engine::Reflector& r) {
     r.Field("CameraConfig", CameraConfig);
     r.Field("humanLevelDifficulty", humanLevelDifficulty);
     r.Field("roleDatas", roleDatas);
+    r.Field("characterPrefabs", characterPrefabs);
     r.Field("zombieLevelDifficulty", zombieLevelDifficulty);
     r.Field("coinInitial", coinInitial);
     r.Field("coinIncrease", coinIncrease);

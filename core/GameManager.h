@@ -51,6 +51,8 @@ class GameManager : public engine::Component {
     engine::Ref<LevelDifficulty> zombieLevelDifficulty;
     // Per-role data, indexed by the Role's value.
     std::vector<engine::Ref<RoleData>> roleDatas;
+    // The 22 character templates the character container makes characters from.
+    std::vector<engine::Ref<engine::GameObject>> characterPrefabs;
     int coinInitial = 50;
     int coinIncrease = 50;
     // Values copied into the record's levelCountToBonus.

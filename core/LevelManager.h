@@ -22,6 +22,8 @@ class WeaponPickerManager;
 struct CharacterProperty {
     Role role = Role::Human;
     int amount = 0;
+    Role GetRole() const { return role; }
+    int Amount() const { return amount; }
     void Reflect(engine::Reflector& r) {
         r.Field("role", role);
         r.Field("amount", amount);
@@ -31,6 +33,7 @@ struct CharacterProperty {
 // A player start point.
 struct CharacterPosition {
     engine::Vec3 position{0.f};
+    const engine::Vec3& Position() const { return position; }
     void Reflect(engine::Reflector& r) { r.Field("position", position); }
 };
 

@@ -44,6 +44,11 @@ void RaycastWeapon::DestroyBreakableObjects() {}
 void RaycastWeapon::Init() {
     CleanUp();
     GunData = RequireData<::GunData>("GunData");
+    if (!GunData) {
+        CurrentBulletCount = MaxBulletCount = 0;
+        gunDamage = 0;
+        return;
+    }
     CurrentBulletCount = MaxBulletCount = GunData->magazine;
     ::CharacterWeaponManager* weapons = character ? character->CharacterWeaponManager() : nullptr;
     gunDamage = GunData->damage * (weapons ? weapons->DamageMultiple : 1.f);

@@ -35,16 +35,16 @@ class Weapon {
     virtual void OnUpdate();
     // True exactly while the wielder is not in an attack.
     virtual bool CanAttack() = 0;
-    // A body of radius `size` at `position` lies in the weapon's attack area.
-    virtual bool IsInRange(const engine::Vec3& position, float size) = 0;
+    // A body of radius `size` at `position` lies in the weapon's attack area (no area: never).
+    virtual bool IsInRange(const engine::Vec3& /*position*/, float /*size*/) { return false; }
     // The latest sensor pass found something to hit.
     virtual bool HasTargetInRange() = 0;
     // (Re)initialises from the wielder's role data once installed.
     virtual void Renew() = 0;
     // Clears what the weapon left on the wielder (its sensor mesh, the scope pose).
     virtual void CleanUp() = 0;
-    // What a bot holding this weapon should do now.
-    virtual AttackType ShouldAIAttack() = 0;
+    // What a bot holding this weapon should do now (by default nothing).
+    virtual AttackType ShouldAIAttack() { return AttackType::SHOULD_NOT_ATTACK; }
 
     // The weapon of the character's role; none for unarmed roles and unknown values.
     static std::unique_ptr<Weapon> GetWeapon(Character* character);
@@ -59,7 +59,9 @@ class Weapon {
     Character* character = nullptr;
 
   protected:
-    // The wielder's role data as T; an InvalidDataException naming the role otherwise.
+    // The wielder's role data as T; an InvalidDataException naming the role when the data is
+    // of another kind. A character with no role data at all (SetRole has logged it) answers
+    // null: its weapon stays without data and finds nothing.
     template <class T>
     T* RequireData(const char* kind) const;
     RoleData* WielderData() const;
@@ -75,7 +77,9 @@ class Weapon {
 
 template <class T>
 T* Weapon::RequireData(const char* kind) const {
-    T* data = dynamic_cast<T*>(WielderData());
+    RoleData* any = WielderData();
+    if (!any) return nullptr;
+    T* data = dynamic_cast<T*>(any);
     if (!data) ThrowWrongData(kind);
     return data;
 }
