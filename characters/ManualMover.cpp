@@ -60,6 +60,7 @@ engine::Vec3 ManualMover::GetNextPosition() {
 
 void ManualMover::TakeView() {
     viewTaken = true;
+    if (!characterController) characterController = character->CharacterController();
     PerspectiveCamera* eye = character->perspectiveCamera.get();
     if (!eye) eye = character->GetComponentInChildren<PerspectiveCamera>(true);
     if (eye) cameraTransform = eye->GetCameraTransform();
