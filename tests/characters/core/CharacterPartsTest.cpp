@@ -117,17 +117,17 @@ TEST_F(PartsTest, InitPetKeepsTheSamePetAndMinusOneRemovesIt) {
     }
     Character* player = Make(Role::Sword, true);
     player->InitPet(1);
-    PetController* pet = player->PetController();
-    ASSERT_NE(pet, nullptr);
+    engine::Ref<PetController> pet = player->PetController();
+    ASSERT_NE(pet.get(), nullptr);
     EXPECT_EQ(pet->id, 1);
     EXPECT_EQ(pet->Owner(), player);
     EXPECT_TRUE(pet->gameObject()->activeSelf());
     player->InitPet(1);
-    EXPECT_EQ(player->PetController(), pet) << "the same pet stays";
+    EXPECT_EQ(player->PetController(), pet.get()) << "the same pet stays";
     player->InitPet(-1);
     Step();
     EXPECT_EQ(player->PetController(), nullptr);
-    EXPECT_FALSE(static_cast<bool>(engine::Ref<PetController>(pet))) << "destroyed";
+    EXPECT_EQ(pet.get(), nullptr) << "destroyed";
     player->InitPet(7);
     EXPECT_EQ(player->PetController(), nullptr) << "no such pet";
 }
