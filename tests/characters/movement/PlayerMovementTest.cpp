@@ -14,6 +14,7 @@
 #include "characters/ManualBehaviour.h"
 #include "characters/PerspectiveCamera.h"
 #include "characters/PlayerController.h"
+#include "characters/RotationJoystick.h"
 #include "characters/TouchButton.h"
 #include "core/FallBackPlane.h"
 #include "engine/input/Input.h"
@@ -32,6 +33,13 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr int kWidth = 1280, kHeight = 720;
+
+// Counts the smoke puffs that came out of the pool.
+class Puff : public engine::Component {
+  public:
+    static inline int count = 0;
+    void OnEnable() override { ++count; }
+};
 
 // Counts the frames it was looked at.
 class TestDoor : public engine::Component, public IOpenable {
@@ -236,4 +244,67 @@ TEST_F(PlayerMovementTest, TheLookRayOpensADoorWithinThreeMetresEveryFrame) {
     bot->gameObject()->AddComponent<CharacterInteractor>();
     StepSeconds(0.5);
     EXPECT_EQ(wall->opened, 0);
+}
+
+TEST_F(PlayerMovementTest, TheLookTurnsTheBodyAndPitchesTheEyesWithinTheLimits) {
+    Ground({0, 0, 0}, 50);
+    engine::GameObject::Create("LookArea")->AddComponent<RotationJoystick>();
+    Character* player = Player();
+    engine::Transform* eye = player->perspectiveCamera->transform();
+    Vec2 finger{900, 360};
+    engine::Input::InjectTouchDown(1, finger);
+    Step();
+    auto drag = [&](Vec2 by) {
+        finger += by;
+        engine::Input::InjectTouchMove(1, finger);
+        Step();
+    };
+    // 64 pixels are 5 % of the width: 250 degrees of yaw with the default sensitivity.
+    drag({64, 0});
+    EXPECT_NEAR(Mover(player).RotationX(), 250, 1e-3f);
+    drag({64, 0});
+    EXPECT_NEAR(Mover(player).RotationX(), 140, 1e-3f) << "the yaw wraps at 360";
+    drag({-96, 0});
+    EXPECT_NEAR(Mover(player).RotationX(), -235, 1e-3f) << "and keeps the sign of the turn";
+    StepSeconds(0.5);
+    EXPECT_NEAR(glm::dot(player->transform()->forward(), engine::math::Euler(0, -235, 0) * Vec3(0, 0, 1)), 1,
+                1e-4f)
+        << "the body has turned to the yaw";
+
+    // 36 pixels are 5 % of the height: 18 degrees of pitch; the pitch stops at its limits.
+    drag({0, 36});
+    EXPECT_NEAR(Mover(player).RotationY(), 18, 1e-3f);
+    drag({0, 300});
+    EXPECT_NEAR(Mover(player).RotationY(), 22, 1e-3f);
+    StepSeconds(0.5);
+    EXPECT_GT(eye->forward().y, 0.3f) << "looking up";
+    drag({0, -700});
+    EXPECT_NEAR(Mover(player).RotationY(), -90, 1e-3f);
+    StepSeconds(0.5);
+    EXPECT_LT(eye->forward().y, -0.99f) << "looking straight down";
+    engine::Input::InjectTouchUp(1, finger);
+    Step();
+}
+
+TEST_F(PlayerMovementTest, AWalkPuffsSmokeAtItsFirstStepThenEveryTwoSeconds) {
+    Ground({0, 0, 0}, 200);
+    auto* smoke = engine::GameObject::Create("Smoke");
+    smoke->SetActive(false);
+    smoke->AddComponent<Puff>();
+    Character* player = Player();
+    player->smokeMovementFX = smoke;
+    Puff::count = 0;
+    stick->joyStickInput = {0, 1};
+    Step();
+    EXPECT_EQ(Puff::count, 1) << "at once";
+    StepSeconds(1.9);
+    EXPECT_EQ(Puff::count, 1);
+    StepSeconds(0.2);
+    EXPECT_EQ(Puff::count, 2);
+    StepSeconds(1.5);
+    stick->joyStickInput = {0, 0};
+    StepSeconds(0.3);
+    stick->joyStickInput = {1, 0};
+    Step();
+    EXPECT_EQ(Puff::count, 3) << "stopping re-arms the puff";
 }
