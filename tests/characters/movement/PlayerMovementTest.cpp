@@ -21,6 +21,7 @@
 #include "engine/input/KeyFingers.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -307,4 +308,30 @@ TEST_F(PlayerMovementTest, AWalkPuffsSmokeAtItsFirstStepThenEveryTwoSeconds) {
     stick->joyStickInput = {1, 0};
     Step();
     EXPECT_EQ(Puff::count, 3) << "stopping re-arms the puff";
+}
+
+TEST_F(PlayerMovementTest, TheLookRayHidesALookedAtSignThreeSecondsLaterAndPushesALooseBody) {
+    Ground({0, 0, 0}, 50);
+    Character* player = Player();
+    player->gameObject()->AddComponent<CharacterInteractor>();
+    auto* sign = engine::GameObject::Create("Sign");
+    sign->setLayer(16);
+    sign->setTag("Tuts");
+    sign->transform()->setPosition({0, 1.6f, 2});
+    sign->AddComponent<engine::BoxCollider>()->setSize({1, 1, 0.1f});
+    engine::Time::setTimeScale(0.5f);  // the sign counts real time
+    StepSeconds(2.9);
+    EXPECT_TRUE(sign->activeSelf());
+    StepSeconds(0.2);
+    EXPECT_FALSE(sign->activeSelf());
+    engine::Time::setTimeScale(1);
+
+    auto* crate = engine::GameObject::Create("Crate");
+    crate->setLayer(8);
+    crate->transform()->setPosition({0, 1.6f, 2});
+    crate->AddComponent<engine::BoxCollider>()->setSize({0.5f, 0.5f, 0.5f});
+    auto* body = crate->AddComponent<engine::Rigidbody>();
+    body->setUseGravity(false);
+    StepSeconds(0.3);
+    EXPECT_GT(body->velocity().z, 0.05f) << "pushed away from the player";
 }
