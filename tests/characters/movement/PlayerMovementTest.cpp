@@ -335,3 +335,14 @@ TEST_F(PlayerMovementTest, TheLookRayHidesALookedAtSignThreeSecondsLaterAndPushe
     StepSeconds(0.3);
     EXPECT_GT(body->velocity().z, 0.05f) << "pushed away from the player";
 }
+
+TEST_F(PlayerMovementTest, APlayerTurnedNextBotOnAnotherRolesLevelIsDrivenAsAMonster) {
+    level->playerRole = Role::Human;
+    Character* player = Make(Role::Human, true);
+    EXPECT_NE(dynamic_cast<ManualBehaviour*>(player->CharacterFSM()->ActiveMoveBehaviour()), nullptr);
+    player->SetRole(Role::NextBot);
+    EXPECT_EQ(dynamic_cast<ManualBehaviour*>(player->CharacterFSM()->ActiveMoveBehaviour()), nullptr);
+    level->playerRole = Role::NextBot;
+    Character* monster = Make(Role::NextBot, true);
+    EXPECT_NE(dynamic_cast<ManualBehaviour*>(monster->CharacterFSM()->ActiveMoveBehaviour()), nullptr);
+}

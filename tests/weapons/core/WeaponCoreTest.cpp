@@ -358,3 +358,16 @@ TEST_F(WeaponCoreTest, ArmourNeverTurnsAHitOnThePlayerIntoHealing) {
     EXPECT_GT(HitSteps::MeleeDamage(monster, player, 27), 27 * 0.8f * 0.25f * 0.3f - 1e-4f);
     EXPECT_FLOAT_EQ(HitSteps::MonsterBotDamage(player), 10 * 0.25f);
 }
+
+TEST_F(WeaponCoreTest, TheCaptureWeaponHearsTheHubOnlyWhileItLives) {
+    Character* daddy = Make(Role::Daddy, false);
+    ASSERT_NE(dynamic_cast<CaptureWeapon*>(daddy->CharacterWeaponManager()->Weapon()), nullptr);
+    daddy->SetRole(Role::NextBot);  // the capture weapon is gone
+    daddy->SetRole(Role::Daddy);
+    auto* capture = dynamic_cast<CaptureWeapon*>(daddy->CharacterWeaponManager()->Weapon());
+    ASSERT_NE(capture, nullptr);
+    EventBroker::Instance()->EmitPutBabyToCrib();
+    EventBroker::Instance()->EmitReviveLevel();
+    EXPECT_FALSE(capture->IsCaptured());
+    EXPECT_EQ(EventBroker::Instance()->OnPutBabyToCrib.listenerCount(), 1) << "only the live weapon's";
+}
