@@ -2,7 +2,22 @@
 
 #include "characters/Character.h"
 #include "characters/IdleBehaviour.h"
+#include "characters/ManualBehaviour.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
 #include "engine/nav/NavMeshAgent.h"
+
+namespace {
+
+// A player turned NextBot while the level's own player role is another one runs as a monster.
+bool PlayedAsMonster(Character* character) {
+    if (character->GetRole() != Role::NextBot) return false;
+    GameManager* gm = GameManager::Instance();
+    LevelManager* level = gm ? gm->CurrentLevelManager() : nullptr;
+    return level && level->playerRole != Role::NextBot;
+}
+
+}  // namespace
 
 CharacterFSM::CharacterFSM(Character* character) : character(character) {
     BuildBehaviours();
@@ -14,6 +29,10 @@ CharacterFSM::CharacterFSM(Character* character) : character(character) {
 }
 
 void CharacterFSM::BuildBehaviours() {
+    if (character && character->IsPlayer() && !PlayedAsMonster(character)) {
+        moveBehaviours.push_back(std::make_unique<ManualBehaviour>(character));
+        return;
+    }
     if (character && !character->IsPlayer()) {
         // Bots move on the navigation mesh, and their agent turns them.
         if (engine::NavMeshAgent* agent = character->NavMeshAgent()) agent->setUpdateRotation(true);

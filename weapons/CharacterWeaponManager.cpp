@@ -10,16 +10,21 @@
 
 ENGINE_REGISTER_COMPONENT(CharacterWeaponManager)
 
+Character* CharacterWeaponManager::Link() {
+    if (!character) character = GetComponent<Character>();
+    return character;
+}
+
 void CharacterWeaponManager::SetWeapon() {
     character = GetComponent<Character>();
-    SetWeapon(nullptr);
+    SetWeapon(::Weapon::GetWeapon(character));
 }
 
 void CharacterWeaponManager::SetWeapon(std::unique_ptr<::Weapon> newWeapon) {
     if (weapon) weapon->CleanUp();
     weapon = std::move(newWeapon);
-    if (!character) character = GetComponent<Character>();
-    if (SkinChanger* skin = character ? character->skinChanger() : nullptr) skin->InitSkill();
+    Character* owner = Link();
+    if (SkinChanger* skin = owner ? owner->skinChanger() : nullptr) skin->InitSkill();
     if (weapon) weapon->Renew();
 }
 
@@ -28,19 +33,20 @@ void CharacterWeaponManager::OnUpdate() {
 }
 
 void CharacterWeaponManager::SwitchWeapon() {
-    if (!character) character = GetComponent<Character>();
-    if (!character) return;
-    auto it = std::find(WeaponInventory.begin(), WeaponInventory.end(), character->GetRole());
-    size_t next =
-        it == WeaponInventory.end() ? 0 : (it - WeaponInventory.begin() + 1) % WeaponInventory.size();
+    Character* owner = Link();
+    if (!owner || WeaponInventory.empty()) return;
+    auto it = std::find(WeaponInventory.begin(), WeaponInventory.end(), owner->GetRole());
+    size_t next = it == WeaponInventory.end()
+                      ? 0
+                      : (static_cast<size_t>(it - WeaponInventory.begin()) + 1) % WeaponInventory.size();
     SwitchWeapon(WeaponInventory[next]);
 }
 
 void CharacterWeaponManager::SwitchWeapon(Role weaponRole) {
-    if (!character) character = GetComponent<Character>();
-    if (!character) return;
-    character->SetRole(weaponRole);
-    if (SkinChanger* skin = character->skinChanger()) skin->ChangeWeapon(weaponRole);
-    character->SetPerspective(Perspective::FirstPerson);
-    if (auto* broker = EventBroker::Instance()) broker->EmitPlayerChangeWeaponEvent();
+    Character* owner = Link();
+    if (!owner) return;
+    owner->SetRole(weaponRole);
+    if (SkinChanger* skin = owner->skinChanger()) skin->ChangeWeapon(weaponRole);
+    owner->SetPerspective(Perspective::FirstPerson);
+    if (EventBroker* broker = EventBroker::Instance()) broker->EmitPlayerChangeWeaponEvent();
 }

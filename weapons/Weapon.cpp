@@ -1,8 +1,20 @@
 #include "weapons/Weapon.h"
 
+#include <array>
+
 #include "characters/Character.h"
 #include "characters/SkinChanger.h"
+#include "core/LevelManager.h"
+#include "core/RulesManager.h"
+#include "engine/base/Log.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/scene/Transform.h"
+#include "weapons/CaptureWeapon.h"
+#include "weapons/ConeFOVWeapon.h"
+#include "weapons/RaycastWeapon.h"
+#include "weapons/ThrowWeapon.h"
 #include "weapons/WeaponUser.h"
+#include "weapons/ZombieRangeWeapon.h"
 
 void Weapon::OnAttackFrame() {
     SkinChanger* skin = character ? character->skinChanger() : nullptr;
@@ -11,4 +23,114 @@ void Weapon::OnAttackFrame() {
 
 void Weapon::OnUpdate() {
     if (character && !character->CanNotAttack() && HasTargetInRange()) character->Attack();
+}
+
+std::unique_ptr<Weapon> Weapon::GetWeapon(Character* character) {
+    if (!character) return nullptr;
+    switch (character->GetRole()) {
+        case Role::Human:
+        case Role::Baby:
+            return nullptr;
+        case Role::Sword:
+            return std::make_unique<SwordWeapon>(character);
+        case Role::Bat:
+            return std::make_unique<BatWeapon>(character);
+        case Role::M16:
+        case Role::Gatling:
+        case Role::ShotGun:
+        case Role::Sniper:
+        case Role::Pistol:
+        case Role::Bow:
+        case Role::SMG:
+        case Role::Vector:
+            return std::make_unique<RaycastWeapon>(character);
+        case Role::Evil:
+        case Role::Fiddle:
+        case Role::Fliin:
+            return std::make_unique<ZombieRangeWeapon>(character);
+        case Role::Vornbie:
+            return std::make_unique<ThrowWeapon>(character);
+        case Role::Daddy:
+            return std::make_unique<CaptureWeapon>(character);
+        case Role::NextBot:
+        case Role::Blue:
+        case Role::Alphabet:
+        case Role::Green:
+        case Role::Bambam:
+        case Role::Jumbo:
+        case Role::Opila:
+        case Role::Vorn:
+            return std::make_unique<ZombieWeapon>(character);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Weapon> Weapon::GetWeapon(WeaponType weaponType, Character* character) {
+    switch (weaponType) {
+        case WeaponType::zombie:
+        case WeaponType::zombieRange:
+            return std::make_unique<ZombieWeapon>(character);
+        case WeaponType::bat:
+        case WeaponType::claymore:
+        case WeaponType::kiem_dai:
+        case WeaponType::katana:
+        case WeaponType::laze_sword:
+        case WeaponType::kiem_ngulam:
+        case WeaponType::kiemran:
+            return std::make_unique<SwordWeapon>(character);
+        case WeaponType::AK:
+            return std::make_unique<RaycastWeapon>(character);
+        case WeaponType::None:
+            break;
+    }
+    return nullptr;
+}
+
+void Weapon::SpawnKey(const engine::Vec3& /*center*/) {
+    engine::Log::Info("Request key");
+    LevelManager* level = LevelManager::Instance();
+    // The key pick-up itself comes from the pick-up pool, which has no key kind yet.
+    if (level) level->RequestKeySpawn();
+}
+
+std::string Weapon::RoleName(Role role) {
+    static const std::array<const char*, 25> names = {
+        "NextBot", "Blue",  "Human", "Sword",    "M16",    "Bat",   "Gatling", "ShotGun", "Sniper",
+        "Pistol",  "Bow",   "Evil",  "Alphabet", "SMG",    "Green", "Bambam",  "Fiddle",  "Jumbo",
+        "Opila",   "Fliin", "Vorn",  "Vornbie",  "Vector", "Baby",  "Daddy"};
+    const auto index = static_cast<size_t>(role);
+    return index < names.size() ? names[index] : std::to_string(static_cast<int>(role));
+}
+
+RoleData* Weapon::WielderData() const {
+    return character ? character->DataRole() : nullptr;
+}
+
+void Weapon::ThrowWrongData(const char* kind) const {
+    const std::string role = character ? RoleName(character->GetRole()) : std::string("(no wielder)");
+    throw InvalidDataException(role + " should have a " + kind + ". Wrong data is applied?");
+}
+
+bool Weapon::IsEnemyTarget(Character* other) const {
+    if (!other || other == character || !other->IsAlive() || !other->CanDie) return false;
+    LevelManager* level = LevelManager::Instance();
+    RulesManager* rules = level ? level->GetRulesManager() : nullptr;
+    return !(rules && rules->IsAlly(character, other));
+}
+
+AttackType Weapon::ShouldAttackAnyone(bool onlyNextBot, bool testAlly, bool scaled) {
+    if (!character || !CanAttack()) return AttackType::SHOULD_NOT_ATTACK;
+    LevelManager* level = LevelManager::Instance();
+    if (!level) return AttackType::SHOULD_NOT_ATTACK;
+    for (const auto& ref : level->Characters()) {
+        Character* other = ref.get();
+        if (!other || other == character || !other->IsAlive() || !other->CanDie) continue;
+        if (onlyNextBot && other->GetRole() != Role::NextBot) continue;
+        if (testAlly && !IsEnemyTarget(other)) continue;
+        engine::CharacterController* controller = other->CharacterController();
+        float radius = controller ? controller->radius() : 0.f;
+        if (scaled) radius *= other->ScaleRatio;
+        if (IsInRange(other->transform()->position(), radius)) return AttackType::ATTACK_CHARACTER;
+    }
+    return AttackType::SHOULD_NOT_ATTACK;
 }

@@ -79,7 +79,9 @@ void HidingSpotController::RevealPlayer() {
 }
 
 void HidingSpotController::OpenDoor(const engine::RaycastHit&) {
-    if (IsOpen || IsHiding) return;
+    // Also shut while the player is being moved in: from inside, the player's look ray rests
+    // on the leaves and would open them again before the hide is complete.
+    if (IsOpen || IsHiding || hiddenCall) return;
     if (auto* sound = SoundManager::Instance()) sound->PlayOpenDoorSound();
     TurnLeaves(+1, OpenSeconds);
     IsOpen = true;

@@ -496,7 +496,8 @@ def character(name, role, color, height=1.8, width=1.0, hp=100, human=False, fac
         char, skin,
         {"type": "Health", "id": 5, "MaxHealth": hp},
         {"type": "AudioSource", "id": 6, "spatialBlend": 1, "minDistance": 2, "maxDistance": 30, "playOnAwake": False},
-        {"type": "CharacterWeaponManager", "id": 7}],
+        {"type": "CharacterWeaponManager", "id": 7},
+        {"type": "CharacterInteractor"}],
         "children": [
             {"id": ids["scale"], "name": "ScaleObject", "scale": [s, s, s], "children": [model]},
             eye, fov, barrier, overspeed, health_bar]}

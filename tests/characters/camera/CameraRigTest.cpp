@@ -108,7 +108,11 @@ TEST_F(CameraRigTest, TheSwoopEndsInFirstPersonAfterOnePointOneSecondsOfRealTime
         float yaw = 0.5f * CameraConfig{}.SensitivityX();
         eye->transform()->setLocalRotation(engine::math::Euler(0, yaw, 0));
         Step();
-        EXPECT_NEAR(rig->transform()->eulerAngles().y, yaw, 1e-3f);
+        // The player's own look eases the anchor back toward its pitch within that frame: the
+        // rig has the anchor's pose as the frame left it, still turned.
+        const float eyeYaw = eye->transform()->eulerAngles().y;
+        EXPECT_GT(eyeYaw, 1.f);
+        EXPECT_NEAR(rig->transform()->eulerAngles().y, eyeYaw, 1e-3f);
     }
 }
 

@@ -217,20 +217,25 @@ TEST_F(CharacterTest, ADyingBotDropsItsWeaponModelOnTheMesh) {
     level->weaponPickerManager = level->gameObject()->AddComponent<WeaponPickerManager>();
     auto* modelObject = engine::GameObject::Create("Model");
     auto* model = modelObject->AddComponent<WeaponUser>();
+    // An unarmed role holds no weapon of its own, so the model it shows is dropped.
     for (int i = 0; i < 10; ++i) {
-        Character* bot = Make(Role::Sword, false, engine::Vec3(0, 2, 0));
+        Character* bot = Make(Role::Human, false, engine::Vec3(0, 2, 0));
         bot->skinChanger()->weapon = model;
         ASSERT_TRUE(bot->Die(nullptr));
     }
-    // A player's model stays with the player.
-    Character* player = Make(Role::Sword, true, engine::Vec3(0, 2, 0));
+    // A player's model stays with the player, and so does the model of a bot holding a weapon.
+    Character* armed = Make(Role::Sword, false, engine::Vec3(0, 2, 0));
+    armed->skinChanger()->weapon = model;
+    ASSERT_NE(armed->CharacterWeaponManager()->Weapon(), nullptr);
+    armed->Die(nullptr);
+    Character* player = Make(Role::Human, true, engine::Vec3(0, 2, 0));
     player->skinChanger()->weapon = model;
     player->Die(nullptr);
 
     const auto& requests = level->weaponPickerManager->requests;
     ASSERT_EQ(requests.size(), 10u);
     for (const auto& request : requests) {
-        EXPECT_EQ(request.role, Role::Sword);
+        EXPECT_EQ(request.role, Role::Human);
         EXPECT_EQ(request.model.get(), model);
         ASSERT_TRUE(request.position.has_value());
         EXPECT_NEAR(request.position->y, 2, 0.3f) << "on the mesh, not at the random point's height";

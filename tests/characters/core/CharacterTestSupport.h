@@ -27,6 +27,7 @@
 #include "tests/core/common/CoreTestSupport.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/Weapon.h"
+#include "weapons/WeaponData.h"
 
 namespace chartest {
 
@@ -43,6 +44,31 @@ class RecordingWeapon : public Weapon {
     std::vector<std::string>* log;
 };
 
+// Role data of the kind the role's weapon reads: the weapons refuse data of another kind.
+inline std::unique_ptr<RoleData> MakeRoleData(Role role) {
+    switch (role) {
+        case Role::Human:
+        case Role::Baby:
+            return std::make_unique<EmptyData>();
+        case Role::M16:
+        case Role::Gatling:
+        case Role::ShotGun:
+        case Role::Sniper:
+        case Role::Pistol:
+        case Role::Bow:
+        case Role::SMG:
+        case Role::Vector:
+            return std::make_unique<GunData>();
+        case Role::Evil:
+        case Role::Fiddle:
+        case Role::Fliin:
+        case Role::Vornbie:
+            return std::make_unique<ZombieRangeData>();
+        default:
+            return std::make_unique<ConeFOVData>();
+    }
+}
+
 class CharacterWorld : public coretest::WorldTest {
   protected:
     void SetUp() override {
@@ -58,7 +84,7 @@ class CharacterWorld : public coretest::WorldTest {
         gm = gmObject->AddComponent<GameManager>();
         gm->setEnabled(false);
         for (int i = 0; i <= static_cast<int>(Role::Daddy); ++i) {
-            roleData.push_back(std::make_unique<RoleData>());
+            roleData.push_back(MakeRoleData(static_cast<Role>(i)));
             roleData.back()->maxHP = 100;
             roleData.back()->speed = 4;
             roleData.back()->coolDownInterval = 0.5f;

@@ -255,11 +255,16 @@ TEST_F(OfficeLevelTest, AClosetsLeavesHideThePlayerFromABotPassingInFront) {
     Character* player = Level()->Player();
     ASSERT_NE(player, nullptr);
     player->transform()->setPosition(closet->transform()->position() + closet->transform()->forward() * 1.5f);
+    // The player stands with its back to the closet, so once moved in it looks out at the
+    // leaves: its look ray must not open them while it is hiding.
+    player->transform()->setForward(closet->transform()->forward());
     Step();
+    EXPECT_FALSE(closet->IsOpen);
     EXPECT_TRUE(closet->IsInteractive);
     closet->HidePlayer();
     StepSeconds(0.6);
     EXPECT_TRUE(closet->IsHiding);
+    EXPECT_FALSE(closet->IsOpen) << "the look ray from inside leaves the closet shut";
     EXPECT_FALSE(player->CanMove);
     const engine::Vec3 hidden = player->transform()->position();
     EXPECT_NEAR(glm::distance(hidden, closet->transform()->position()), 0.f, 1e-3f);
