@@ -11,3 +11,6 @@ CharacterBehaviour* CharacterBehaviour::GetNextBehaviour() {
     }
     return this;
 }
+
+Transition::Transition(CharacterBehaviour* start, CharacterBehaviour* end)
+    : character(start ? start->Owner() : nullptr), startBehaviour(start), endBehaviour(end) {}

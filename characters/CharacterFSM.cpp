@@ -1,23 +1,15 @@
 #include "characters/CharacterFSM.h"
 
+#include "characters/BotTransitions.h"
 #include "characters/Character.h"
-#include "characters/IdleBehaviour.h"
+#include "characters/ChaseBehaviour.h"
+#include "characters/GunAttackBehaviour.h"
 #include "characters/ManualBehaviour.h"
+#include "characters/PatrolBehaviour.h"
+#include "characters/ZombieRangeAttackBehaviour.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "engine/nav/NavMeshAgent.h"
-
-namespace {
-
-// A player turned NextBot while the level's own player role is another one runs as a monster.
-bool PlayedAsMonster(Character* character) {
-    if (character->GetRole() != Role::NextBot) return false;
-    GameManager* gm = GameManager::Instance();
-    LevelManager* level = gm ? gm->CurrentLevelManager() : nullptr;
-    return level && level->playerRole != Role::NextBot;
-}
-
-}  // namespace
 
 CharacterFSM::CharacterFSM(Character* character) : character(character) {
     BuildBehaviours();
@@ -28,16 +20,90 @@ CharacterFSM::CharacterFSM(Character* character) : character(character) {
     }
 }
 
+namespace {
+
+enum class AttackKind { Chase, Gun, Ranged };
+
+struct BotSet {
+    AttackKind attack;
+    float restTime;
+    bool randomRest;
+};
+
+BotSet BotSetOf(Role role) {
+    switch (role) {
+        case Role::NextBot:
+        case Role::Blue:
+        case Role::Alphabet:
+        case Role::Bambam:
+        case Role::Jumbo:
+        case Role::Opila:
+        case Role::Vorn:
+        case Role::Daddy:
+            return {AttackKind::Chase, 1.f, true};
+        case Role::M16:
+        case Role::Gatling:
+        case Role::ShotGun:
+        case Role::Sniper:
+        case Role::Pistol:
+        case Role::Bow:
+        case Role::SMG:
+        case Role::Vector:
+            return {AttackKind::Gun, 1.f, false};
+        case Role::Evil:
+        case Role::Fiddle:
+        case Role::Fliin:
+            return {AttackKind::Ranged, 0.8f, true};
+        default:
+            return {AttackKind::Chase, 0.2f, false};
+    }
+}
+
+// A player turned NextBot on a level whose own player role is another is driven like a bot.
+bool DrivenAsBot(Character* character) {
+    if (!character->IsPlayer()) return true;
+    if (character->GetRole() != Role::NextBot) return false;
+    LevelManager* level = LevelManager::Instance();
+    return level && level->playerRole != Role::NextBot;
+}
+
+}  // namespace
+
 void CharacterFSM::BuildBehaviours() {
-    if (character && character->IsPlayer() && !PlayedAsMonster(character)) {
+    if (!character || !DrivenAsBot(character)) {
+        // The player's single state: driven by the touch controls.
         moveBehaviours.push_back(std::make_unique<ManualBehaviour>(character));
         return;
     }
-    if (character && !character->IsPlayer()) {
-        // Bots move on the navigation mesh, and their agent turns them.
-        if (engine::NavMeshAgent* agent = character->NavMeshAgent()) agent->setUpdateRotation(true);
+    // Bots move on the navigation mesh, and their agent turns them.
+    if (engine::NavMeshAgent* agent = character->NavMeshAgent()) agent->setUpdateRotation(true);
+    const BotSet set = BotSetOf(character->GetRole());
+    auto patrol = std::make_unique<PatrolBehaviour>(character, set.restTime, set.randomRest);
+    PatrolBehaviour* start = patrol.get();
+    moveBehaviours.push_back(std::move(patrol));
+    switch (set.attack) {
+        case AttackKind::Chase: {
+            auto chase = std::make_unique<ChaseBehaviour>(character);
+            start->AddTransition(std::make_unique<ChaseTransition>(start, chase.get()));
+            chase->AddTransition(std::make_unique<ChaseOverTransition>(chase.get(), start));
+            moveBehaviours.push_back(std::move(chase));
+            break;
+        }
+        case AttackKind::Gun: {
+            auto gun = std::make_unique<GunAttackBehaviour>(character);
+            start->AddTransition(std::make_unique<GunAttackTransition>(start, gun.get()));
+            gun->AddTransition(std::make_unique<GunAttackOverTransition>(gun.get(), start));
+            moveBehaviours.push_back(std::move(gun));
+            break;
+        }
+        case AttackKind::Ranged: {
+            auto ranged = std::make_unique<ZombieRangeAttackBehaviour>(character);
+            start->AddTransition(std::make_unique<ZombieRangeAttackTransition>(start, ranged.get()));
+            ranged->AddTransition(std::make_unique<ZombieRangeAttackOverTransition>(ranged.get(), start));
+            moveBehaviours.push_back(std::move(ranged));
+            break;
+        }
     }
-    moveBehaviours.push_back(std::make_unique<IdleBehaviour>(character));
 }
 
 void CharacterFSM::Update() {

@@ -1,12 +1,17 @@
 #pragma once
 // The Daddy role's weapon: the view cone of the melee weapons, but a hit grabs the victim and
-// holds it instead of hurting it. It lets go when the hub reports a baby put into the crib or
-// a revived level.
-// For now the capture state and the hub listeners; the cone finds nothing, so nothing is
-// grabbed. The capture feature fills in the grab.
+// holds it in front of the wielder's camera instead of hurting it. A player Daddy grabs on the
+// first hit, a bot Daddy on the third hit on the same victim; a grabbed player loses the
+// level. While holding, the weapon does not attack. It lets go when the hub reports a baby put
+// into the crib or a revived level; on a revive it also frees a held player.
+//
+// The hub keeps this weapon's capture state (not the weapon) for as long as its listeners
+// last, until the level-load clear: a weapon superseded by a new role still lets go of what
+// it held, and the hub never calls into a freed weapon.
 #include <map>
 #include <memory>
 
+#include "engine/scene/Object.h"
 #include "weapons/ConeFOVWeapon.h"
 
 class CaptureWeapon : public ConeFOVWeapon {
@@ -20,13 +25,24 @@ class CaptureWeapon : public ConeFOVWeapon {
     void DestroyBreakableObjects() override;
 
     void Capture(Character* victim);
+    // Lets go for a new capture: the wielder's "Skill" becomes 3.
     void Uncapture();
-    bool IsCaptured() const { return isCaptured; }
+    bool IsCaptured() const { return state->isCaptured; }
+    Character* Captured() const { return state->victim.get(); }
+    // Hits a bot Daddy landed on a victim so far.
+    int CapTime(Character* victim) const;
+
+    // A bot Daddy's hit count above which the victim is grabbed.
+    static constexpr int HitsBeforeCapture = 2;
 
   private:
-    bool isCaptured = false;
-    // Hits a bot Daddy landed on each victim.
+    struct State {
+        bool isCaptured = false;
+        engine::Ref<Character> wielder;
+        engine::Ref<Character> victim;
+    };
+    static void Uncapture(State& state, bool revive);
+
+    std::shared_ptr<State> state = std::make_shared<State>();
     std::map<Character*, int> capTime;
-    // The hub's listeners hear this weapon only while it lives.
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
 };

@@ -5,9 +5,22 @@
 #include <string>
 
 #include "characters/Character.h"
+#include "characters/PerspectiveCamera.h"
+#include "characters/RagdollController.h"
 #include "characters/SkinChanger.h"
+#include "core/EnumUti.h"
+#include "core/EventBroker.h"
 #include "core/LevelManager.h"
+#include "core/PrefabStorage.h"
+#include "core/SimplePool.h"
+#include "core/SoundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "weapons/HitSteps.h"
 #include "weapons/WeaponData.h"
 
 namespace {
@@ -87,24 +100,119 @@ bool ConeFOVWeapon::CanKill(Character* other) {
     return IsEnemyTarget(other) && IsInRange(other->transform()->position(), other->Size());
 }
 
-void ConeFOVWeapon::Execute(Character* /*other*/) {}
+void ConeFOVWeapon::Execute(Character* other) {
+    if (character) character->Kill(other);
+}
 
-void ConeFOVWeapon::DestroyBreakableObjects() {}
+void ConeFOVWeapon::DestroyBreakableObjects() {
+    for (const auto& ref : fieldOfView.BreakableObjectsInView()) {
+        engine::GameObject* prop = ref.get();
+        if (!prop) continue;
+        BreakProp(prop, false);
+    }
+}
+
+void ConeFOVWeapon::BreakProp(engine::GameObject* prop, bool slash) {
+    const engine::Vec3 position = prop->transform()->position();
+    if (EventBroker* broker = EventBroker::Instance()) broker->EmitDestroyBreakableEvent();
+    PrefabStorage* storage = PrefabStorage::Instance();
+    if (engine::GameObject* effect = storage ? storage->FXObjectBreak() : nullptr)
+        SimplePool::Spawn(effect, position, engine::math::kIdentity);
+    if (SoundManager* sound = SoundManager::Instance()) {
+        SoundData* data = sound->soundData.get();
+        engine::AudioSource* fx = sound->fxSound.get();
+        if (data && data->ObjectBroken)
+            engine::AudioSource::PlayClipAtPoint(data->ObjectBroken.get(), position, fx ? fx->volume : 1.f);
+    }
+    if (slash) SlashInFrontOfCamera();
+    engine::Object::Destroy(prop);
+}
+
+void ConeFOVWeapon::SlashInFrontOfCamera() {
+    PrefabStorage* storage = PrefabStorage::Instance();
+    engine::GameObject* slash = storage ? storage->KillerSlash.get() : nullptr;
+    ::PerspectiveCamera* eye = character ? character->perspectiveCamera.get() : nullptr;
+    if (!slash || !eye) return;
+    engine::Transform* camera = eye->transform();
+    const engine::Vec3 at = camera->position() + camera->forward();
+    PlayEffect(SimplePool::Spawn(slash, at, engine::math::LookRotation(-camera->forward())));
+}
+
+void ConeFOVWeapon::PlayEffect(engine::GameObject* effect) {
+    if (!effect) return;
+    if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
+}
 
 void ConeFOVWeapon::KillAllInRange() {
     LevelManager* level = LevelManager::Instance();
     if (!level) return;
-    // A strike may change the level's list (a kill, a capture): walk a copy.
-    const auto characters = level->Characters();
-    for (const auto& ref : characters) {
-        Character* other = ref.get();
-        if (other && CanKill(other)) Execute(other);
+    // A strike may end in deaths that change the level's list: walk it by index and read its
+    // length again after every strike.
+    bool struck = false;
+    for (size_t i = 0; i < level->Characters().size(); ++i) {
+        Character* other = level->Characters()[i].get();
+        if (!other || !CanKill(other)) continue;
+        Execute(other);
+        struck = true;
+    }
+    if (!struck || !character) return;
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound) return;
+    if (!EnumUti::IsHuman(character->GetRole())) {
+        sound->PlayWeaponSound(character->GetRole(), true, character->audioSource.get());
+    } else if (!character->attackSound.empty() && character->attackSound[0]) {
+        sound->PlayFxSound(character->attackSound[0].get(), character->audioSource.get());
     }
 }
 
-void BatWeapon::Execute(Character* /*other*/) {}
+// ---- bat and sword ----
 
-void SwordWeapon::Execute(Character* /*other*/) {}
+namespace {
+
+float ConeDamage(ConeFOVWeapon& weapon) {
+    ConeFOVData* data = weapon.Data();
+    return data ? data->damage : 0.f;
+}
+
+// The shared strike of the bat and the sword; the blood faces down for the bat and against
+// the wielder's forward for the sword.
+void MeleeStrike(Character* wielder, Character* victim, float damage, bool bloodFacesWielder) {
+    if (!HitSteps::Damage(wielder, victim, damage, HitSteps::MeleeWindow(victim))) return;
+    HitSteps::RagdollWhenDead(victim);
+    if (!victim->IsPlayer()) {
+        victim->GetStunt();
+        engine::Transform* t = victim->transform();
+        engine::tween::Move(t, t->position() + wielder->transform()->forward() * 1.5f, 0.3f);
+    }
+    const engine::Quat rotation =
+        bloodFacesWielder ? engine::math::LookRotation(-wielder->transform()->forward())
+                          : engine::math::LookRotation(engine::Vec3(0, -1, 0), engine::Vec3(0, 0, 1));
+    HitSteps::Blood(HitSteps::FirstRagdollBodyPosition(victim), rotation);
+}
+
+}  // namespace
+
+float BatWeapon::CalculateDamage(Character* victim) {
+    RequireData<ConeFOVData>("ConeFOVData");
+    return HitSteps::MeleeDamage(character, victim, ConeDamage(*this));
+}
+
+void BatWeapon::Execute(Character* victim) {
+    if (!character || !victim) return;
+    MeleeStrike(character, victim, CalculateDamage(victim), false);
+}
+
+float SwordWeapon::CalculateDamage(Character* victim) {
+    RequireData<ConeFOVData>("ConeFOVData");
+    return HitSteps::MeleeDamage(character, victim, ConeDamage(*this));
+}
+
+void SwordWeapon::Execute(Character* victim) {
+    if (!character || !victim) return;
+    MeleeStrike(character, victim, CalculateDamage(victim), true);
+}
+
+// ---- the monsters' weapon ----
 
 void ZombieWeapon::OnUpdate() {
     ConeFOVWeapon::OnUpdate();
@@ -118,6 +226,36 @@ bool ZombieWeapon::CanKill(Character* other) {
     return ConeFOVWeapon::CanKill(other);
 }
 
-void ZombieWeapon::Execute(Character* /*other*/) {}
+void ZombieWeapon::Execute(Character* victim) {
+    if (!character || !victim) return;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayDeadSound(true, victim->audioSource.get());
+    ::RagdollController* ragdoll = victim->RagdollController();
+    engine::Rigidbody* head = ragdoll ? ragdoll->head.get() : nullptr;
+    const engine::Vec3 h = head ? head->transform()->position() : victim->transform()->position();
+    const engine::Vec3 v = h - character->transform()->position();
+    const engine::Quat along = glm::dot(v, v) > 0 ? engine::math::LookRotation(v) : engine::math::kIdentity;
+    HitSteps::Blood(h, along, 0.5f);
+    PrefabStorage* storage = PrefabStorage::Instance();
+    if (engine::GameObject* slash = storage ? storage->KillerSlash.get() : nullptr)
+        PlayEffect(SimplePool::Spawn(slash, h, along));
+    if (character->IsPlayer()) {
+        character->Kill(victim);
+        if (ragdoll) ragdoll->SetRagdollActive(true);
+        victim->CanMove = false;
+        if (ragdoll && !ragdoll->ragdollRigidbodies.empty() && ragdoll->ragdollRigidbodies[0])
+            ragdoll->ragdollRigidbodies[0]->AddForce(
+                character->transform()->forward() + engine::Vec3(0, 1, 0), engine::ForceMode::Impulse);
+        return;
+    }
+    // A player hit less than 1 s ago takes nothing more, whatever its role.
+    if (!HitSteps::Damage(character, victim, HitSteps::MonsterBotDamage(victim), 1.f)) return;
+    HitSteps::RagdollWhenDead(victim);
+}
 
-void ZombieWeapon::DestroyBreakableObjects() {}
+void ZombieWeapon::DestroyBreakableObjects() {
+    for (const auto& ref : fieldOfView.BreakableObjectsInView()) {
+        engine::GameObject* prop = ref.get();
+        if (!prop) continue;
+        BreakProp(prop, true);
+    }
+}

@@ -3,8 +3,8 @@
 // weapon (the capture weapon too). Each frame, while the wielder may kill and attack, the cone
 // makes its pass and a find starts the attack; at the attack frame the weapon strikes every
 // character of the level that it may kill and breaks the props the cone found.
-// For now the cone finds nothing and a strike does nothing; the view-cone feature fills in
-// the strikes.
+// The bat and the sword deal damage with a stun and a knock-back; the monsters' weapon kills
+// at once in the player's hands and deals level-scaled damage in a bot's.
 #include "weapons/FieldOfView.h"
 #include "weapons/Weapon.h"
 
@@ -35,8 +35,14 @@ class ConeFOVWeapon : public Weapon {
     ConeFOVData* Data() const { return fieldOfView.Parameter(); }
 
   protected:
-    // Every character of the level that CanKill accepts gets an Execute.
+    // Every character of the level that CanKill accepts gets an Execute, then the wielder's
+    // hit sound when any was struck.
     void KillAllInRange();
+    // The destroy-breakable event, a break effect and the broken clip at the prop, a slash in
+    // front of the wielder's camera when asked, and the prop destroyed.
+    void BreakProp(engine::GameObject* prop, bool slash);
+    void SlashInFrontOfCamera();
+    static void PlayEffect(engine::GameObject* effect);
 
     ::FieldOfView fieldOfView;
     bool isTurnedOff = true;
@@ -47,12 +53,14 @@ class BatWeapon : public ConeFOVWeapon {
   public:
     using ConeFOVWeapon::ConeFOVWeapon;
     void Execute(Character* other) override;
+    float CalculateDamage(Character* victim);
 };
 
 class SwordWeapon : public ConeFOVWeapon {
   public:
     using ConeFOVWeapon::ConeFOVWeapon;
     void Execute(Character* other) override;
+    float CalculateDamage(Character* victim);
 };
 
 class ZombieWeapon : public ConeFOVWeapon {

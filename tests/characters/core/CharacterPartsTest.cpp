@@ -43,7 +43,7 @@ class LoggedState : public CharacterBehaviour {
 class LoggedTransition : public Transition {
   public:
     LoggedTransition(CharacterBehaviour* end, bool holds, const char* name, std::vector<std::string>* log)
-        : Transition(nullptr, end), holds(holds), name(name), log(log) {}
+        : Transition(static_cast<Character*>(nullptr), end), holds(holds), name(name), log(log) {}
     bool IsConditionFullfilled() override {
         log->push_back(name + " tested");
         return holds;
