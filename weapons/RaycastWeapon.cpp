@@ -343,6 +343,10 @@ engine::GameObject* RaycastWeapon::SpawnArrow(BowWeaponUser* model, float raise,
     const engine::Quat rotation = withRotation ? from->rotation() : engine::math::kIdentity;
     engine::GameObject* arrow = SimplePool::Spawn(prefab, start, rotation);
     if (!arrow) return nullptr;
+    // An arrow that was stuck in a victim comes back still parented to it.
+    PrefabStorage* storage = PrefabStorage::Instance();
+    engine::Transform* home = storage ? storage->transform() : nullptr;
+    if (arrow->transform()->parent() != home) arrow->transform()->SetParent(home, true);
     // The empty shot shrinks its arrow to nothing: every arrow starts at the template's size.
     arrow->transform()->setLocalScale(prefab->transform()->localScale());
     if (engine::TrailRenderer* trail = TrailOf(arrow)) {

@@ -9,7 +9,11 @@
 
 #include "characters/RagdollController.h"
 #include "core/DisplayedLevel.h"
+#include "core/SimplePool.h"
+#include "engine/render/MeshFilter.h"
 #include "tests/weapons/gun/GunTestSupport.h"
+#include "weapons/PresetPositioner.h"
+#include "weapons/WeaponUser.h"
 
 namespace {
 
@@ -345,6 +349,143 @@ TEST_F(GunFixture, RoleDataThatIsNoGunDataFailsNamingTheRole) {
     } catch (const InvalidDataException& e) {
         EXPECT_NE(std::string(e.what()).find("Pistol"), std::string::npos) << e.what();
     }
+}
+
+// The arrows in flight or stuck: the pooled objects that are active.
+std::vector<engine::GameObject*> LiveArrows() {
+    std::vector<engine::GameObject*> out;
+    for (auto* member : engine::FindObjectsOfType<SimplePool::PoolMember>(false))
+        out.push_back(member->gameObject());
+    return out;
+}
+
+TEST_F(GunFixture, ABotAimsUpToTheHeightDifferencePlusAThirdAboveTheHitPoint) {
+    Character* bot = Spawn(Role::Pistol, {0, 0, 0}, false);
+    Character* player = Spawn(Role::Bat, {0, 0.6f, 8}, true, 180);
+    RaycastWeapon* gun = Gun(bot);
+    gun->Draw();
+    ASSERT_EQ(gun->Characters().size(), 1u);
+    const engine::Vec3 hit = gun->hitPoint;
+    const float b = player->perspectiveCamera->transform()->position().y -
+                    bot->perspectiveCamera->transform()->position().y;
+    ASSERT_NEAR(b, 0.6f, 1e-3f);
+    // The damage draw, then the aim draw at the top of U(0, b + 0.3).
+    auto top = std::make_unique<coretest::QueueSource>();
+    top->values = {0, 0xFFFFFFFFu};
+    engine::Random::SetSource(std::move(top));
+    gun->Execute(player);
+    engine::Random::SetSource(nullptr);
+    ASSERT_EQ(LiveArrows().size(), 1u);
+    engine::GameObject* arrow = LiveArrows()[0];
+    Step(20);  // 8 units at speed 100
+    EXPECT_NEAR(arrow->transform()->position().y, hit.y + b + 0.3f, 1e-3f);
+    EXPECT_NEAR(arrow->transform()->position().z, hit.z, 1e-3f);
+    EXPECT_FLOAT_EQ(arrow->transform()->localScale().x, 1) << "stuck at local scale 1";
+    StepSeconds(3.1f);
+    EXPECT_TRUE(LiveArrows().empty()) << "back in the pool 3 s later";
+}
+
+TEST_F(GunFixture, AnEmptyShotFliesOutToTheRangeShrinkingAndReturnsToThePool) {
+    Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
+    RaycastWeapon* gun = Gun(player);
+    gun->Draw();
+    EXPECT_FALSE(gun->HasTargetInRange());
+    EXPECT_TRUE(std::isinf(gun->hitPoint.x));
+    gun->OnAttackFrame();
+    ASSERT_EQ(LiveArrows().size(), 1u);
+    engine::GameObject* arrow = LiveArrows()[0];
+    StepSeconds(0.15f);
+    EXPECT_LT(arrow->transform()->localScale().x, 0.1f);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(LiveArrows().empty());
+    EXPECT_FALSE(arrow->activeSelf());
+    // The next shot gets the arrow back at the template's size.
+    gun->OnAttackFrame();
+    ASSERT_EQ(LiveArrows().size(), 1u);
+    EXPECT_EQ(LiveArrows()[0], arrow);
+    EXPECT_FLOAT_EQ(arrow->transform()->localScale().x, 0.1f);
+}
+
+TEST_F(GunFixture, AJumpscareOnTheRayIsShotButStays) {
+    Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
+    engine::Ref<engine::GameObject> scare(Box({0, 1.5f, 5}, {1, 3, 1}, "Default", "Jumpscare"));
+    RaycastWeapon* gun = Gun(player);
+    coretest::LogRecorder log;
+    player->CharacterWeaponManager()->OnUpdate();
+    ASSERT_EQ(gun->Jumpscares().size(), 1u);
+    EXPECT_EQ(gun->CurrentBulletCount, gun->MaxBulletCount - 1);
+    EXPECT_TRUE(StepUntil([&] { return log.Has(engine::LogLevel::Info, "Kill jumpscare"); }, 1.5f));
+    Step(10);
+    EXPECT_TRUE(scare);
+    EXPECT_TRUE(LiveArrows().empty());
+    // A jump-scare removed while its arrow flies is skipped.
+    player->isAttacking = false;
+    gun->Draw();
+    gun->OnAttackFrame();
+    engine::Object::DestroyImmediate(scare.get());
+    Step(10);
+    EXPECT_TRUE(LiveArrows().empty());
+}
+
+TEST_F(GunFixture, TheAimAreaIsTheStripAheadOfTheSensorMesh) {
+    Character* bot = Spawn(Role::Pistol, {0, 0, 0}, false);
+    RaycastWeapon* gun = Gun(bot);
+    const float range = Data(Role::Pistol)->range;
+    struct Row {
+        engine::Vec3 at;
+        float size;
+        bool in;
+    };
+    const Row rows[] = {
+        {{0, 0, 0}, 0.f, true},
+        {{0.4f, 0, -0.3f}, 0.1f, true},  // near the origin
+        {{0, 0, -1.f}, 0.4f, false},
+        {{0, 0, range - 0.1f}, 0.f, true},
+        {{0, 0, range + 0.3f}, 0.5f, true},
+        {{0, 0, range + 0.6f}, 0.5f, false},
+        {{0.9f, 0, 10}, 0.5f, true},
+        {{1.1f, 0, 10}, 0.5f, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.at.x) + ", " + std::to_string(r.at.z));
+        const engine::Vec3 world = bot->fovMeshFilter->transform()->TransformPoint(r.at);
+        EXPECT_EQ(gun->IsInRange(world, r.size), r.in);
+    }
+}
+
+TEST_F(GunFixture, CleanUpResetsThePlayersShownModelPoseOnly) {
+    Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
+    Character* bot = Spawn(Role::Pistol, {5, 0, 0}, false);
+    PresetPositioner* mine = player->skinChanger()->Weapon()->presetPositioner.get();
+    PresetPositioner* theirs = bot->skinChanger()->Weapon()->presetPositioner.get();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    const int before = mine->resetCount;
+    const int botBefore = theirs->resetCount;
+    Gun(player)->CleanUp();
+    Gun(bot)->CleanUp();
+    EXPECT_EQ(mine->resetCount, before + 1);
+    EXPECT_EQ(theirs->resetCount, botBefore);
+}
+
+TEST_F(GunFixture, OverlappingReloadsEachFinishAndStopWithTheWielder) {
+    Character* bot = Spawn(Role::Pistol, {0, 0, 0}, false);
+    RaycastWeapon* gun = Gun(bot);
+    gun->CurrentBulletCount = 0;
+    gun->ReloadMagazine(0);
+    StepSeconds(0.5f);
+    gun->ReloadMagazine(0);
+    StepSeconds(0.55f);
+    EXPECT_EQ(gun->CurrentBulletCount, gun->MaxBulletCount);
+    gun->CurrentBulletCount = 1;
+    StepSeconds(0.5f);
+    EXPECT_EQ(gun->CurrentBulletCount, gun->MaxBulletCount) << "the second reload finished on its own";
+
+    gun->CurrentBulletCount = 0;
+    gun->ReloadMagazine(0);
+    bot->StopAllCoroutines();  // as a death does
+    StepSeconds(1.2f);
+    EXPECT_EQ(gun->CurrentBulletCount, 0);
 }
 
 }  // namespace
