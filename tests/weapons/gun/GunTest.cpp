@@ -488,4 +488,29 @@ TEST_F(GunFixture, OverlappingReloadsEachFinishAndStopWithTheWielder) {
     EXPECT_EQ(gun->CurrentBulletCount, 0);
 }
 
+TEST_F(GunFixture, EveryGunRoleShootsWithItsOwnModelAndLandsTheHitOnTheAttackFrame) {
+    for (Role role : {Role::M16, Role::Gatling, Role::ShotGun, Role::Sniper, Role::Pistol, Role::Bow,
+                      Role::SMG, Role::Vector}) {
+        SCOPED_TRACE(Weapon::RoleName(role));
+        coretest::LogRecorder log;
+        Character* player = Spawn(role, {0, 0, 0}, true);
+        Character* bot = Spawn(Role::NextBot, {0, 0, 6}, false, 180);
+        RaycastWeapon* gun = Gun(player);
+        ASSERT_NE(gun, nullptr);
+        auto* model = dynamic_cast<BowWeaponUser*>(player->skinChanger()->Weapon());
+        ASSERT_NE(model, nullptr);
+        EXPECT_TRUE(model->arrow);
+        EXPECT_TRUE(model->Muzzle);
+        const float full = bot->Health()->CurrentHealth();
+        player->CharacterWeaponManager()->OnUpdate();
+        EXPECT_EQ(gun->CurrentBulletCount, gun->MaxBulletCount - 1);
+        EXPECT_TRUE(StepUntil([&] { return bot->Health()->CurrentHealth() < full; }, 1.5f));
+        for (const auto& l : log.lines)
+            EXPECT_LT(l.level, engine::LogLevel::Error) << l.text;
+        engine::Object::DestroyImmediate(player->gameObject());
+        engine::Object::DestroyImmediate(bot->gameObject());
+        Step();
+    }
+}
+
 }  // namespace
