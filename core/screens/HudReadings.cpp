@@ -4,6 +4,8 @@
 #include "characters/Health.h"
 #include "core/EnumUti.h"
 #include "core/GameManager.h"
+#include "weapons/CharacterWeaponManager.h"
+#include "weapons/RaycastWeapon.h"
 #include "weapons/WeaponData.h"
 
 namespace hudreadings {
@@ -32,6 +34,11 @@ HudHealth PlayerHealth(const Character* player) {
 
 std::optional<HudMagazine> PlayerMagazine(const Character* player) {
     if (!player || !EnumUti::IsGunner(player->GetRole())) return std::nullopt;
+    // The gun the player holds; before one is installed, a full magazine of the role's data.
+    if (::CharacterWeaponManager* weapons = player->CharacterWeaponManager()) {
+        if (const auto* held = dynamic_cast<const RaycastWeapon*>(weapons->Weapon()))
+            return HudMagazine{held->CurrentBulletCount, held->MaxBulletCount};
+    }
     const auto* gun = dynamic_cast<const GunData*>(DataOf(player));
     int capacity = gun ? gun->Magazine() : GunData().Magazine();
     return HudMagazine{capacity, capacity};

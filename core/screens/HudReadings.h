@@ -22,8 +22,7 @@ namespace hudreadings {
 // The player's health (a player without a health component reads as unhurt at its role's
 // maximum, 100 when the role's data gives none).
 HudHealth PlayerHealth(const Character* player);
-// The player's gun magazine; none unless the player's role is a gunner role. Guns keep no
-// magazine yet: it reads as full at the role's gun data capacity.
+// The player's gun magazine; none unless the player's role is a gunner role.
 std::optional<HudMagazine> PlayerMagazine(const Character* player);
 
 }  // namespace hudreadings

@@ -15,6 +15,8 @@
 #include "engine/base/Errors.h"
 #include "engine/tween/Tweens.h"
 #include "tests/core/road/RoadTestSupport.h"
+#include "weapons/CharacterWeaponManager.h"
+#include "weapons/RaycastWeapon.h"
 
 namespace {
 
@@ -106,6 +108,22 @@ TEST_F(HudTest, FromLevelThreeTheHudShowsAGunnersMagazineAndTheClockTurnsRedInIt
     StepSeconds(2);
     EXPECT_EQ(Clock()->text(), UILevelInfo::FormatClock(start - 2.f)) << "the clock counts down";
     EXPECT_EQ(Clock()->color, engine::Color::White());
+
+    // The magazine text follows the player's gun: two shots, then a reload refills it.
+    auto* gun = dynamic_cast<RaycastWeapon*>(player->CharacterWeaponManager()->Weapon());
+    ASSERT_NE(gun, nullptr);
+    auto loadText = [&](int current) {
+        return "<size=56>" + std::to_string(current) + "</size> / " + std::to_string(gun->MaxBulletCount);
+    };
+    const int full = gun->MaxBulletCount;
+    ASSERT_GE(full, 3);
+    gun->Fire();
+    gun->Fire();
+    Step();
+    EXPECT_EQ(hud->gunLoadTxt->text(), loadText(full - 2));
+    gun->ReloadMagazine(0);
+    StepSeconds(1.2);
+    EXPECT_EQ(hud->gunLoadTxt->text(), loadText(full));
 
     // The last seconds: white at 5, red from 4 with a pulse on each shown second only.
     Level()->SetGameTime(5.5f);

@@ -14,6 +14,7 @@
 #include "characters/PlayerController.h"
 #include "characters/TouchButton.h"
 #include "core/EventBroker.h"
+#include "core/LevelManager.h"
 #include "core/SimplePool.h"
 #include "engine/time/Time.h"
 #include "tests/weapons/core/PlayWorld.h"
@@ -148,6 +149,9 @@ TEST_F(WeaponCoreTest, TheGunCarriesItsDataAFullMagazineAndTheScaledDamage) {
     auto* gun = static_cast<GunData*>(Data(Role::Sniper));
     gun->magazine = 7;
     gun->damage = 40;
+    // The player holds a gun here, so bots' guns are not weakened on early levels (the gun's
+    // own tests cover that).
+    if (LevelManager* level = LevelManager::Instance()) level->playerRole = Role::Pistol;
     Character* c = Make(Role::Human, false);
     c->CharacterWeaponManager()->DamageMultiple = 0.75f;
     c->SetRole(Role::Sniper);
