@@ -63,6 +63,9 @@ bool WritePicture(const fs::path& file, const Json& j) {
     p.size = j.value("size", p.size);
     p.color = ReadColor(j.value("color", Json()), p.color);
     p.accent = ReadColor(j.value("accent", Json()), p.accent);
+    p.eyes = j.value("eyes", p.eyes);
+    p.mouth = j.value("mouth", p.mouth);
+    p.mark = j.value("mark", p.mark);
     auto px = placeholders::Draw(p);
     if (!stbi_write_png(file.c_str(), p.size, p.size, 4, px.data(), p.size * 4)) {
         std::fprintf(stderr, "placeholders: cannot write %s\n", file.c_str());
