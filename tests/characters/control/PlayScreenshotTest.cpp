@@ -1,0 +1,114 @@
+// The game in a real window (under Xvfb when there is no display), started at displayed level 3
+// on the normal track with a gun in the player's hands: Play is tapped in the lobby and the
+// last frame, after the countdown, is read back. From level 3 on the player's HUD shows the
+// clock at the top centre, the health bar at the top left and, for a gunner, the magazine
+// panel at the right; the weapon model is drawn over the world by the weapon camera in the
+// lower right, and the joystick sits at the lower left.
+#include <gtest/gtest.h>
+#include <algorithm>
+
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/TempPath.h"
+#include "tests/support/XvfbRun.h"
+
+namespace {
+
+struct Picture {
+    int w = 0, h = 0;
+    unsigned char* data = nullptr;
+    ~Picture() { stbi_image_free(data); }
+    // x from the left, y from the top.
+    testsupport::Pixel At(int x, int y) const {
+        const unsigned char* p = data + (static_cast<size_t>(y) * w + x) * 4;
+        return {p[0], p[1], p[2]};
+    }
+    template <class F>
+    int Count(int x0, int y0, int x1, int y1, F&& test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += test(At(x, y)) ? 1 : 0;
+        return n;
+    }
+};
+
+int Lo(const testsupport::Pixel& p) {
+    return std::min({p.r, p.g, p.b});
+}
+int Hi(const testsupport::Pixel& p) {
+    return std::max({p.r, p.g, p.b});
+}
+
+}  // namespace
+
+TEST(PlayScreenshotTest, GunnerAtLevelThreeShowsTheHudTheWeaponModelAndTheJoystick) {
+    bool skipped = false;
+    if (testsupport::RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
+        return;
+    }
+    std::filesystem::path dir = testsupport::TempPath("play_screenshot");
+    std::filesystem::create_directories(dir);
+    std::filesystem::path script = dir / "play.json";
+    std::ofstream(script)
+        << R"([{"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"}, {"at": 9.5, "end": true}])";
+    std::filesystem::path shot = dir / "shot.png";
+    // Level 1 of the normal track shown as level 3; with seed 1 the role draw hands the
+    // player the shotgun (a magazine of 6).
+    const std::string record =
+        R"({"level":1,"levelType":2,"levelCountToBonus":3,"bonusStepInterstitialIndex":0,)"
+        R"("bonusLevelIndex":0,"displayLevel":3,"isKeyCollected":false})";
+    std::string cmd = std::string("'") + BOTCHASE_EXE + "' --data '" + (dir / "data").string() +
+                      "' --content '" + BOTCHASE_CONTENT_DIR + "' --seed 1 --prefs-set showGDPR=1" +
+                      " --prefs-set 'DataLevel=str:" + record + "' --script '" + script.string() +
+                      "' --screenshot '" + shot.string() + "' --log off >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+
+    Picture pic;
+    int comp = 0;
+    pic.data = stbi_load(shot.string().c_str(), &pic.w, &pic.h, &comp, 4);
+    ASSERT_NE(pic.data, nullptr);
+    ASSERT_EQ(pic.w, 1280);
+    ASSERT_EQ(pic.h, 720);
+    auto white = [](const testsupport::Pixel& p) { return Lo(p) > 215; };
+    // The HUD's panels are near-black, far darker than the lit office around them.
+    auto panel = [](const testsupport::Pixel& p) { return Hi(p) < 75; };
+    auto world = [&](int x0, int y0, int x1, int y1) { return pic.Count(x0, y0, x1, y1, panel); };
+
+    // The clock: a dark box at the top centre with white digits in it, and no such box just
+    // beside it.
+    EXPECT_GT(pic.Count(555, 25, 725, 80, panel), 4000);
+    EXPECT_GT(pic.Count(555, 25, 725, 80, white), 300);
+    EXPECT_LT(world(760, 25, 930, 80), 500);
+    // The health bar: a dark bar with the white "100" in it and the red heart at its left end.
+    EXPECT_GT(pic.Count(70, 80, 410, 120, panel), 8000);
+    EXPECT_GT(pic.Count(70, 80, 410, 120, white), 150);
+    EXPECT_GT(pic.Count(5, 75, 60, 125,
+                        [](const testsupport::Pixel& p) { return p.r > 180 && p.g < 110 && p.b < 130; }),
+              800);
+    // The magazine panel of a gunner: dark, with the white count.
+    EXPECT_GT(pic.Count(955, 458, 1205, 528, panel), 8000);
+    EXPECT_GT(pic.Count(955, 458, 1205, 528, white), 150);
+
+    // The weapon model in the lower right, on the weapon camera's layer: gun-metal (a dark,
+    // colourless grey) and the wooden stock's brown. The same colours are missing from the
+    // floor at the lower left of the view.
+    auto gunColour = [](const testsupport::Pixel& p) {
+        bool metal = Hi(p) < 70 && Hi(p) - Lo(p) < 20;
+        bool wood = p.r > p.g && p.g > p.b && p.r - p.b > 40 && p.r < 200;
+        return metal || wood;
+    };
+    EXPECT_GT(pic.Count(920, 560, 1280, 720, gunColour), 8000);
+    EXPECT_LT(pic.Count(300, 560, 660, 720, gunColour), 500);
+
+    // The joystick's see-through white knob and base at the lower left.
+    auto lightGrey = [](const testsupport::Pixel& p) { return Lo(p) > 135 && Hi(p) - Lo(p) < 15; };
+    const int jx = 192, jy = 720 - 180;
+    EXPECT_GT(pic.Count(jx - 30, jy - 30, jx + 30, jy + 30, lightGrey), 1500);
+}
