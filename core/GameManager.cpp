@@ -138,6 +138,9 @@ void GameManager::LoadLevel() {
 
 void GameManager::OnLevelFinishedLoading(LevelManager* levelManager) {
     currentLevelManager = levelManager;
+    // The level's scene becomes the active one, so the pooled characters (kept in the master
+    // scene) put their navigation agents on the level's mesh.
+    if (levelManager) engine::SceneManager::SetActiveScene(levelManager->gameObject()->scene());
     GameStateController->CurrentGameState = GameState::LOBBY;
     GameStateController->ChangeToState(GameStateController->lobbyGameState);
     if (uiController) uiController->OpenLoading(false);
