@@ -99,7 +99,10 @@ NavSurface* NavSystem::SurfaceOf(const Scene* scene) const {
 NavSurface* NavSystem::SurfaceFor(const GameObject* object) const {
     if (!object) return nullptr;
     if (NavSurface* own = SurfaceOf(object->scene())) return own;
-    return SurfaceOf(SceneManager::GetActiveScene());
+    if (NavSurface* active = SurfaceOf(SceneManager::GetActiveScene())) return active;
+    // An object of a scene without a mesh (characters kept in a persistent scene and lent to
+    // levels loaded beside it) walks on the mesh of the level loaded last.
+    return surfaces_.empty() ? nullptr : surfaces_.back().second.get();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Helper.h"
+#include "core/PlayerDataManager.h"
 #include "core/PopupDialogCanvas.h"
 #include "core/PopupGDPR.h"
 #include "core/SoundManager.h"
@@ -54,6 +55,8 @@ class InterfaceRealScenesTest : public roadtest::RoadTest {
         Step();
         ui = gm->UiController();
         ASSERT_NE(ui, nullptr);
+        data = PlayerDataManager::Instance();
+        ASSERT_NE(data, nullptr);
     }
     bool WaitForRealLobby() {
         for (int i = 0; i < 1200; ++i) {
