@@ -2,6 +2,8 @@
 
 #include "characters/Character.h"
 #include "characters/InputManager.h"
+#include "characters/PlayerController.h"
+#include "characters/TouchButton.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/SoundManager.h"
@@ -26,9 +28,16 @@ void HidingSpotController::Start() {
     if (!levelManager) levelManager = LevelManager::Instance();
 }
 
-void HidingSpotController::ShowHideButton(bool) {
-    // The hide button belongs to the player's control canvas, which shows and hides it once
-    // it exists; the spot keeps IsInteractive for it.
+void HidingSpotController::ShowHideButton(bool shown) {
+    // The hide button belongs to the player's control canvas; the spots only toggle it.
+    PlayerController* canvas = PlayerController::Instance.get();
+    TouchButton* button = canvas ? canvas->HideButton.get() : nullptr;
+    if (button) button->gameObject()->SetActive(shown);
+}
+
+void HidingSpotController::OnDestroy() {
+    // A spot unloaded with its level while the player stands in reach takes its button along.
+    if (IsInteractive) ShowHideButton(false);
 }
 
 void HidingSpotController::Update() {

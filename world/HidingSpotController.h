@@ -21,6 +21,7 @@ class HidingSpotController : public engine::Component, public IOpenable {
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void OpenDoor(const engine::RaycastHit& hit) override;
     void CloseDoor();
     // What the hide and reveal presses do while the player is in reach.

@@ -11,14 +11,18 @@
 #include <vector>
 
 #include "characters/Character.h"
+#include "characters/PlayerController.h"
+#include "characters/TouchButton.h"
 #include "core/CrashSink.h"
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/PlayerDataManager.h"
+#include "core/PopupDialogCanvas.h"
 #include "engine/device/Registry.h"
 #include "engine/device/TestAdNetwork.h"
 #include "engine/device/TestAnalytics.h"
+#include "engine/device/TestReachability.h"
 #include "engine/device/TestRemoteConfig.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBridge.h"
@@ -34,7 +38,9 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "services/AdManager.h"
 #include "services/GameService.h"
+#include "services/MediationController.h"
 #include "tests/core/common/CoreTestSupport.h"
 #include "world/Collectible.h"
 #include "world/CollectibleContainer.h"
@@ -286,6 +292,142 @@ TEST_F(OfficeLevelTest, AClosetsLeavesHideThePlayerFromABotPassingInFront) {
     closet->RevealPlayer();
     EXPECT_FALSE(closet->IsHiding);
     EXPECT_TRUE(player->CanMove);
+}
+
+// The closet's reach (20 m² in the ground plane) shows and hides the canvas's hide button, and
+// the canvas's hide and reveal buttons work only while the player is in reach.
+TEST_F(OfficeLevelTest, AClosetsReachTogglesTheHideButtonAndGatesTheHideAndRevealPresses) {
+    OpenOffice();
+    Play(Role::Human);
+    auto* closet = Named<ClosetController>("Closet 0");
+    ASSERT_NE(closet, nullptr);
+    PlayerController* canvas = PlayerController::Instance.get();
+    ASSERT_NE(canvas, nullptr);
+    TouchButton* hide = canvas->HideButton.get();
+    TouchButton* reveal = canvas->RevealButton.get();
+    ASSERT_NE(hide, nullptr);
+    ASSERT_NE(reveal, nullptr);
+    Character* player = Level()->Player();
+    ASSERT_NE(player, nullptr);
+    // The player at a distance from the closet along its front, 2 m above the floor (height
+    // does not count).
+    auto standAt = [&](float distance) {
+        player->transform()->setPosition(closet->transform()->position() +
+                                         closet->transform()->forward() * distance + engine::Vec3(0, 2, 0));
+        // A button shown this frame starts (released) on the next.
+        Step(2);
+    };
+    auto press = [&](TouchButton* button) {
+        button->m_buttonIsHold = true;
+        Step();
+        button->m_buttonIsHold = false;
+        Step();
+    };
+    for (auto* other : engine::FindObjectsOfType<HidingSpotController>(true))
+        ASSERT_FALSE(other->IsInteractive)
+            << other->name() << ": the player starts out of every spot's reach";
+    EXPECT_FALSE(hide->gameObject()->activeSelf()) << "no spot in reach at the start of play";
+
+    standAt(4.6f);  // 21.2 m²: just outside
+    EXPECT_FALSE(closet->IsInteractive);
+    EXPECT_FALSE(hide->gameObject()->activeSelf());
+    press(hide);
+    StepSeconds(0.6);
+    EXPECT_FALSE(closet->IsHiding) << "a hide press out of reach does nothing";
+    EXPECT_TRUE(player->CanMove);
+
+    standAt(4.3f);  // 18.5 m²: just inside
+    EXPECT_TRUE(closet->IsInteractive);
+    EXPECT_TRUE(hide->gameObject()->activeSelf());
+
+    press(hide);
+    EXPECT_FALSE(player->CanMove);
+    StepSeconds(0.6);
+    EXPECT_TRUE(closet->IsHiding);
+    EXPECT_NEAR(glm::distance(player->transform()->position(), closet->transform()->position()), 0.f, 1e-3f);
+    EXPECT_TRUE(hide->gameObject()->activeSelf()) << "hidden inside, the player is still in reach";
+
+    press(reveal);
+    EXPECT_FALSE(closet->IsHiding);
+    EXPECT_TRUE(player->CanMove);
+    EXPECT_NEAR(glm::distance(player->transform()->position(), closet->transform()->position()), 0.f, 1e-3f)
+        << "the reveal leaves the player where it is";
+
+    standAt(4.6f);
+    EXPECT_FALSE(closet->IsInteractive);
+    EXPECT_FALSE(hide->gameObject()->activeSelf()) << "leaving the reach hides the button";
+    const bool hidingBefore = closet->IsHiding;
+    press(hide);
+    StepSeconds(0.6);
+    EXPECT_EQ(closet->IsHiding, hidingBefore);
+    EXPECT_TRUE(player->CanMove);
+}
+
+// The quest's skip button asks for a rewarded video on "skip_quest": only a watched video
+// completes the quest; otherwise the quest goes on, with the one-line dialog's reason.
+TEST_F(OfficeLevelTest, TheSkipButtonCompletesTheQuestOnlyForAWatchedVideo) {
+    using engine::device::AdUnit;
+    using TovaskTeam::Sdk::Services::Ads::AdManager;
+    struct Case {
+        const char* name;
+        bool online;
+        bool videoReady;
+        bool watched;
+        bool skipped;
+        std::string dialog;
+    };
+    const Case cases[] = {
+        {"watched video", true, true, true, true, ""},
+        {"video closed before its end", true, true, false, false, ""},
+        {"no video and no interstitial", true, false, false, false, "No Video!"},
+        {"offline", false, true, true, false, "No Internet!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto* reach = new engine::device::TestReachability(c.online);
+        engine::device::Registry::Set<engine::device::IReachability>(
+            std::unique_ptr<engine::device::IReachability>(reach));
+        auto* network = static_cast<engine::device::TestAdNetwork*>(
+            &engine::device::Registry::Get<engine::device::IAdNetwork>());
+        OpenOffice();
+        ScriptedQuest* quest = InstallScriptedQuest(10);
+        auto* skipObject = engine::GameObject::Create("Skip", quest->transform());
+        quest->btnSkip = skipObject->AddComponent<engine::ui::Button>();
+        Play(Role::Human);
+        // The advertisement layer as the start-up scene holds it.
+        engine::GameObject* root = engine::GameObject::Create("AdManager");
+        AdManager* facade = root->AddComponent<AdManager>();
+        engine::GameObject::Create("Mediation", root->transform())->AddComponent<MediationController>();
+        facade->Init();
+        ASSERT_EQ(AdManager::Instance(), facade);
+
+        ASSERT_EQ(quests->currentQuest, 10);
+        ASSERT_TRUE(quest->btnSkip->gameObject()->activeSelf()) << "the started quest shows its skip button";
+        const int remembered = engine::PlayerPrefs::GetInt("OldQuest", -1);
+        ASSERT_EQ(remembered, quests->currentQuest);
+
+        network->SetReady(AdUnit::Rewarded, c.videoReady);
+        network->SetReady(AdUnit::Interstitial, false);
+        quest->btnSkip->Press();
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("OldQuest", -1), remembered) << "nothing before the video pays";
+        if (c.online && c.videoReady) {
+            ASSERT_FALSE(network->shows.empty());
+            EXPECT_EQ(network->shows.back(),
+                      (std::pair<AdUnit, std::string>{AdUnit::Rewarded, "skip_quest"}));
+            network->FinishShow(c.watched);
+        }
+        Step();
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("OldQuest", -1), c.skipped ? -1 : remembered);
+        EXPECT_EQ(quest->btnSkip->gameObject()->activeSelf(), !c.skipped);
+        std::string dialog;
+        if (PopupDialogCanvas::Instantiated()) {
+            PopupDialogCanvas* popup = PopupDialogCanvas::Instance();
+            if (popup && popup->isShow && popup->text) dialog = popup->text->text();
+        }
+        EXPECT_EQ(dialog, c.dialog);
+    }
 }
 
 TEST_F(OfficeLevelTest, PickUpsTakenByThePlayer) {
