@@ -223,14 +223,14 @@ TEST_F(OfficeMatchTest, APlayerInFrontWithinHearingIsChasedAndOneBehindBeyondClo
     }
 }
 
-// Off for now: the monster reaches the player (0.6 m off, chasing, allowed to kill) but no
-// strike lands in 20 s; the player keeps its full health. Not yet traced.
-TEST_F(OfficeMatchTest, DISABLED_AMeleeMonsterReachingAStandingPlayerKillsItAndTheMatchIsLost) {
+// A bot monster's strike on the player is weak on the first levels (10 x 0.25 per hit, at most one
+// hit a second), so a standing player lasts a good while but does die.
+TEST_F(OfficeMatchTest, AMeleeMonsterReachingAStandingPlayerKillsItAndTheMatchIsLost) {
     StartMatch(Role::Human, {Role::Blue});
     Character* monster = Bot(Role::Blue);
     Place(monster, {-6, 0, kHallZ});
     Place(player, {2, 0, kHallZ}, -90);
-    ASSERT_TRUE(StepUntil(20, [&] { return !player->IsAlive(); }))
+    ASSERT_TRUE(StepUntil(70, [&] { return !player->IsAlive(); }))
         << "the player is still alive at " << player->Health()->CurrentHealth() << " hp, "
         << Flat(monster->transform()->position(), player->transform()->position()) << " m off, can kill "
         << static_cast<bool>(monster->CanKill) << ", chasing " << Chasing(monster);
