@@ -23,6 +23,15 @@ void RotateCharacterToward(Character* character, const engine::Vec3& point, floa
         engine::math::RotateTowards(self->rotation(), engine::math::LookRotation(v), maxDegrees));
 }
 
+void AimAndFire(Character* character, engine::Transform* target) {
+    RoleData* data = character->DataRole();
+    if (target)
+        RotateCharacterToward(character, target->position(),
+                              (data ? data->turningSpeed : 0.f) * engine::Time::deltaTime());
+    if (::CharacterWeaponManager* weapons = character->CharacterWeaponManager()) weapons->OnUpdate();
+    if (::Collector* collector = character->Collector()) collector->Collect();
+}
+
 float GunAttackBehaviour::MaxReactTime(int displayedLevel) {
     return std::clamp(1.5f - 0.05f * static_cast<float>(displayedLevel), 1.f, 1.5f);
 }
@@ -50,12 +59,7 @@ void GunAttackBehaviour::Update() {
     if (!character) return;
     currentTime += engine::Time::deltaTime();
     if (currentTime < reactTime) return;
-    RoleData* data = character->DataRole();
-    if (engine::Transform* t = target.get())
-        RotateCharacterToward(character, t->position(),
-                              (data ? data->turningSpeed : 0.f) * engine::Time::deltaTime());
-    if (::CharacterWeaponManager* weapons = character->CharacterWeaponManager()) weapons->OnUpdate();
-    if (::Collector* collector = character->Collector()) collector->Collect();
+    AimAndFire(character, target.get());
 }
 
 void GunAttackBehaviour::OnExit() {

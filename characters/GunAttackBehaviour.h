@@ -41,3 +41,6 @@ class GunAttackBehaviour : public BaseBehaviour {
 
 // Turns a character toward a point about its vertical axis by at most maxDegrees.
 void RotateCharacterToward(Character* character, const engine::Vec3& point, float maxDegrees);
+// One frame of a ranged attack: turn toward the target at the role's turning speed, let the
+// weapon fire by itself, collect what lies around.
+void AimAndFire(Character* character, engine::Transform* target);

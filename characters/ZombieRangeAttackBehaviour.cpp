@@ -2,12 +2,8 @@
 
 #include "characters/Character.h"
 #include "characters/GunAttackBehaviour.h"
-#include "characters/RoleData.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
-#include "weapons/CharacterWeaponManager.h"
-#include "world/Collector.h"
 
 ZombieRangeAttackBehaviour::ZombieRangeAttackBehaviour(Character* character) : BaseBehaviour(character) {
     if (character) navMeshAgent = character->NavMeshAgent();
@@ -20,12 +16,7 @@ void ZombieRangeAttackBehaviour::OnStart() {
 
 void ZombieRangeAttackBehaviour::Update() {
     if (!character) return;
-    RoleData* data = character->DataRole();
-    if (engine::Transform* t = target.get())
-        RotateCharacterToward(character, t->position(),
-                              (data ? data->turningSpeed : 0.f) * engine::Time::deltaTime());
-    if (::CharacterWeaponManager* weapons = character->CharacterWeaponManager()) weapons->OnUpdate();
-    if (::Collector* collector = character->Collector()) collector->Collect();
+    AimAndFire(character, target.get());
 }
 
 void ZombieRangeAttackBehaviour::OnExit() {

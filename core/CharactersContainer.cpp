@@ -6,6 +6,7 @@
 #include "characters/Character.h"
 #include "characters/Health.h"
 #include "characters/SkinChanger.h"
+#include "core/EnumUti.h"
 #include "core/GameManager.h"
 #include "core/SimplePool.h"
 #include "engine/base/Log.h"
@@ -56,20 +57,12 @@ CharactersContainer::CharactersContainer(engine::GameObject* playerPrefab) {
 engine::GameObject* CharactersContainer::GetPrefab(Role role, int& prefabIndex) const {
     GameManager* gm = GameManager::Instance();
     int displayLevel = gm ? gm->DataLevel.displayLevel : 1;
+    // Every human role wears the one human figure.
+    if (EnumUti::IsHuman(role)) {
+        prefabIndex = 0;
+        return TemplateAt(prefabIndex);
+    }
     switch (role) {
-        case Role::Human:
-        case Role::Sword:
-        case Role::M16:
-        case Role::Bat:
-        case Role::Gatling:
-        case Role::ShotGun:
-        case Role::Sniper:
-        case Role::Pistol:
-        case Role::Bow:
-        case Role::SMG:
-        case Role::Vector:
-            prefabIndex = 0;
-            break;
         case Role::NextBot:
             prefabIndex = 1;
             break;

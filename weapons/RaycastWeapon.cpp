@@ -339,6 +339,19 @@ void RaycastWeapon::PlayMuzzle(BowWeaponUser* model) {
         particles->Play();
 }
 
+void RaycastWeapon::FlyPropArrow(BowWeaponUser* model, const engine::Vec3& point,
+                                 std::function<void(engine::GameObject*)> arrive) {
+    engine::GameObject* arrow = SpawnArrow(model, 0, true);
+    if (!arrow) {
+        arrive(nullptr);
+        return;
+    }
+    engine::Ref<engine::GameObject> arrowRef(arrow);
+    engine::tween::Move(arrow->transform(), point, PropArrowSpeed)
+        .SetSpeedBased(true)
+        .OnComplete([arrive = std::move(arrive), arrowRef] { arrive(arrowRef.get()); });
+}
+
 engine::GameObject* RaycastWeapon::SpawnArrow(BowWeaponUser* model, float raise, bool withRotation) {
     engine::GameObject* prefab = model ? model->arrow.get() : nullptr;
     if (!prefab) return nullptr;
@@ -434,11 +447,7 @@ void RaycastWeapon::DestroyBreakableObjects() {
             if (arrow) SimplePool::Despawn(arrow);
             if (!prop) return;  // broken or removed while the arrow flew
             if (EventBroker* broker = EventBroker::Instance()) broker->EmitDestroyBreakableEvent();
-            if (muzzle) {
-                engine::GameObject* m = muzzle->Muzzle.get();
-                if (auto* particles = m ? m->GetComponent<engine::ParticleSystem>() : nullptr)
-                    particles->Play();
-            }
+            PlayMuzzle(muzzle.get());
             const engine::Vec3 at = prop->transform()->position();
             engine::Object::Destroy(prop.get());
             PrefabStorage* storage = PrefabStorage::Instance();
@@ -449,15 +458,7 @@ void RaycastWeapon::DestroyBreakableObjects() {
                 engine::AudioSource::PlayClipAtPoint(sound->soundData->ObjectBroken.get(), at,
                                                      EffectsVolume());
         };
-        engine::GameObject* arrow = SpawnArrow(model, 0, true);
-        if (!arrow) {
-            arrive(nullptr);
-            continue;
-        }
-        engine::Ref<engine::GameObject> arrowRef(arrow);
-        engine::tween::Move(arrow->transform(), point, PropArrowSpeed)
-            .SetSpeedBased(true)
-            .OnComplete([arrive, arrowRef] { arrive(arrowRef.get()); });
+        FlyPropArrow(model, point, arrive);
     }
 }
 
@@ -472,11 +473,7 @@ void RaycastWeapon::DestroyJumpscares() {
                 arrow ? Against(arrow->transform()->forward()) : engine::math::kIdentity;
             if (arrow) SimplePool::Despawn(arrow);
             if (!scare) return;  // gone while the arrow flew
-            if (muzzle) {
-                engine::GameObject* m = muzzle->Muzzle.get();
-                if (auto* particles = m ? m->GetComponent<engine::ParticleSystem>() : nullptr)
-                    particles->Play();
-            }
+            PlayMuzzle(muzzle.get());
             HitSteps::Blood(point, turn);
             SoundManager* sound = SoundManager::Instance();
             if (sound && sound->soundData && !sound->soundData->AudiosHumanDie.empty() &&
@@ -484,15 +481,7 @@ void RaycastWeapon::DestroyJumpscares() {
                 engine::AudioSource::PlayClipAtPoint(sound->soundData->AudiosHumanDie[0].get(),
                                                      scare->transform()->position(), EffectsVolume());
         };
-        engine::GameObject* arrow = SpawnArrow(model, 0, true);
-        if (!arrow) {
-            arrive(nullptr);
-            continue;
-        }
-        engine::Ref<engine::GameObject> arrowRef(arrow);
-        engine::tween::Move(arrow->transform(), point, PropArrowSpeed)
-            .SetSpeedBased(true)
-            .OnComplete([arrive, arrowRef] { arrive(arrowRef.get()); });
+        FlyPropArrow(model, point, arrive);
     }
 }
 

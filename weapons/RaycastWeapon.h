@@ -7,6 +7,7 @@
 // flown by a tween from the model to the hit point, or out to the full range on a miss; the
 // hit's blood, kill and ragdoll wait for the arrow to arrive.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -105,7 +106,11 @@ class RaycastWeapon : public Weapon {
     // An arrow from the pool at the model's muzzle (raised by `raise`), its trail restarted;
     // null without a model or an arrow template.
     engine::GameObject* SpawnArrow(BowWeaponUser* model, float raise, bool withRotation);
-    void PlayMuzzle(BowWeaponUser* model);
+    static void PlayMuzzle(BowWeaponUser* model);
+    // Flies a fresh arrow to a prop or jump-scare at `point`; `arrive` gets the arrow on
+    // arrival, or null at once when no arrow could be made.
+    void FlyPropArrow(BowWeaponUser* model, const engine::Vec3& point,
+                      std::function<void(engine::GameObject*)> arrive);
 
     std::vector<Character*> characters;
     std::set<Character*> targetedCharacters;

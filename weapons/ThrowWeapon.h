@@ -1,29 +1,9 @@
 #pragma once
 // Vornbie's weapon: a projectile thrown on an arc at a human or a breakable prop that a probe
 // of parallel rays finds.
-// For now the role data; the probe finds nothing, so nothing is launched. The projectile
-// feature fills in the probe and the launch.
-#include "weapons/Weapon.h"
+#include "weapons/ProjectileWeapon.h"
 
-class ZombieRangeData;
-
-class ThrowWeapon : public Weapon {
+class ThrowWeapon : public ProjectileWeapon {
   public:
-    // Reads the role data at once: role data that is not a ZombieRangeData throws.
-    explicit ThrowWeapon(Character* wielder);
-
-    bool CanAttack() override;
-    bool IsInRange(const engine::Vec3& position, float size) override;
-    bool HasTargetInRange() override;
-    void Renew() override;
-    void CleanUp() override;
-    AttackType ShouldAIAttack() override;
-    // The probe pass (nothing is found yet).
-    virtual void Draw();
-
-    // CleanUp, then the role data: a ZombieRangeData, or an InvalidDataException naming the
-    // role.
-    void Init();
-
-    ZombieRangeData* data = nullptr;
+    using ProjectileWeapon::ProjectileWeapon;
 };

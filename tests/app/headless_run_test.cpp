@@ -9,25 +9,12 @@
 
 #include <unistd.h>
 
+#include "tests/support/RunProgram.h"
+
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string out;
-};
-
-RunResult RunProgram(const std::string& args) {
-    std::string cmd = std::string(BOTCHASE_EXE) + " " + args + " 2>&1";
-    RunResult r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 512> buf;
-    while (fgets(buf.data(), buf.size(), p))
-        r.out += buf.data();
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using testsupport::RunProgram;
+using testsupport::RunResult;
 
 class HeadlessRun : public ::testing::Test {
   protected:

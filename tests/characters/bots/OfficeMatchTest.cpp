@@ -36,7 +36,7 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/core/common/OfficeMatchSupport.h"
 #include "weapons/CaptureWeapon.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/ConeFOVWeapon.h"
@@ -50,57 +50,15 @@ const std::vector<Role> kChaseSet = {Role::Blue,  Role::NextBot, Role::Alphabet,
 // The open hall below the top rooms runs the whole width of the floor at z = 10.
 constexpr float kHallZ = 10;
 
-class OfficeMatchTest : public coretest::WorldTest {
+class OfficeMatchTest : public coretest::OfficeMatchTestBase {
   protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        engine::Time::setTimeScale(1);
-        engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
-        engine::Layers::Load();
-        std::string pattern = (std::filesystem::temp_directory_path() / "botchase-match-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        ASSERT_TRUE(engine::DataFolder::Set(folder_));
-        ASSERT_TRUE(engine::PlayerPrefs::Open(folder_));
-        engine::SceneManager::LoadBuildList();
-        CrashSink::Set([](std::string_view) {}, nullptr);
-        engine::device::Registry::Set<engine::device::IAnalytics>(
-            std::make_unique<engine::device::TestAnalytics>());
-        engine::device::Registry::Set<engine::device::IRemoteConfig>(
-            std::make_unique<engine::device::TestRemoteConfig>());
-        engine::device::Registry::Set<engine::device::IAdNetwork>(
-            std::make_unique<engine::device::TestAdNetwork>());
-        // The first normal level (Office1) at displayed level 2, consent given.
-        engine::PlayerPrefs::SetInt("showGDPR", 1);
-        engine::PlayerPrefs::SetString("DataLevel", R"({"level":1,"levelType":2,"levelCountToBonus":5,)"
-                                                    R"("bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
-                                                    R"("displayLevel":2,"isKeyCollected":false})");
-    }
-    void TearDown() override {
-        WorldTest::TearDown();
-        CrashSink::Reset();
-        engine::device::Registry::Reset();
-        engine::Time::setTimeScale(1);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
     // Loads the master scene, steps until Office1 is in its lobby and plays it with `role`
     // up to IN_GAME; then spawns bots of `roles` along the hall, 4 m apart from x = -18.
     void StartMatch(Role role, const std::vector<Role>& roles = kChaseSet) {
-        engine::SceneManager::LoadScene(1);
-        for (int i = 0; i < 1200; ++i) {
-            Step();
-            gm = GameManager::Instance();
-            if (gm && gm->CurrentLevelManager() && State() == GameState::LOBBY && !gm->IsLevelLoading) break;
-        }
-        ASSERT_NE(Level(), nullptr);
-        ASSERT_EQ(Level()->gameObject()->scene()->name(), "Office1");
-        Level()->isForcePlayerRole = true;
-        Level()->playerRole = role;
-        gm->StartCurrentLevel();
-        StepSeconds(4.3);
-        ASSERT_EQ(State(), GameState::IN_GAME);
+        OpenOffice();
+        if (HasFatalFailure()) return;
+        Play(role);
+        if (HasFatalFailure()) return;
         player = Level()->Player();
         ASSERT_NE(player, nullptr);
         ASSERT_EQ(player->GetRole(), role);
@@ -149,9 +107,6 @@ class OfficeMatchTest : public coretest::WorldTest {
     static float Flat(const engine::Vec3& a, const engine::Vec3& b) {
         return glm::length(engine::Vec3(a.x - b.x, 0, a.z - b.z));
     }
-    GameState State() const { return gm->GameStateController->CurrentGameState; }
-    LevelManager* Level() const { return gm ? gm->CurrentLevelManager() : nullptr; }
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
     // Steps up to `seconds`, stopping on the first frame `done` holds; answers whether it did.
     template <class F>
     bool StepUntil(double seconds, F done) {
@@ -162,8 +117,6 @@ class OfficeMatchTest : public coretest::WorldTest {
         return done();
     }
 
-    std::filesystem::path folder_;
-    GameManager* gm = nullptr;
     Character* player = nullptr;
     std::vector<Character*> bots;
 };

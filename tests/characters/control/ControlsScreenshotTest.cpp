@@ -5,38 +5,16 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
-#include <stb_image.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/support/Picture.h"
 #include "tests/support/TempPath.h"
 #include "tests/support/XvfbRun.h"
 
-namespace {
-
-struct Picture {
-    int w = 0, h = 0;
-    unsigned char* data = nullptr;
-    ~Picture() { stbi_image_free(data); }
-    // x from the left, y from the top.
-    testsupport::Pixel At(int x, int y) const {
-        const unsigned char* p = data + (static_cast<size_t>(y) * w + x) * 4;
-        return {p[0], p[1], p[2]};
-    }
-    template <class F>
-    int Count(int x0, int y0, int x1, int y1, F&& test) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                n += test(At(x, y)) ? 1 : 0;
-        return n;
-    }
-};
-
-}  // namespace
+using testsupport::Picture;
 
 TEST(ControlsScreenshotTest, FirstPersonPlayShowsTheCrosshairAndTheJoystick) {
     bool skipped = false;

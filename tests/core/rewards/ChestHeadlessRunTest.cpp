@@ -12,20 +12,14 @@
 #include <string>
 
 #include "engine/base/Reflect.h"
+#include "tests/support/RunProgram.h"
 
 namespace {
 
 std::string RunProgram(const std::string& args, int& exitCode) {
-    std::string cmd = std::string(BOTCHASE_EXE) + " " + args + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    std::array<char, 512> buf;
-    while (fgets(buf.data(), buf.size(), p))
-        out += buf.data();
-    int status = pclose(p);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
+    testsupport::RunResult r = testsupport::RunProgram(args);
+    exitCode = r.exitCode;
+    return r.out;
 }
 
 TEST(ChestHeadlessRun, ThreeSavedKeysOpenThreeChestsInTheLobbyAndEndAtZero) {

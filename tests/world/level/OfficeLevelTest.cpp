@@ -41,7 +41,7 @@
 #include "services/AdManager.h"
 #include "services/GameService.h"
 #include "services/MediationController.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/core/common/OfficeMatchSupport.h"
 #include "world/Collectible.h"
 #include "world/CollectibleContainer.h"
 #include "world/CollectibleParameter.h"
@@ -69,65 +69,15 @@ class ScriptedQuest : public SideQuest {
     int inits = 0;
 };
 
-class OfficeLevelTest : public coretest::WorldTest {
+class OfficeLevelTest : public coretest::OfficeMatchTestBase {
   protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        engine::Time::setTimeScale(1);
-        engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
-        engine::Layers::Load();
-        std::string pattern = (std::filesystem::temp_directory_path() / "botchase-world-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        ASSERT_TRUE(engine::DataFolder::Set(folder_));
-        ASSERT_TRUE(engine::PlayerPrefs::Open(folder_));
-        engine::SceneManager::LoadBuildList();
-        CrashSink::Set([](std::string_view) {}, nullptr);
-        engine::device::Registry::Set<engine::device::IAnalytics>(
-            std::make_unique<engine::device::TestAnalytics>());
-        engine::device::Registry::Set<engine::device::IRemoteConfig>(
-            std::make_unique<engine::device::TestRemoteConfig>());
-        engine::device::Registry::Set<engine::device::IAdNetwork>(
-            std::make_unique<engine::device::TestAdNetwork>());
-        // The first normal level (Office1) at displayed level 2, consent given.
-        engine::PlayerPrefs::SetInt("showGDPR", 1);
-        engine::PlayerPrefs::SetString("DataLevel", R"({"level":1,"levelType":2,"levelCountToBonus":5,)"
-                                                    R"("bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
-                                                    R"("displayLevel":2,"isKeyCollected":false})");
-    }
-    void TearDown() override {
-        WorldTest::TearDown();
-        CrashSink::Reset();
-        engine::device::Registry::Reset();
-        engine::Time::setTimeScale(1);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    // Loads the master scene and steps until Office1 is in LOBBY.
+    // Office1 in LOBBY, with its side-quest manager.
     void OpenOffice() {
-        engine::SceneManager::LoadScene(1);
-        for (int i = 0; i < 1200; ++i) {
-            Step();
-            gm = GameManager::Instance();
-            if (gm && gm->CurrentLevelManager() && State() == GameState::LOBBY && !gm->IsLevelLoading) break;
-        }
-        ASSERT_NE(Level(), nullptr);
-        ASSERT_EQ(Level()->gameObject()->scene()->name(), "Office1");
+        OfficeMatchTestBase::OpenOffice();
+        if (HasFatalFailure()) return;
         quests = SideQuestManager::Instance();
         ASSERT_NE(quests, nullptr);
     }
-    // Play with the given role up to IN_GAME.
-    void Play(Role role) {
-        Level()->isForcePlayerRole = true;
-        Level()->playerRole = role;
-        gm->StartCurrentLevel();
-        StepSeconds(4.3);
-        ASSERT_EQ(State(), GameState::IN_GAME);
-    }
-    GameState State() const { return gm->GameStateController->CurrentGameState; }
-    LevelManager* Level() const { return gm ? gm->CurrentLevelManager() : nullptr; }
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
     // Puts the test quest in place of the quest the displayed level chooses.
     ScriptedQuest* InstallScriptedQuest(int index) {
         auto* object = engine::GameObject::Create("ScriptedQuest", quests->transform());
@@ -150,8 +100,6 @@ class OfficeLevelTest : public coretest::WorldTest {
         return nullptr;
     }
 
-    std::filesystem::path folder_;
-    GameManager* gm = nullptr;
     SideQuestManager* quests = nullptr;
     std::vector<std::unique_ptr<CollectibleParameter>> params;
 };

@@ -1,0 +1,92 @@
+#pragma once
+// A fixture for tests that play the game's own master scene and its first office level, on a
+// stepped clock with a fresh data folder: the saved record starts on Office1 at displayed
+// level 2 with consent given, and the phone services are test doubles.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/CrashSink.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "engine/device/Registry.h"
+#include "engine/device/TestAdNetwork.h"
+#include "engine/device/TestAnalytics.h"
+#include "engine/device/TestRemoteConfig.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "tests/core/common/CoreTestSupport.h"
+
+namespace coretest {
+
+class OfficeMatchTestBase : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::Time::setTimeScale(1);
+        engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
+        engine::Layers::Load();
+        std::string pattern = (std::filesystem::temp_directory_path() / "botchase-office-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+        ASSERT_TRUE(engine::DataFolder::Set(folder_));
+        ASSERT_TRUE(engine::PlayerPrefs::Open(folder_));
+        engine::SceneManager::LoadBuildList();
+        CrashSink::Set([](std::string_view) {}, nullptr);
+        engine::device::Registry::Set<engine::device::IAnalytics>(
+            std::make_unique<engine::device::TestAnalytics>());
+        engine::device::Registry::Set<engine::device::IRemoteConfig>(
+            std::make_unique<engine::device::TestRemoteConfig>());
+        engine::device::Registry::Set<engine::device::IAdNetwork>(
+            std::make_unique<engine::device::TestAdNetwork>());
+        // The first normal level (Office1) at displayed level 2, consent given.
+        engine::PlayerPrefs::SetInt("showGDPR", 1);
+        engine::PlayerPrefs::SetString("DataLevel", R"({"level":1,"levelType":2,"levelCountToBonus":5,)"
+                                                    R"("bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
+                                                    R"("displayLevel":2,"isKeyCollected":false})");
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        CrashSink::Reset();
+        engine::device::Registry::Reset();
+        engine::Time::setTimeScale(1);
+        engine::PlayerPrefs::Close();
+        engine::DataFolder::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    // Loads the master scene and steps until Office1 is in LOBBY.
+    void OpenOffice() {
+        engine::SceneManager::LoadScene(1);
+        for (int i = 0; i < 1200; ++i) {
+            Step();
+            gm = GameManager::Instance();
+            if (gm && gm->CurrentLevelManager() && State() == GameState::LOBBY && !gm->IsLevelLoading) break;
+        }
+        ASSERT_NE(Level(), nullptr);
+        ASSERT_EQ(Level()->gameObject()->scene()->name(), "Office1");
+    }
+    // Plays the level with the given player role up to IN_GAME.
+    void Play(Role role) {
+        Level()->isForcePlayerRole = true;
+        Level()->playerRole = role;
+        gm->StartCurrentLevel();
+        StepSeconds(4.3);
+        ASSERT_EQ(State(), GameState::IN_GAME);
+    }
+    GameState State() const { return gm->GameStateController->CurrentGameState; }
+    LevelManager* Level() const { return gm ? gm->CurrentLevelManager() : nullptr; }
+    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    std::filesystem::path folder_;
+    GameManager* gm = nullptr;
+};
+
+}  // namespace coretest
