@@ -1,6 +1,6 @@
 #include "app/Script.h"
-#include "core/CurrentGameState.h"
-#include "core/LevelManager.h"
+#include "core/fsm/CurrentGameState.h"
+#include "core/match/LevelManager.h"
 #include "engine/device/DesktopServices.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiPath.h"

@@ -1,8 +1,8 @@
 #include "characters/BloodController.h"
 
-#include "core/GameManager.h"
-#include "core/SimplePool.h"
-#include "core/Yielders.h"
+#include "core/hub/SimplePool.h"
+#include "core/hub/Yielders.h"
+#include "core/match/GameManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"

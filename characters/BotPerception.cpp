@@ -1,9 +1,9 @@
 #include "characters/BotPerception.h"
 
 #include "characters/Character.h"
-#include "core/GameManager.h"
-#include "core/LevelManager.h"
-#include "core/RulesManager.h"
+#include "core/match/GameManager.h"
+#include "core/match/LevelManager.h"
+#include "core/rules/RulesManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "characters/Perspective.h"
-#include "core/BrokerEvent.h"
-#include "core/ICharacter.h"
-#include "core/LevelResult.h"
-#include "core/Role.h"
+#include "core/data/LevelResult.h"
+#include "core/data/Role.h"
+#include "core/hub/BrokerEvent.h"
+#include "core/hub/ICharacter.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"

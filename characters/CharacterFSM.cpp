@@ -7,8 +7,8 @@
 #include "characters/ManualBehaviour.h"
 #include "characters/PatrolBehaviour.h"
 #include "characters/ZombieRangeAttackBehaviour.h"
-#include "core/GameManager.h"
-#include "core/LevelManager.h"
+#include "core/match/GameManager.h"
+#include "core/match/LevelManager.h"
 #include "engine/nav/NavMeshAgent.h"
 
 CharacterFSM::CharacterFSM(Character* character) : character(character) {

@@ -4,8 +4,8 @@
 
 #include "characters/Character.h"
 #include "characters/RoleData.h"
-#include "core/CharacterAction.h"
-#include "core/CharacterAnimatorHashedKey.h"
+#include "core/helpers/CharacterAction.h"
+#include "core/helpers/CharacterAnimatorHashedKey.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/nav/NavMesh.h"

@@ -1,7 +1,7 @@
 #include "characters/CooldownSprite.h"
 
 #include "characters/CameraController.h"
-#include "core/GameManager.h"
+#include "core/match/GameManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"

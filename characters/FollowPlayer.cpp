@@ -1,8 +1,8 @@
 #include "characters/FollowPlayer.h"
 
 #include "characters/Character.h"
-#include "core/GameManager.h"
-#include "core/LevelManager.h"
+#include "core/match/GameManager.h"
+#include "core/match/LevelManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 

@@ -4,7 +4,7 @@
 
 #include "characters/Character.h"
 #include "characters/RoleData.h"
-#include "core/DisplayedLevel.h"
+#include "core/helpers/DisplayedLevel.h"
 #include "engine/base/Random.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/Transform.h"

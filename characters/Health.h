@@ -2,7 +2,7 @@
 // A character's health pool. Damage lowers it and reports the death at 0; a heal waits 2 s
 // after the last damage. The character turns the death report into a kill (or a death with
 // no killer when the damage had no source).
-#include "core/BrokerEvent.h"
+#include "core/hub/BrokerEvent.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "characters/MoveBehaviour.h"
 
 #include "characters/Character.h"
-#include "core/CharacterAction.h"
-#include "core/CharacterAnimatorHashedKey.h"
-#include "core/SimplePool.h"
+#include "core/helpers/CharacterAction.h"
+#include "core/helpers/CharacterAnimatorHashedKey.h"
+#include "core/hub/SimplePool.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Transform.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "characters/Character.h"
-#include "core/CharacterAnimatorHashedKey.h"
+#include "core/helpers/CharacterAnimatorHashedKey.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/nav/NavMeshAgent.h"

@@ -4,7 +4,7 @@
 // crosshair with its recoil pulse, the radar panel and the jump hint. It hides itself at its
 // first frame; the game states show it for play. The movement joystick and the look area
 // sit beside it on the canvas and are read through InputManager.
-#include "core/Role.h"
+#include "core/data/Role.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"

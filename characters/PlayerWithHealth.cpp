@@ -2,8 +2,8 @@
 
 #include "characters/BloodController.h"
 #include "characters/CooldownSprite.h"
-#include "core/PrefabStorage.h"
-#include "core/SimplePool.h"
+#include "core/hub/PrefabStorage.h"
+#include "core/hub/SimplePool.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "characters/RagdollController.h"
 
-#include "core/Yielders.h"
+#include "core/hub/Yielders.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "characters/RoleData.h"
-#include "core/BrokerEvent.h"
-#include "core/Role.h"
-#include "core/TypeEquipment.h"
+#include "core/data/Role.h"
+#include "core/data/TypeEquipment.h"
+#include "core/hub/BrokerEvent.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"

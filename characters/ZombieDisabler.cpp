@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "characters/Character.h"
-#include "core/FSMState.h"
-#include "core/GameManager.h"
+#include "core/fsm/FSMState.h"
+#include "core/match/GameManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"

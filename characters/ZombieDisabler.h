@@ -4,7 +4,7 @@
 // its blocker leaves its blocking layer.
 #include <memory>
 
-#include "core/FSMAction.h"
+#include "core/fsm/FSMAction.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/PopupDialogCanvas.h"
+#include "core/ui/PopupDialogCanvas.h"
 #include "engine/base/Log.h"
 #include "engine/device/Reachability.h"
 #include "engine/scene/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Registry.h"
 #include "engine/store/PlayerPrefs.h"

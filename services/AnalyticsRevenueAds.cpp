@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "core/Helper.h"
-#include "core/TovaskRemoteConfig.h"
+#include "core/helpers/Helper.h"
 #include "engine/base/Log.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Http.h"
@@ -11,6 +10,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/WallClock.h"
 #include "services/TovaskConfig.h"
+#include "services/TovaskRemoteConfig.h"
 
 std::string AnalyticsRevenueAds::AttributionID;
 std::string AnalyticsRevenueAds::AnalyticsInstanceID;

@@ -3,9 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "core/Logger.h"
-#include "core/PlayerDataManager.h"
-#include "core/TovaskRemoteConfig.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/helpers/Logger.h"
 #include "engine/base/Log.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Registry.h"
@@ -13,6 +12,7 @@
 #include "engine/time/WallClock.h"
 #include "services/Analytics.h"
 #include "services/TovaskConfig.h"
+#include "services/TovaskRemoteConfig.h"
 
 ENGINE_REGISTER_COMPONENT(GameService)
 

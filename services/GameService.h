@@ -6,8 +6,8 @@
 // off the main thread; a routine polls the check's atomic status once per frame and, once the
 // services are available, sets them up on the main thread. Until then every Analytics call is
 // dropped and every remote value is its caller's default.
-#include "core/Singleton.h"
-#include "core/SingletonAttribute.h"
+#include "core/hub/Singleton.h"
+#include "core/hub/SingletonAttribute.h"
 #include "engine/time/Routine.h"
 
 enum class VerifyService { Verifying = 0, Done = 1, Error = 2 };

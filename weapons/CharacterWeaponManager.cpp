@@ -5,7 +5,7 @@
 #include "characters/Character.h"
 #include "characters/Perspective.h"
 #include "characters/SkinChanger.h"
-#include "core/EventBroker.h"
+#include "core/hub/EventBroker.h"
 #include "engine/scene/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(CharacterWeaponManager)

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Role.h"
+#include "core/data/Role.h"
 #include "engine/scene/Component.h"
 #include "weapons/Weapon.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "characters/Character.h"
-#include "core/LevelManager.h"
-#include "core/RulesManager.h"
+#include "core/match/LevelManager.h"
+#include "core/rules/RulesManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"

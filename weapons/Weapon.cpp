@@ -4,8 +4,8 @@
 
 #include "characters/Character.h"
 #include "characters/SkinChanger.h"
-#include "core/LevelManager.h"
-#include "core/RulesManager.h"
+#include "core/match/LevelManager.h"
+#include "core/rules/RulesManager.h"
 #include "engine/base/Log.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Transform.h"

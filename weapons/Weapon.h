@@ -9,7 +9,7 @@
 #include <string>
 
 #include "characters/RoleData.h"
-#include "core/Role.h"
+#include "core/data/Role.h"
 #include "engine/base/Math.h"
 #include "weapons/AttackType.h"
 #include "weapons/WeaponType.h"

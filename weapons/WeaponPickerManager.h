@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/Role.h"
+#include "core/data/Role.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"

@@ -1,9 +1,9 @@
 #include "weapons/WeaponUser.h"
 
 #include "characters/CameraController.h"
-#include "core/GameManager.h"
-#include "core/PrefabStorage.h"
-#include "core/SimplePool.h"
+#include "core/hub/PrefabStorage.h"
+#include "core/hub/SimplePool.h"
+#include "core/match/GameManager.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"

@@ -3,8 +3,8 @@
 // takes it with GetCollected: the model hides, the collider goes off, and a pick-up that can
 // come back shows again after its respawn time. A delayed first appearance keeps the model
 // hidden until that long after play starts; until then it cannot be taken.
-#include "core/BrokerEvent.h"
-#include "core/SoundManager.h"
+#include "core/hub/BrokerEvent.h"
+#include "core/sound/SoundManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/GameManager.h"
-#include "core/PrefabStorage.h"
+#include "core/hub/PrefabStorage.h"
+#include "core/match/GameManager.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "world/Collectible.h"

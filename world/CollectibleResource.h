@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/data/CollectibleType.h"
 #include "engine/base/Reflect.h"
-#include "world/CollectibleType.h"
 
 class CollectibleResource {
   public:

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "characters/Character.h"
-#include "core/GameManager.h"
-#include "core/Profile.h"
+#include "core/data/Profile.h"
+#include "core/match/GameManager.h"
 #include "engine/time/Time.h"
 #include "world/Collector.h"
 

@@ -1,7 +1,7 @@
 #include "world/Collector.h"
 
 #include "characters/Character.h"
-#include "core/GameManager.h"
+#include "core/match/GameManager.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

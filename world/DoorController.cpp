@@ -1,8 +1,8 @@
 #include "world/DoorController.h"
 
-#include "core/EventBroker.h"
-#include "core/PrefabStorage.h"
-#include "core/SoundManager.h"
+#include "core/hub/EventBroker.h"
+#include "core/hub/PrefabStorage.h"
+#include "core/sound/SoundManager.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

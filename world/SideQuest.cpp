@@ -1,8 +1,8 @@
 #include "world/SideQuest.h"
 
-#include "core/EventBroker.h"
-#include "core/PlayerDataManager.h"
-#include "core/SoundManager.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/hub/EventBroker.h"
+#include "core/sound/SoundManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"

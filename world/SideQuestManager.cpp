@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/EventBroker.h"
-#include "core/GameManager.h"
-#include "core/LevelManager.h"
-#include "core/PlayerDataManager.h"
-#include "core/RulesBattleRoyale.h"
-#include "core/Yielders.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/hub/EventBroker.h"
+#include "core/hub/Yielders.h"
+#include "core/match/GameManager.h"
+#include "core/match/LevelManager.h"
+#include "core/rules/RulesBattleRoyale.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"

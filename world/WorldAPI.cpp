@@ -4,7 +4,7 @@
 #include <numeric>
 #include <utility>
 
-#include "core/EventBroker.h"
+#include "core/hub/EventBroker.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"

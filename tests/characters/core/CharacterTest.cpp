@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/ZombieDisabler.h"
-#include "core/RulesDaddyBaby.h"
-#include "core/SoundManager.h"
+#include "core/rules/RulesDaddyBaby.h"
+#include "core/sound/SoundManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/characters/core/CharacterTestSupport.h"
 #include "weapons/WeaponPickerManager.h"

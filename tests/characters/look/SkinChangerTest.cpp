@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LookTestSupport.h"
-#include "core/CharacterAnimatorHashedKey.h"
+#include "core/helpers/CharacterAnimatorHashedKey.h"
 #include "engine/render/Shader.h"
 
 namespace looktest {

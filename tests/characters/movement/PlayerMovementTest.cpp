@@ -16,7 +16,7 @@
 #include "characters/PlayerController.h"
 #include "characters/RotationJoystick.h"
 #include "characters/TouchButton.h"
-#include "core/FallBackPlane.h"
+#include "core/match/FallBackPlane.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyFingers.h"
 #include "engine/input/Screen.h"

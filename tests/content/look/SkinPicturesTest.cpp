@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/DataShopSkin.h"
+#include "core/data/DataShopSkin.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "tests/characters/look/LookTestSupport.h"

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "core/FallBackPlane.h"
-#include "core/GameManager.h"
-#include "core/LevelDifficulty.h"
-#include "core/LevelManager.h"
-#include "core/PlayerDataManager.h"
-#include "core/PrefabStorage.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/hub/PrefabStorage.h"
+#include "core/match/FallBackPlane.h"
+#include "core/match/GameManager.h"
+#include "core/match/LevelManager.h"
+#include "core/rules/LevelDifficulty.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBridge.h"
 #include "engine/nav/NavSystem.h"

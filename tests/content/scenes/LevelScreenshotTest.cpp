@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LevelManager.h"
-#include "core/LevelTutorialManager.h"
+#include "core/match/LevelManager.h"
+#include "core/match/LevelTutorialManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"

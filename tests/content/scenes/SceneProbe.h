@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LevelManager.h"
+#include "core/match/LevelManager.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBridge.h"
 #include "engine/nav/NavSystem.h"

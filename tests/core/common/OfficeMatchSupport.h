@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "core/CrashSink.h"
-#include "core/GameManager.h"
-#include "core/LevelManager.h"
+#include "core/helpers/CrashSink.h"
+#include "core/match/GameManager.h"
+#include "core/match/LevelManager.h"
 #include "engine/device/Registry.h"
 #include "engine/device/TestAdNetwork.h"
 #include "engine/device/TestAnalytics.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/FSM.h"
-#include "core/FSMAction.h"
-#include "core/FSMState.h"
+#include "core/fsm/FSM.h"
+#include "core/fsm/FSMAction.h"
+#include "core/fsm/FSMState.h"
 #include "tests/core/common/CoreTestSupport.h"
 
 using Common::FSM::FSM;

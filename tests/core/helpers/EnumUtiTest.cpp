@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "core/DisplayedLevel.h"
-#include "core/EnumUti.h"
+#include "core/helpers/DisplayedLevel.h"
+#include "core/helpers/EnumUti.h"
 #include "engine/base/Random.h"
 #include "tests/core/common/CoreTestSupport.h"
 

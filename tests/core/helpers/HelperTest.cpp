@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/Helper.h"
+#include "core/helpers/Helper.h"
 #include "engine/base/Random.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"

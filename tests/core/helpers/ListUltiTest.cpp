@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/ListUlti.h"
+#include "core/helpers/ListUlti.h"
 #include "engine/base/Random.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/CharacterAction.h"
-#include "core/CharacterAnimatorHashedKey.h"
-#include "core/CrashSink.h"
-#include "core/Logger.h"
-#include "core/SerializeDateTime.h"
-#include "core/TypeEquipment.h"
+#include "core/data/TypeEquipment.h"
+#include "core/helpers/CharacterAction.h"
+#include "core/helpers/CharacterAnimatorHashedKey.h"
+#include "core/helpers/CrashSink.h"
+#include "core/helpers/Logger.h"
+#include "core/helpers/SerializeDateTime.h"
 #include "engine/base/Hash.h"
 #include "engine/base/Reflect.h"
 

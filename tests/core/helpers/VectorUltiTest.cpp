@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/VectorUlti.h"
+#include "core/helpers/VectorUlti.h"
 
 namespace {
 

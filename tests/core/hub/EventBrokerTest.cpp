@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventBroker.h"
+#include "core/hub/EventBroker.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Small components the hub tests place in scenes and templates.
-#include "core/ICharacter.h"
-#include "core/Singleton.h"
+#include "core/hub/ICharacter.h"
+#include "core/hub/Singleton.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/TypeRegistry.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/PrefabStorage.h"
-#include "core/SimplePool.h"
+#include "core/hub/PrefabStorage.h"
+#include "core/hub/SimplePool.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "tests/core/common/CoreTestSupport.h"

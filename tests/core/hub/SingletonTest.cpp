@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Singleton.h"
+#include "core/hub/Singleton.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

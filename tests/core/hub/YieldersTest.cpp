@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Yielders.h"
+#include "core/hub/Yielders.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "tests/core/common/CoreTestSupport.h"

@@ -5,20 +5,20 @@
 
 #include <string>
 
-#include "core/Helper.h"
-#include "core/PlayerDataManager.h"
-#include "core/PopupDialogCanvas.h"
-#include "core/PopupGDPR.h"
-#include "core/SoundManager.h"
-#include "core/WaitingCanvas.h"
-#include "core/screens/PopupRateGame.h"
-#include "core/screens/UISetting.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/helpers/Helper.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/PopupDialogCanvas.h"
+#include "core/ui/PopupGDPR.h"
+#include "core/ui/WaitingCanvas.h"
 #include "engine/device/TestReviewPrompt.h"
 #include "engine/device/TestUrlOpener.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "interface/lobby/PopupRateGame.h"
+#include "interface/lobby/UISetting.h"
 #include "tests/core/road/RoadTestSupport.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/DataLuckyWheel.h"
-#include "core/DataTextureSkin.h"
-#include "core/Helper.h"
-#include "core/PlayerDataManager.h"
-#include "core/Profile.h"
+#include "core/data/DataLuckyWheel.h"
+#include "core/data/DataTextureSkin.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/data/Profile.h"
+#include "core/helpers/Helper.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/core/playerdata/PlayerDataTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/PlayerDataManager.h"
+#include "core/data/PlayerDataManager.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/DataFolder.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/NextBotData.h"
-#include "core/SaveSystem.h"
+#include "core/data/NextBotData.h"
+#include "core/data/SaveSystem.h"
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/core/playerdata/PlayerDataTestSupport.h"

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "core/screens/PopupRewardEndGame.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
+#include "interface/endgame/PopupRewardEndGame.h"
 #include "tests/core/rewards/RewardsTestSupport.h"
 #include "tests/support/XvfbRun.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/UiController.h"
-#include "core/screens/PopupChestKey.h"
-#include "core/screens/PopupRewardEndGame.h"
-#include "core/screens/PopupShowRewards.h"
 #include "engine/device/RemoteConfig.h"
 #include "engine/store/PlayerPrefs.h"
+#include "interface/UiController.h"
+#include "interface/endgame/PopupRewardEndGame.h"
+#include "interface/endgame/PopupShowRewards.h"
+#include "interface/lobby/PopupChestKey.h"
 #include "tests/core/rewards/RewardsTestSupport.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // The reward popups made from their templates over the player data (with the game's icon and
 // reward assets), the advertisement layer and the one-line dialog.
-#include "core/DataRewardEndGame.h"
-#include "core/DataTexture.h"
-#include "core/PlayerDataManager.h"
+#include "core/data/DataRewardEndGame.h"
+#include "core/data/DataTexture.h"
+#include "core/data/PlayerDataManager.h"
 #include "engine/base/Errors.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "characters/Character.h"
-#include "core/CharactersContainer.h"
-#include "core/DataRewardEndGame.h"
-#include "core/FallBackPlane.h"
-#include "core/IngameOnly.h"
+#include "core/data/DataRewardEndGame.h"
+#include "core/match/CharactersContainer.h"
+#include "core/match/FallBackPlane.h"
+#include "core/match/IngameOnly.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/core/road/RoadTestSupport.h"
 

@@ -4,7 +4,7 @@
 
 #include "characters/Character.h"
 #include "characters/Health.h"
-#include "core/CharactersContainer.h"
+#include "core/match/CharactersContainer.h"
 #include "tests/core/road/RoadTestSupport.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // and faded out once the load is done); later starts go on at once.
 #include <gtest/gtest.h>
 
-#include "core/LoadingStartManager.h"
-#include "core/PopupGDPR.h"
+#include "core/match/LoadingStartManager.h"
+#include "core/ui/PopupGDPR.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

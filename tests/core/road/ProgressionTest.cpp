@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DataLevelText.h"
+#include "core/match/DataLevelText.h"
 #include "tests/core/road/RoadTestSupport.h"
 
 namespace {

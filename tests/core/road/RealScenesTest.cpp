@@ -3,7 +3,7 @@
 // the role display, the countdown, play, a win, the win screen, and the next level in LOBBY.
 #include <gtest/gtest.h>
 
-#include "core/PopupGDPR.h"
+#include "core/ui/PopupGDPR.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "tests/core/road/RoadTestSupport.h"

@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "characters/Character.h"
-#include "core/CrashSink.h"
-#include "core/EventBroker.h"
-#include "core/GameManager.h"
-#include "core/LevelManager.h"
-#include "core/PlayerDataManager.h"
-#include "core/UiController.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/helpers/CrashSink.h"
+#include "core/hub/EventBroker.h"
+#include "core/match/GameManager.h"
+#include "core/match/LevelManager.h"
 #include "engine/base/Random.h"
 #include "engine/device/Registry.h"
 #include "engine/device/TestAdNetwork.h"
@@ -30,6 +29,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "interface/UiController.h"
 #include "services/GameService.h"
 #include "tests/core/common/CoreTestSupport.h"
 

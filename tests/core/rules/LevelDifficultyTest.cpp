@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/DisplayedLevel.h"
-#include "core/LevelDifficulty.h"
+#include "core/helpers/DisplayedLevel.h"
+#include "core/rules/LevelDifficulty.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/World.h"
 

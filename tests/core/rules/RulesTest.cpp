@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/RulesBattleRoyale.h"
-#include "core/RulesDaddyBaby.h"
-#include "core/RulesDoom.h"
-#include "core/RulesManager.h"
+#include "core/rules/RulesBattleRoyale.h"
+#include "core/rules/RulesDaddyBaby.h"
+#include "core/rules/RulesDoom.h"
+#include "core/rules/RulesManager.h"
 
 namespace {
 

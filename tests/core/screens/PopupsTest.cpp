@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/PopupDialogCanvas.h"
-#include "core/PopupGDPR.h"
-#include "core/PopupNoInternet.h"
-#include "core/TovaskRemoteConfig.h"
-#include "core/WaitingCanvas.h"
+#include "core/ui/PopupDialogCanvas.h"
+#include "core/ui/PopupGDPR.h"
+#include "core/ui/WaitingCanvas.h"
 #include "engine/base/Errors.h"
 #include "engine/device/DesktopServices.h"
 #include "engine/device/Reachability.h"
@@ -17,6 +15,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "interface/PopupNoInternet.h"
+#include "services/TovaskRemoteConfig.h"
 #include "tests/core/screens/ScreensTestSupport.h"
 
 namespace {

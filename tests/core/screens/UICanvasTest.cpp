@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/UICanvas.h"
-#include "core/UICanvasPopup.h"
-#include "core/UIImageFill.h"
+#include "core/ui/UICanvas.h"
+#include "core/ui/UICanvasPopup.h"
+#include "core/ui/UIImageFill.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tests/core/screens/ScreensTestSupport.h"

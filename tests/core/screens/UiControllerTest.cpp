@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/CharacterEvents.h"
-#include "core/CurrentGameState.h"
-#include "core/EventBroker.h"
-#include "core/ICharacter.h"
-#include "core/UiController.h"
+#include "core/fsm/CurrentGameState.h"
+#include "core/hub/CharacterEvents.h"
+#include "core/hub/EventBroker.h"
+#include "core/hub/ICharacter.h"
 #include "engine/base/Hash.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "interface/UiController.h"
 #include "tests/core/screens/ScreensTestSupport.h"
 
 namespace {

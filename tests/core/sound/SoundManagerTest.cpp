@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/PlayerDataManager.h"
-#include "core/SoundManager.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Errors.h"

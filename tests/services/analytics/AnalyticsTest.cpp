@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/PlayerDataManager.h"
-#include "core/SoundManager.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "services/Analytics.h"

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "core/TovaskRemoteConfig.h"
 #include "engine/device/DesktopRemoteConfig.h"
 #include "engine/store/PlayerPrefs.h"
+#include "services/TovaskRemoteConfig.h"
 #include "tests/services/common/ServicesTestSupport.h"
 
 namespace {

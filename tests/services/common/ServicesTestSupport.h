@@ -9,8 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/PopupDialogCanvas.h"
-#include "core/TovaskRemoteConfig.h"
+#include "core/ui/PopupDialogCanvas.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Random.h"
@@ -26,6 +25,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "services/GameService.h"
+#include "services/TovaskRemoteConfig.h"
 #include "tests/engine/store/TempFolder.h"
 
 namespace servicestest {

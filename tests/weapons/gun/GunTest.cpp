@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "characters/RagdollController.h"
-#include "core/DisplayedLevel.h"
-#include "core/SimplePool.h"
+#include "core/helpers/DisplayedLevel.h"
+#include "core/hub/SimplePool.h"
 #include "engine/render/MeshFilter.h"
 #include "tests/weapons/gun/GunTestSupport.h"
 #include "weapons/PresetPositioner.h"

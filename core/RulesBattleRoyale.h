@@ -1,8 +1,0 @@
-#pragma once
-// Every bot is allied with every bot; the player stands alone.
-#include "core/RulesManager.h"
-
-class RulesBattleRoyale : public RulesManager {
-  public:
-    bool IsAlly(const ICharacter* a, const ICharacter* b) const override;
-};

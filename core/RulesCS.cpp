@@ -1,5 +1,0 @@
-#include "core/RulesCS.h"
-
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(RulesCS)

@@ -1,0 +1,15 @@
+#include "core/match/FallBackPlane.h"
+
+#include "characters/Character.h"
+#include "core/match/LevelManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(FallBackPlane)
+
+void FallBackPlane::OnTriggerEnter(engine::Collider& other) {
+    LevelManager* level = LevelManager::Instance();
+    if (!level) return;
+    Character* player = level->Player();
+    if (player && other.gameObject() == player->gameObject()) level->EndGame(LevelResult::Lose);
+}

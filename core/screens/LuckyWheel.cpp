@@ -1,5 +1,0 @@
-#include "core/screens/LuckyWheel.h"
-
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(LuckyWheel)

@@ -1,6 +1,0 @@
-#pragma once
-// The lucky wheel.
-// For now an empty screen: what it shows and does comes with its own feature.
-#include "core/UICanvas.h"
-
-class LuckyWheel : public UICanvas {};

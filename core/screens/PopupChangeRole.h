@@ -1,6 +1,0 @@
-#pragma once
-// The change-role offer of the mid-match break.
-// For now an empty screen: what it shows and does comes with its own feature.
-#include "core/UICanvas.h"
-
-class PopupChangeRole : public UICanvas {};

@@ -1,6 +1,0 @@
-#pragma once
-// The choice of role before a match.
-// For now an empty screen: what it shows and does comes with its own feature.
-#include "core/UICanvas.h"
-
-class PopupChooseRole : public UICanvas {};

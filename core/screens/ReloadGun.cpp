@@ -1,7 +1,0 @@
-#include "core/screens/ReloadGun.h"
-
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(ReloadGun)
-
-void ReloadGun::Init() {}

@@ -1,5 +1,0 @@
-#include "core/screens/ShopCharacter.h"
-
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(ShopCharacter)

@@ -1,5 +1,0 @@
-#include "core/screens/UIUpgrade.h"
-
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(UIUpgrade)

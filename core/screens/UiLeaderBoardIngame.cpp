@@ -1,5 +1,0 @@
-#include "core/screens/UiLeaderBoardIngame.h"
-
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(UiLeaderBoardIngame)

@@ -1,7 +1,0 @@
-#include "core/screens/UiShopEvent.h"
-
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(UiShopEvent)
-
-void UiShopEvent::Init() {}

@@ -1,0 +1,43 @@
+#include "interface/PopupNoInternet.h"
+
+#include "engine/device/Reachability.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
+#include "services/TovaskRemoteConfig.h"
+
+ENGINE_REGISTER_COMPONENT(PopupNoInternet)
+
+void PopupNoInternet::Start() {
+    StartCoroutine(Watch());
+}
+
+void PopupNoInternet::Reflect(engine::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("interval", interval);
+}
+
+engine::Routine PopupNoInternet::Watch() {
+    for (;;) {
+        co_await engine::WaitForSecondsRealtime{interval};
+        if (!TovaskRemoteConfig::GetBoolConfig("config_check_internet", true)) co_return;
+        if (!engine::device::NetworkReachable()) {
+            if (!NoticeShowing()) {
+                timeScaleBeforeNotice_ = engine::Time::timeScale();
+                SetNotice(true);
+            }
+            engine::Time::setTimeScale(0);
+        } else if (NoticeShowing()) {
+            SetNotice(false);
+            engine::Time::setTimeScale(timeScaleBeforeNotice_);
+        }
+    }
+}
+
+bool PopupNoInternet::NoticeShowing() const {
+    return transform()->childCount() > 0 && transform()->GetChild(0)->gameObject()->activeSelf();
+}
+
+void PopupNoInternet::SetNotice(bool show) {
+    if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(show);
+}

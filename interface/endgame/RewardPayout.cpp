@@ -1,0 +1,79 @@
+#include "interface/endgame/RewardPayout.h"
+
+#include <memory>
+
+#include "core/data/PlayerDataManager.h"
+#include "core/data/Profile.h"
+#include "core/match/GameManager.h"
+#include "core/ui/PopupDialogCanvas.h"
+#include "engine/base/Log.h"
+#include "interface/UiController.h"
+#include "services/AdManager.h"
+
+namespace rewardpayout {
+
+namespace {
+const DataTexture* Icons() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    return data ? data->DataTexture.get() : nullptr;
+}
+}  // namespace
+
+std::string CoinIcon() {
+    const DataTexture* icons = Icons();
+    return icons ? icons->IconCoin : std::string();
+}
+
+std::string ItemIcon(const RewardEndGame& reward) {
+    const DataTexture* icons = Icons();
+    if (!icons) return {};
+    switch (reward.Type) {
+        case TypeEquipment::HAT:
+            return icons->GetIconHat(reward.Id);
+        case TypeEquipment::SKIN:
+            return icons->GetIconSkin(reward.Id);
+        case TypeEquipment::PET:
+            return icons->GetIconPet(reward.Id);
+        case TypeEquipment::SKILL:
+            return icons->GetIconSkill(reward.Id);
+        case TypeEquipment::COIN:
+            return icons->IconCoin;
+    }
+    return {};
+}
+
+bool IsOwned(const RewardEndGame& reward) {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    return data ? data->GetUnlockSkin(reward.Type, reward.Id) : reward.Type == TypeEquipment::COIN;
+}
+
+Profile& CurrentProfile() {
+    if (GameManager* gm = GameManager::Instance(); gm && gm->Profile) return *gm->Profile;
+    static std::unique_ptr<Profile> own;
+    if (!own) own = std::make_unique<Profile>();
+    return *own;
+}
+
+void AddGold(int amount, std::string_view label) {
+    CurrentProfile().AddGold(amount, label);
+}
+
+UiController* Ui() {
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->UiController()) return gm->UiController();
+    return engine::FindObjectOfType<UiController>();
+}
+
+void ShowRewardVideo(std::string_view placement, std::function<void(int)> onReward) {
+    using TovaskTeam::Sdk::Services::Ads::AdManager;
+    AdManager* ads = AdManager::Instance();
+    if (!ads) {
+        engine::Log::Warning("Rewards: no advertisement layer; no video for ", placement);
+        if (PopupDialogCanvas* dialog = PopupDialogCanvas::Instance())
+            dialog->Show(PopupDialogCanvas::NoVideo);
+        return;
+    }
+    AdManager::ShowStatusMessage(ads->ShowAdsReward(std::move(onReward), placement, true));
+}
+
+}  // namespace rewardpayout

@@ -1,0 +1,253 @@
+#include "interface/lobby/UiMainLobby.h"
+
+#include "core/data/PlayerDataManager.h"
+#include "core/data/Profile.h"
+#include "core/match/GameManager.h"
+#include "core/match/LevelManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/PopupDialogCanvas.h"
+#include "core/ui/WaitingCanvas.h"
+#include "engine/base/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "interface/UiController.h"
+#include "interface/lobby/UISetting.h"
+#include "services/AdManager.h"
+#include "services/AdPlacement.h"
+#include "services/Analytics.h"
+
+ENGINE_REGISTER_COMPONENT(UiMainLobby)
+
+namespace {
+using TovaskTeam::Sdk::Services::Ads::AdManager;
+using TovaskTeam::Sdk::Services::Ads::AdPlacement;
+using TovaskTeam::Sdk::Services::Ads::RewardAdStatus;
+
+void ButtonSound() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
+}
+::UiController* Ui() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->UiController() : nullptr;
+}
+// Among the items not unlocked and not a wheel prize, one drawn uniformly; -1 when none.
+int DrawItem(const std::vector<DataShop>& items, TypeEquipment type) {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    std::vector<int> ids;
+    for (const DataShop& item : items) {
+        if (item.Has(TypeUnlockSkin::SPIN)) continue;
+        if (data && data->GetUnlockSkin(type, item.idSkin)) continue;
+        ids.push_back(item.idSkin);
+    }
+    if (ids.empty()) return -1;
+    return ids[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))];
+}
+}  // namespace
+
+void UiMainLobby::Start() {
+    Bind(btnHide, &UiMainLobby::OnClickBtnPlay);
+    Bind(btnLuckySpin, &UiMainLobby::OnClickBtnSpin);
+    Bind(btnShop, &UiMainLobby::OnClickBtnShopEvent);
+    Bind(btnSetting, &UiMainLobby::OnClickBtnSetting);
+    // What the scene binds on the lobby's other buttons.
+    Bind(btnSkin, &UiMainLobby::OnClickShopSkin);
+    Bind(btnGift, &UiMainLobby::OnClickBtnGift);
+    Init();
+}
+
+void UiMainLobby::OnDestroy() {
+    for (Binding& b : bindings_)
+        if (engine::ui::Button* button = b.button.get()) button->onClick.RemoveListener(b.id);
+    bindings_.clear();
+}
+
+void UiMainLobby::Bind(const engine::Ref<engine::ui::Button>& button, void (UiMainLobby::*fn)()) {
+    engine::ui::Button* b = button.get();
+    if (!b) return;
+    engine::Ref<UiMainLobby> self = this;
+    bindings_.push_back({button, b->onClick.AddListener([self, fn] {
+                             if (UiMainLobby* s = self.get()) (s->*fn)();
+                         })});
+}
+
+void UiMainLobby::Reflect(engine::Reflector& r) {
+    UICanvas::Reflect(r);
+    r.Field("btnHide", btnHide);
+    r.Field("btnLuckySpin", btnLuckySpin);
+    r.Field("btnSkin", btnSkin);
+    r.Field("btnShop", btnShop);
+    r.Field("btnSetting", btnSetting);
+    r.Field("btnGift", btnGift);
+    r.Field("txtBtnPlay", txtBtnPlay);
+    r.Field("AnimationLeft", AnimationLeft);
+    r.Field("AnimationRight", AnimationRight);
+    r.Field("txtCurrentLevel", txtCurrentLevel);
+    r.Field("isFistOpen", isFistOpen);
+    r.Field("dataShopSkin", dataShopSkin);
+    r.Field("settingPanel", settingPanel);
+}
+
+void UiMainLobby::RegisterMethods(engine::MethodTable& t) {
+    UICanvas::RegisterMethods(t);
+    t.Add("OnClickBtnPlay", &UiMainLobby::OnClickBtnPlay);
+    t.Add("OnClickBtnSpin", &UiMainLobby::OnClickBtnSpin);
+    t.Add("OnClickShopSkin", &UiMainLobby::OnClickShopSkin);
+    t.Add("OnClickBtnShopEvent", &UiMainLobby::OnClickBtnShopEvent);
+    t.Add("OnClickBtnSetting", &UiMainLobby::OnClickBtnSetting);
+    t.Add("OnClickBtnGift", &UiMainLobby::OnClickBtnGift);
+    t.Add("ActiveMainLobby", &UiMainLobby::ActiveMainLobby);
+    t.Add("ShowAniHide", &UiMainLobby::ShowAniHide);
+}
+
+void UiMainLobby::Init() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    int displayLevel = data ? data->GetDataLevel().displayLevel : 1;
+    if (engine::ui::Text* label = txtCurrentLevel.get())
+        label->setText("Level " + std::to_string(displayLevel));
+    if (engine::ui::RectTransform* play = txtBtnPlay.get()) {
+        bool big = displayLevel < 3;
+        play->setAnchoredPosition(big ? BigPlayPosition : SmallPlayPosition);
+        play->setSizeDelta(big ? BigPlaySize : SmallPlaySize);
+    }
+}
+
+void UiMainLobby::Show(bool _isShown, bool isHideMain) {
+    UICanvas::Show(_isShown, isHideMain);
+    if (IsShow()) Init();
+}
+
+void UiMainLobby::OnClickBtnPlay() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->CurrentLevelManager()) return;
+    gm->StartCurrentLevel();
+    Show(false, true);
+    ButtonSound();
+}
+
+void UiMainLobby::OnClickBtnImposter() {
+    OnClickBtnPlay();
+}
+
+void UiMainLobby::Hack() {
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->Profile) gm->Profile->AddGold(100000, "");
+}
+
+void UiMainLobby::OnClickBtnSpin() {
+    if (::UiController* ui = Ui(); ui && ui->LuckeyWheel) ui->LuckeyWheel->Show(true, true);
+    ButtonSound();
+}
+
+void UiMainLobby::OnClickShopSkin() {
+    if (::UiController* ui = Ui(); ui && ui->ShopCharater) ui->ShopCharater->Show(true, true);
+    ButtonSound();
+}
+
+void UiMainLobby::OnClickBtnShopEvent() {
+    if (::UiController* ui = Ui()) ui->OpenShopEvent();
+    ButtonSound();
+}
+
+void UiMainLobby::OnClickBtnSetting() {
+    ButtonSound();
+    if (UISetting* panel = settingPanel.get()) panel->Open();
+}
+
+void UiMainLobby::ActiveMainLobby() {
+    Show(true, true);
+}
+
+void UiMainLobby::ShowAniHide() {
+    Show(false, true);
+}
+
+void UiMainLobby::OnClickBtnGift() {
+    if (WaitingCanvas* waiting = WaitingCanvas::Instance()) waiting->Show("", nullptr, 15);
+    StartCoroutine(GiftVideo());
+}
+
+engine::Routine UiMainLobby::GiftVideo() {
+    RewardAdStatus status = RewardAdStatus::NoVideoNoInterstitialReward;
+    float t = 0;
+    float u = 1;
+    engine::Ref<UiMainLobby> self = this;
+    for (;;) {
+        if (t >= 2.f) {
+            if (status == RewardAdStatus::NoVideoNoInterstitialReward) {
+                if (WaitingCanvas* waiting = WaitingCanvas::Instance()) waiting->Hide();
+                if (PopupDialogCanvas* dialog = PopupDialogCanvas::Instance())
+                    dialog->Show(PopupDialogCanvas::NoVideo);
+                Analytics::LogEventByName("Monetize_no_reward");
+                Analytics::LogEventByName("Monetize_no_reward_no_interstitial");
+            }
+            co_return;
+        }
+        float dt = engine::Time::deltaTime();
+        t += dt;
+        u += dt;
+        if (u > 0.5f) {
+            u = 0;
+            if (AdManager* ads = AdManager::Instance()) {
+                status = ads->ShowAdsReward(
+                    [self](int amount) {
+                        if (UiMainLobby* lobby = self.get()) lobby->OnRewardGift(amount);
+                    },
+                    AdPlacement::video_reward_gift_box, false);
+            }
+            if (status != RewardAdStatus::NoVideoNoInterstitialReward) {
+                if (WaitingCanvas* waiting = WaitingCanvas::Instance()) waiting->Hide();
+                if (status == RewardAdStatus::NoInternet) {
+                    if (PopupDialogCanvas* dialog = PopupDialogCanvas::Instance())
+                        dialog->Show(PopupDialogCanvas::NoInternet);
+                    Analytics::LogEventByName("Monetize_reward_no_internet");
+                    Analytics::LogEventByName("Monetize_interstitial_no_internet");
+                }
+                co_return;
+            }
+        }
+        co_await engine::NextFrame;
+    }
+}
+
+void UiMainLobby::OnRewardGift(int /*amount*/) {
+    if (engine::ui::Button* gift = btnGift.get()) gift->gameObject()->SetActive(false);
+    int id = -1;
+    TypeEquipment type = TypeEquipment::SKIN;
+    auto take = [&] {
+        id = GetIdSkin();
+        type = TypeEquipment::SKIN;
+        if (id < 0) {
+            id = GetIdHat();
+            type = TypeEquipment::HAT;
+        }
+    };
+    if (isFistOpen) {
+        isFistOpen = false;
+        take();
+    } else if (engine::Random::Range(0, 100) >= 80) {
+        take();
+    }
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (id >= 0) {
+        RewardEndGame reward;
+        reward.Type = type;
+        reward.Id = id;
+        if (::UiController* ui = Ui()) ui->OpenPopupReward(reward, TypeDialogReward::LUCKY_WHEEL);
+        if (data) data->SetUnlockSkin(type, id);
+        return;
+    }
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->Profile)
+        gm->Profile->AddGold(engine::Random::Range(GiftGoldMin, GiftGoldMax + 1), "gift_box");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
+}
+
+int UiMainLobby::GetIdSkin() const {
+    const DataShopSkin* shop = dataShopSkin.get();
+    return shop ? DrawItem(shop->listDataShopSkins, TypeEquipment::SKIN) : -1;
+}
+
+int UiMainLobby::GetIdHat() const {
+    const DataShopSkin* shop = dataShopSkin.get();
+    return shop ? DrawItem(shop->listDataShopHats, TypeEquipment::HAT) : -1;
+}

@@ -1,0 +1,102 @@
+#include "interface/match/UITracker.h"
+
+#include "characters/Character.h"
+#include "core/fsm/FSMState.h"
+#include "core/match/GameFSM.h"
+#include "core/match/GameManager.h"
+#include "core/match/LevelManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(UITracker)
+
+namespace {
+void SetShown(Tracker* marker, bool shown) {
+    if (marker && marker->gameObject()->activeSelf() != shown) marker->gameObject()->SetActive(shown);
+}
+}  // namespace
+
+void UITracker::Start() {
+    GameManager* gm = GameManager::Instance();
+    GameFSM* fsm = gm ? gm->GameStateController.get() : nullptr;
+    if (!fsm || !fsm->inGameState) {
+        engine::Log::Warning("UITracker: no game state machine; the markers stay off");
+        return;
+    }
+    trackerAction = std::make_unique<UITrackerAction>(this, fsm->inGameState);
+    fsm->inGameState->AddAction(trackerAction.get());
+}
+
+void UITracker::Reflect(engine::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("tracker", tracker);
+}
+
+UITracker::UITrackerAction::UITrackerAction(UITracker* uiTracker_, Common::FSM::FSMState* owner)
+    : FSMAction(owner), uiTracker(uiTracker_) {}
+
+void UITracker::UITrackerAction::OnEnter() {
+    LevelManager* level = LevelManager::Instance();
+    player = level ? level->player : engine::Ref<Character>();
+    if (!level) return;
+    const auto& characters = level->characters;
+    activeTrackerCount = static_cast<int>(characters.size());
+    AddMoreTrackers(activeTrackerCount - static_cast<int>(trackers.size()));
+    engine::GameObject* center = player ? player->gameObject() : nullptr;
+    for (int i = 0; i < activeTrackerCount && i < static_cast<int>(trackers.size()); ++i) {
+        Tracker* marker = trackers[static_cast<size_t>(i)].get();
+        Character* c = characters[static_cast<size_t>(i)].get();
+        if (!marker) continue;
+        marker->CenterObject = center;
+        if (c)
+            marker->SetTrackingTarget(c->gameObject(), c->gameObject()->name());
+        else
+            marker->SetTrackingTarget(nullptr, "");
+    }
+}
+
+void UITracker::UITrackerAction::AddMoreTrackers(int amount) {
+    Tracker* original = uiTracker ? uiTracker->tracker.get() : nullptr;
+    if (amount > 0 && !original) {
+        engine::Log::Warning("UITracker: no marker template; no markers made");
+        return;
+    }
+    for (int i = 0; i < amount; ++i)
+        trackers.emplace_back(engine::Instantiate(original, uiTracker->transform()));
+}
+
+void UITracker::UITrackerAction::OnUpdate() {
+    LevelManager* level = LevelManager::Instance();
+    if (!level) return;
+    const auto& characters = level->characters;
+    Character* me = player.get();
+    engine::Vec3 playerPosition = me ? me->transform()->position() : engine::Vec3();
+    for (int i = 0; i < activeTrackerCount && i < static_cast<int>(trackers.size()); ++i) {
+        Tracker* marker = trackers[static_cast<size_t>(i)].get();
+        if (!marker) continue;
+        if (me && me->GetRole() != Role::NextBot) {
+            SetShown(marker, false);
+            continue;
+        }
+        Character* c =
+            static_cast<size_t>(i) < characters.size() ? characters[static_cast<size_t>(i)].get() : nullptr;
+        if (c && c == me) continue;
+        if (!c || !c->IsAlive() || !c->CanDie || c->GetRole() == Role::NextBot) {
+            SetShown(marker, false);
+            continue;
+        }
+        if (engine::math::SqrMagnitude(c->transform()->position() - playerPosition) > MaxDistanceSquared) {
+            SetShown(marker, false);
+        } else {
+            SetShown(marker, true);
+            marker->OnUpdate();
+        }
+    }
+}
+
+void UITracker::UITrackerAction::OnExit() {
+    for (int i = 0; i < activeTrackerCount && i < static_cast<int>(trackers.size()); ++i)
+        SetShown(trackers[static_cast<size_t>(i)].get(), false);
+}

@@ -1,0 +1,5 @@
+#include "interface/match/UiLeaderBoardIngame.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(UiLeaderBoardIngame)
