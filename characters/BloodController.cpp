@@ -1,8 +1,8 @@
 #include "characters/BloodController.h"
 
+#include "core/hub/IGame.h"
 #include "core/hub/SimplePool.h"
 #include "core/hub/Yielders.h"
-#include "core/match/GameManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -82,9 +82,9 @@ void BloodController::OnDisable() {
     // Still marked active itself: a parent was switched off under it. The effect cannot run
     // a routine while it is off, so the game manager waits the frame for it.
     if (!gameObject()->activeSelf()) return;
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->gameObject()->activeInHierarchy())
-        gm->StartCoroutine(RestartOrReturn(this));
+    IGame* gm = IGame::Instance();
+    if (gm && gm->Host()->gameObject()->activeInHierarchy())
+        gm->Host()->StartCoroutine(RestartOrReturn(this));
     else
         SimplePool::Despawn(gameObject());
 }

@@ -1,21 +1,21 @@
 #include "characters/BotPerception.h"
 
 #include "characters/Character.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
+#include "characters/ICollector.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "core/rules/RulesManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "world/Collector.h"
 
 namespace BotPerception {
 
 namespace {
 
-LevelManager* CurrentLevel() {
-    return LevelManager::Instance();
+ILevel* CurrentLevel() {
+    return ILevel::Instance();
 }
 
 // The cosine between the bot's forward and v; 1 for a candidate at the bot's own spot.
@@ -33,13 +33,13 @@ bool RayBlocked(Character* bot, const engine::Vec3& v, float d, int layerMask) {
 }  // namespace
 
 float ReduceDetectRange(Character* target) {
-    ::Collector* collector = target ? target->Collector() : nullptr;
+    ICollector* collector = target ? target->Collector() : nullptr;
     return collector ? collector->GetResource(CollectibleType::ReduceDetectRange) : 0.f;
 }
 
 bool IsEnemy(Character* bot, Character* candidate) {
     if (!candidate || candidate == bot || !candidate->IsAlive() || !candidate->CanDie) return false;
-    LevelManager* level = CurrentLevel();
+    ILevel* level = CurrentLevel();
     RulesManager* rules = level ? level->GetRulesManager() : nullptr;
     return !(rules && rules->IsAlly(candidate, bot));
 }
@@ -59,7 +59,7 @@ bool IsObstructedForChase(Character* bot, Character* target) {
 }
 
 Character* FindTarget(Character* bot, bool withReduction) {
-    LevelManager* level = CurrentLevel();
+    ILevel* level = CurrentLevel();
     if (!level || !bot) return nullptr;
     const engine::Vec3 position = bot->transform()->position();
     const float h = bot->HearingRadius();

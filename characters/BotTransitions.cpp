@@ -6,8 +6,8 @@
 #include "characters/GunAttackBehaviour.h"
 #include "characters/ZombieRangeAttackBehaviour.h"
 #include "core/hub/EventBroker.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "core/rules/RulesManager.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
@@ -23,14 +23,14 @@ constexpr int SearchEvery = 3;
 constexpr int GunSearchEvery = 10;
 
 bool IsAlly(Character* a, Character* b) {
-    LevelManager* level = LevelManager::Instance();
+    ILevel* level = ILevel::Instance();
     RulesManager* rules = level ? level->GetRulesManager() : nullptr;
     return rules && rules->IsAlly(a, b);
 }
 
 // The attacker of a fight that did not hit the bot itself counts only when close to it.
 bool AttackerIsNear(Character* bot, Character* attacker) {
-    GameManager* gm = GameManager::Instance();
+    IGame* gm = IGame::Instance();
     const float range = gm ? gm->AIDetectToChaseRange() : 0.f;
     return glm::length(attacker->transform()->position() - bot->transform()->position()) < range;
 }

@@ -4,8 +4,8 @@
 #include "characters/PerspectiveCamera.h"
 #include "core/helpers/DisplayedLevel.h"
 #include "core/helpers/EnumUti.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
@@ -87,9 +87,9 @@ void CameraController::Follow() {
 }
 
 void CameraController::ThirdPersonStep() {
-    GameManager* gm = GameManager::Instance();
-    LevelManager* level = gm ? gm->CurrentLevelManager() : nullptr;
-    LevelResult result = level ? level->Result : LevelResult::NotDecided;
+    IGame* gm = IGame::Instance();
+    ILevel* level = gm ? gm->ActiveLevel() : nullptr;
+    LevelResult result = level ? level->CurrentResult() : LevelResult::NotDecided;
     switch (result) {
         case LevelResult::Win:
             WinPullBack();
@@ -100,8 +100,7 @@ void CameraController::ThirdPersonStep() {
         default:
             break;
     }
-    GameState gameState =
-        gm && gm->GameStateController ? gm->GameStateController->CurrentGameState : GameState::LOBBY;
+    GameState gameState = gm ? gm->GetGameState() : GameState::LOBBY;
     if (gameState == GameState::PRE_START_GAME) {
         StartSwoop();
         return;
@@ -173,7 +172,7 @@ void CameraController::LosePullBack() {
         .SetEase(engine::tween::Ease::OutQuint);
 }
 
-void CameraController::SetupCameraInLobby(LevelManager* levelManager, std::function<void()> done) {
+void CameraController::SetupCameraInLobby(ILevel* levelManager, std::function<void()> done) {
     engine::Transform* point = levelManager ? levelManager->MapCamera() : nullptr;
     SetFollow(false);
     if (!point) {

@@ -17,7 +17,7 @@
 #include "engine/tween/Tween.h"
 
 class Character;
-class LevelManager;
+class ILevel;
 
 class CameraController : public engine::Component {
   public:
@@ -63,7 +63,7 @@ class CameraController : public engine::Component {
     void Awake() override;
     void LateUpdate() override;
 
-    void SetupCameraInLobby(LevelManager* levelManager, std::function<void()> done);
+    void SetupCameraInLobby(ILevel* levelManager, std::function<void()> done);
     void SetTargetFollow(Character* character);
     void RunAnimationWhenPlay();
     void SetFollow(bool isFollow);

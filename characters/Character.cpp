@@ -6,6 +6,7 @@
 
 #include "characters/CharacterFSM.h"
 #include "characters/Health.h"
+#include "characters/ICollector.h"
 #include "characters/PerspectiveCamera.h"
 #include "characters/PetController.h"
 #include "characters/RagdollController.h"
@@ -16,9 +17,11 @@
 #include "core/helpers/CharacterAnimatorHashedKey.h"
 #include "core/helpers/EnumUti.h"
 #include "core/hub/CharacterEvents.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
+#include "core/hub/IScreens.h"
 #include "core/hub/PrefabStorage.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
+#include "core/rules/LevelDifficulty.h"
 #include "core/rules/RulesManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/anim/Animator.h"
@@ -40,11 +43,9 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "interface/UiController.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/WeaponPickerManager.h"
 #include "weapons/WeaponUser.h"
-#include "world/Collector.h"
 
 ENGINE_REGISTER_COMPONENT(Character)
 
@@ -63,9 +64,9 @@ constexpr float StunTime = 0.4f;
 // How far from a dying bot its weapon model may land.
 constexpr float WeaponDropRadius = 3;
 
-LevelManager* CurrentLevel() {
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->CurrentLevelManager() : nullptr;
+ILevel* CurrentLevel() {
+    IGame* gm = IGame::Instance();
+    return gm ? gm->ActiveLevel() : nullptr;
 }
 
 engine::Vec3 RandomGroundPoint(const engine::Vec3& around, float radius) {
@@ -96,7 +97,7 @@ int Character::VictoryValue() {
 // ---- engine hooks ----
 
 void Character::Awake() {
-    collector = std::make_unique<::Collector>(this);
+    collector = ICollector::Make(this);
     // Spawning sets the role before the character starts, so the parts SetRole uses are
     // linked here.
     if (!skinChangerRef) skinChangerRef = GetComponent<::SkinChanger>();
@@ -106,13 +107,13 @@ void Character::Awake() {
 }
 
 void Character::Start() {
-    if (GameManager* gm = GameManager::Instance())
-        gm->OnLevelEnd.AddListener(this, [this](LevelResult result) { OnLevelEnd(result); });
+    if (IGame* gm = IGame::Instance())
+        gm->LevelEnded().AddListener(this, [this](LevelResult result) { OnLevelEnd(result); });
     weaponManager = GetComponent<::CharacterWeaponManager>();
 }
 
 void Character::OnDestroy() {
-    if (GameManager* gm = GameManager::Instance()) gm->OnLevelEnd.RemoveListeners(this);
+    if (IGame* gm = IGame::Instance()) gm->LevelEnded().RemoveListeners(this);
 }
 
 void Character::OnEnable() {
@@ -241,8 +242,8 @@ void Character::SetIsPlayer(bool value) {
 }
 
 bool Character::CanAIAttack() const {
-    LevelManager* level = CurrentLevel();
-    return level ? level->canAIAttack : true;
+    ILevel* level = CurrentLevel();
+    return level ? level->CanAIAttack() : true;
 }
 
 // ---- operations ----
@@ -250,9 +251,9 @@ bool Character::CanAIAttack() const {
 void Character::SetRole(Role newRole) {
     Role oldRole = role;
     role = newRole;
-    GameManager* gm = GameManager::Instance();
+    IGame* gm = IGame::Instance();
     size_t index = static_cast<size_t>(newRole);
-    dataRole = gm && index < gm->roleDatas.size() ? gm->roleDatas[index] : engine::Ref<::RoleData>();
+    dataRole = gm && index < gm->RoleDatas().size() ? gm->RoleDatas()[index] : engine::Ref<::RoleData>();
     if (!dataRole)
         engine::Log::Warning("Character: no role data for role " + std::to_string(static_cast<int>(newRole)) +
                              " on " + name());
@@ -263,7 +264,7 @@ void Character::SetRole(Role newRole) {
     CalculateRoleSpeed();
     if (::Health* h = Health()) {
         float maxHP = dataRole ? dataRole->maxHP : h->MaxHealth;
-        float statsHP = GameManager::Stats.GetValue(Stats::Type::HP);
+        float statsHP = IGame::Stats.GetValue(Stats::Type::HP);
         if (human)
             h->MaxHealth = isPlayer ? maxHP + statsHP : maxHP;
         else
@@ -276,15 +277,15 @@ void Character::SetRole(Role newRole) {
 
 void Character::CalculateRoleSpeed() {
     if (isPlayer) {
-        roleSpeed = 5.5f + GameManager::Stats.GetValue(Stats::Type::Speed);
+        roleSpeed = 5.5f + IGame::Stats.GetValue(Stats::Type::Speed);
         return;
     }
     float percent = 0;
-    if (LevelManager* level = CurrentLevel()) {
+    if (ILevel* level = CurrentLevel()) {
         RulesManager* rules = level->GetRulesManager();
         Character* player = level->Player();
         bool ally = rules && player && rules->IsAlly(this, player);
-        if (!ally && level->LevelDifficulty) percent = level->LevelDifficulty->AISpeed();
+        if (!ally && level->Difficulty()) percent = level->Difficulty()->AISpeed();
     }
     float baseSpeed = dataRole ? dataRole->speed : 0.f;
     roleSpeed = baseSpeed * (1 + percent / 100);
@@ -305,12 +306,11 @@ void Character::Attack() {
     if (engine::Animator* animator = aliveAnimator.get()) {
         animator->SetTrigger(Key(CharacterAction::Attack));
         if (isPlayer)
-            animator->SetFloat(AtkSpeedAnimatorHashed(),
-                               1 + GameManager::Stats.GetValue(Stats::Type::AtkSpeed));
+            animator->SetFloat(AtkSpeedAnimatorHashed(), 1 + IGame::Stats.GetValue(Stats::Type::AtkSpeed));
     }
     if (role == Role::Alphabet || role == Role::NextBot) {
-        GameManager* gm = GameManager::Instance();
-        if (::UiController* ui = gm ? gm->UiController() : nullptr) ui->AttackLenFX();
+        IGame* gm = IGame::Instance();
+        if (IScreens* ui = gm ? gm->Screens() : nullptr) ui->AttackLenFX();
     }
     SoundManager* sound = SoundManager::Instance();
     if (!sound) return;
@@ -362,7 +362,7 @@ bool Character::Die(Character* killer) {
         // The bot's weapon model drops as a pick-up on the mesh near the body.
         engine::Vec3 point = RandomGroundPoint(transform()->position(), WeaponDropRadius);
         engine::NavMeshHit hit;
-        LevelManager* level = CurrentLevel();
+        ILevel* level = CurrentLevel();
         if (level && engine::NavMesh::SamplePosition(point, hit, WeaponDropRadius)) {
             try {
                 if (::WeaponPickerManager* pickers = level->WeaponPickerManager())
@@ -424,8 +424,8 @@ engine::Routine Character::ReviveNextFrame() {
     co_await engine::NextFrame;
     if (aliveCharacter) aliveCharacter->SetActive(true);
     if (engine::Animator* animator = aliveAnimator.get())
-        animator->SetFloat(AtkSpeedAnimatorHashed(), 1 + GameManager::Stats.GetValue(Stats::Type::AtkSpeed));
-    if (LevelManager* level = CurrentLevel()) SetRole(level->playerRole);
+        animator->SetFloat(AtkSpeedAnimatorHashed(), 1 + IGame::Stats.GetValue(Stats::Type::AtkSpeed));
+    if (ILevel* level = CurrentLevel()) SetRole(level->PlayerRole());
     if (::SkinChanger* skin = skinChanger()) {
         skin->ChangeWeapon(role);
         skin->InitSkill();

@@ -35,7 +35,7 @@ class NavMeshAgent;
 class Character;
 class CharacterFSM;
 class CharacterWeaponManager;
-class Collector;
+class ICollector;
 class Health;
 class PerspectiveCamera;
 class PetController;
@@ -157,7 +157,7 @@ class Character : public engine::Component, public ICharacter {
     bool IsAttacking() const { return isAttacking; }
     ::RoleData* DataRole() const { return dataRole.get(); }
     void SetDataRole(::RoleData* data);
-    ::Collector* Collector() const { return collector.get(); }
+    ICollector* Collector() const { return collector.get(); }
     ::SkinChanger* skinChanger() const { return skinChangerRef.get(); }
     ::SkinChanger* SkinChanger() const { return skinChangerRef.get(); }
     engine::CharacterController* CharacterController() const;
@@ -234,7 +234,7 @@ class Character : public engine::Component, public ICharacter {
     engine::Routine ReviveNextFrame();
     bool CanAIAttack() const;
 
-    std::unique_ptr<::Collector> collector;
+    std::unique_ptr<ICollector> collector;
     engine::Ref<::CharacterWeaponManager> weaponManager;
     engine::Ref<::Health> health;
     bool healthHooked = false;

@@ -7,8 +7,8 @@
 #include "characters/ManualBehaviour.h"
 #include "characters/PatrolBehaviour.h"
 #include "characters/ZombieRangeAttackBehaviour.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "engine/nav/NavMeshAgent.h"
 
 CharacterFSM::CharacterFSM(Character* character) : character(character) {
@@ -63,8 +63,8 @@ BotSet BotSetOf(Role role) {
 bool DrivenAsBot(Character* character) {
     if (!character->IsPlayer()) return true;
     if (character->GetRole() != Role::NextBot) return false;
-    LevelManager* level = LevelManager::Instance();
-    return level && level->playerRole != Role::NextBot;
+    ILevel* level = ILevel::Instance();
+    return level && level->PlayerRole() != Role::NextBot;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "characters/Character.h"
+#include "characters/ICollector.h"
 #include "characters/RoleData.h"
 #include "core/helpers/CharacterAction.h"
 #include "core/helpers/CharacterAnimatorHashedKey.h"
@@ -16,7 +17,6 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "weapons/CharacterWeaponManager.h"
-#include "world/Collector.h"
 
 ChaseBehaviour::ChaseBehaviour(Character* character) : BaseBehaviour(character) {
     if (character) navMeshAgent = character->NavMeshAgent();
@@ -47,7 +47,7 @@ void ChaseBehaviour::Update() {
     if (currentTime < reactTime) return;
     if (character->CanMove) Move();
     if (::CharacterWeaponManager* weapons = character->CharacterWeaponManager()) weapons->OnUpdate();
-    if (::Collector* collector = character->Collector()) collector->Collect();
+    if (ICollector* collector = character->Collector()) collector->Collect();
 }
 
 void ChaseBehaviour::Move() {

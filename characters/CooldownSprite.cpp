@@ -1,7 +1,7 @@
 #include "characters/CooldownSprite.h"
 
 #include "characters/CameraController.h"
-#include "core/match/GameManager.h"
+#include "core/hub/IGame.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
@@ -11,7 +11,7 @@
 ENGINE_REGISTER_COMPONENT(CooldownSprite)
 
 void CooldownSprite::Awake() {
-    GameManager* gm = GameManager::Instance();
+    IGame* gm = IGame::Instance();
     mainCamera = gm ? gm->MainCamera() : nullptr;
     engine::ui::Canvas* canvas = GetComponentInParent<engine::ui::Canvas>(true);
     if (canvas) canvas = canvas->rootCanvas();

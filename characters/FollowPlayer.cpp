@@ -1,18 +1,17 @@
 #include "characters/FollowPlayer.h"
 
 #include "characters/Character.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(FollowPlayer)
 
 void FollowPlayer::LateUpdate() {
-    GameManager* gm = GameManager::Instance();
-    if (!gm || !gm->GameStateController || gm->GameStateController->CurrentGameState != GameState::IN_GAME)
-        return;
-    LevelManager* level = gm->CurrentLevelManager();
+    IGame* gm = IGame::Instance();
+    if (!gm || gm->GetGameState() != GameState::IN_GAME) return;
+    ILevel* level = gm->ActiveLevel();
     Character* player = level ? level->Player() : nullptr;
     if (!player) return;
     transform()->setPosition(player->transform()->position() + engine::Vec3(0, Height, 0));

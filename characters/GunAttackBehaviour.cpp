@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/Character.h"
+#include "characters/ICollector.h"
 #include "characters/RoleData.h"
 #include "core/helpers/DisplayedLevel.h"
 #include "engine/base/Random.h"
@@ -12,7 +13,6 @@
 #include "engine/time/Time.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/RaycastWeapon.h"
-#include "world/Collector.h"
 
 void RotateCharacterToward(Character* character, const engine::Vec3& point, float maxDegrees) {
     engine::Transform* self = character->transform();
@@ -29,7 +29,7 @@ void AimAndFire(Character* character, engine::Transform* target) {
         RotateCharacterToward(character, target->position(),
                               (data ? data->turningSpeed : 0.f) * engine::Time::deltaTime());
     if (::CharacterWeaponManager* weapons = character->CharacterWeaponManager()) weapons->OnUpdate();
-    if (::Collector* collector = character->Collector()) collector->Collect();
+    if (ICollector* collector = character->Collector()) collector->Collect();
 }
 
 float GunAttackBehaviour::MaxReactTime(int displayedLevel) {

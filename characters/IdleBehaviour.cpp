@@ -1,10 +1,10 @@
 #include "characters/IdleBehaviour.h"
 
 #include "characters/Character.h"
-#include "world/Collector.h"
+#include "characters/ICollector.h"
 
 void IdleBehaviour::Update() {
     Move();
     SetMovingState(false);
-    if (::Collector* collector = character ? character->Collector() : nullptr) collector->Collect();
+    if (ICollector* collector = character ? character->Collector() : nullptr) collector->Collect();
 }

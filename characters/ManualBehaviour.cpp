@@ -1,8 +1,8 @@
 #include "characters/ManualBehaviour.h"
 
 #include "characters/Character.h"
+#include "characters/ICollector.h"
 #include "weapons/CharacterWeaponManager.h"
-#include "world/Collector.h"
 
 ManualBehaviour::ManualBehaviour(Character* character)
     : BaseBehaviour(character), mover(std::make_unique<ManualMover>(character)) {
@@ -15,5 +15,5 @@ void ManualBehaviour::Update() {
     if (!character) return;
     if (character->CanMove) mover->Move();
     if (weaponManager) weaponManager->OnUpdate();
-    if (::Collector* collector = character->Collector()) collector->Collect();
+    if (ICollector* collector = character->Collector()) collector->Collect();
 }

@@ -8,7 +8,7 @@
 #include "characters/Character.h"
 #include "characters/InputManager.h"
 #include "characters/PerspectiveCamera.h"
-#include "core/match/GameManager.h"
+#include "core/hub/IGame.h"
 #include "core/sound/SoundManager.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/CharacterController.h"
@@ -33,8 +33,8 @@ ManualMover::ManualMover(Character* character) : MoveBehaviour(character) {
     isMoveByDistance = true;
     if (!character) return;
     transform = character->transform();
-    if (GameManager* gm = GameManager::Instance())
-        if (gm->mainCamera) CamTransform = gm->mainCamera->transform();
+    if (IGame* gm = IGame::Instance())
+        if (gm->MainCamera()) CamTransform = gm->MainCamera()->transform();
     // Bots steer round the player.
     auto* obstacle = character->GetComponent<engine::NavMeshObstacle>();
     if (!obstacle) {
@@ -98,8 +98,8 @@ void ManualMover::Move() {
 
 void ManualMover::RotateFPS() {
     const engine::Vec2 l = InputManager::GetLookInput();
-    GameManager* gm = GameManager::Instance();
-    const CameraConfig* config = gm ? gm->CameraConfig.get() : nullptr;
+    IGame* gm = IGame::Instance();
+    const CameraConfig* config = gm ? gm->GetCameraConfig() : nullptr;
     const CameraConfig defaults;
     if (!config) config = &defaults;
     rotationX = std::fmod(rotationX + l.x * config->SensitivityX(), 360.f);

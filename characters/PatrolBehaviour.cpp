@@ -1,13 +1,13 @@
 #include "characters/PatrolBehaviour.h"
 
 #include "characters/Character.h"
+#include "characters/ICollector.h"
 #include "characters/RoleData.h"
 #include "engine/base/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "world/Collector.h"
 
 namespace {
 constexpr float WalkSpeedFactor = 0.75f;
@@ -31,7 +31,7 @@ void PatrolBehaviour::OnStart() {
 void PatrolBehaviour::Update() {
     if (!character) return;
     if (character->CanMove) Move();
-    if (::Collector* collector = character->Collector()) collector->Collect();
+    if (ICollector* collector = character->Collector()) collector->Collect();
 }
 
 void PatrolBehaviour::Move() {

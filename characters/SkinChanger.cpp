@@ -7,9 +7,9 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/helpers/CharacterAnimatorHashedKey.h"
 #include "core/helpers/EnumUti.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "core/hub/PrefabStorage.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
 #include "core/rules/RulesManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -35,8 +35,8 @@ int CutOffHeightId() {
 }
 
 const DataTextureSkin* SkinTextures() {
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->dataTextureSkin.get() : nullptr;
+    IGame* gm = IGame::Instance();
+    return gm ? gm->TextureSkin() : nullptr;
 }
 
 engine::Texture* LoadTexture(const std::string& path) {
@@ -65,11 +65,11 @@ engine::Animator* SkinChanger::LiveAnimator() const {
 }
 
 RoleData* SkinChanger::DataOf(Role role) const {
-    GameManager* gm = GameManager::Instance();
+    IGame* gm = IGame::Instance();
     if (!gm) return nullptr;
     auto index = static_cast<size_t>(role);
-    if (index >= gm->roleDatas.size()) return nullptr;
-    return gm->roleDatas[index].get();
+    if (index >= gm->RoleDatas().size()) return nullptr;
+    return gm->RoleDatas()[index].get();
 }
 
 void SkinChanger::WriteBlock(engine::Renderer* renderer) {
@@ -93,8 +93,8 @@ void SkinChanger::Init(bool isPlayer) {
         ChangeSkin(id);
         return;
     }
-    LevelManager* level = LevelManager::Instance();
-    if (level && EnumUti::IsHuman(level->playerRole)) {
+    ILevel* level = ILevel::Instance();
+    if (level && EnumUti::IsHuman(level->PlayerRole())) {
         if (!bodyRenderers.empty() && bodyRenderers[0]) bodyRenderers[0]->gameObject()->SetActive(false);
         const DataTextureSkin* textures = SkinTextures();
         ChangeSkin(textures ? LoadTexture(textures->terroistTexture) : nullptr);
@@ -267,10 +267,10 @@ void SkinChanger::SetRendererZombieValue(float fraction) {
 }
 
 int SkinChanger::GetLayer() const {
-    LevelManager* level = LevelManager::Instance();
+    ILevel* level = ILevel::Instance();
     if (level && character) {
         RulesManager* rules = level->GetRulesManager();
-        if (rules && level->player && rules->IsAlly(level->player.get(), character.get())) return allyLayer;
+        if (rules && level->Player() && rules->IsAlly(level->Player(), character.get())) return allyLayer;
     }
     return enemyLayer;
 }

@@ -3,8 +3,8 @@
 #include "characters/CameraController.h"
 #include "characters/Character.h"
 #include "characters/Health.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "core/rules/RulesManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
@@ -17,7 +17,7 @@ void WorldspaceHealthBar::Start() {
 }
 
 engine::Color WorldspaceHealthBar::BarColor(Character* owner) const {
-    LevelManager* level = LevelManager::Instance();
+    ILevel* level = ILevel::Instance();
     Character* player = level ? level->Player() : nullptr;
     RulesManager* rules = level ? level->GetRulesManager() : nullptr;
     bool ally = owner && player && rules && rules->IsAlly(player, owner);
@@ -41,7 +41,7 @@ void WorldspaceHealthBar::Update() {
     float fill = 0;
     if (::Health* h = Health.get(); h && h->MaxHealth != 0) fill = h->CurrentHealth() / h->MaxHealth;
     if (HealthBarImage) HealthBarImage->setFillAmount(fill);
-    GameManager* gm = GameManager::Instance();
+    IGame* gm = IGame::Instance();
     CameraController* camera = gm ? gm->MainCamera() : nullptr;
     if (HealthBarPivot && camera) HealthBarPivot->LookAt(camera->transform()->position());
     if (HideFullHealthBar && pivotObject) pivotObject->SetActive(fill > 0 && fill < 1);

@@ -4,7 +4,7 @@
 
 #include "characters/Character.h"
 #include "core/fsm/FSMState.h"
-#include "core/match/GameManager.h"
+#include "core/hub/IGame.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
@@ -26,14 +26,14 @@ void ZombieDisabler::ObstacleHandler::OnExit() {
 }
 
 void ZombieDisabler::Awake() {
-    GameManager* gm = GameManager::Instance();
-    GameFSM* fsm = gm ? gm->GameStateController.get() : nullptr;
-    if (!blocker || !fsm) return;
-    preStartAction =
-        std::make_unique<ObstacleHandler>(fsm->prepareStartGameState, blocker.get(), blockerMask);
-    reviveAction = std::make_unique<ObstacleHandler>(fsm->reviveGameState, blocker.get(), blockerMask);
-    if (fsm->prepareStartGameState) fsm->prepareStartGameState->AddAction(preStartAction.get());
-    if (fsm->reviveGameState) fsm->reviveGameState->AddAction(reviveAction.get());
+    IGame* gm = IGame::Instance();
+    if (!blocker || !gm || !gm->MatchState(GameState::LOBBY)) return;
+    Common::FSM::FSMState* prepareStartGameState = gm->MatchState(GameState::PRE_START_GAME);
+    Common::FSM::FSMState* reviveGameState = gm->MatchState(GameState::REVIVE);
+    preStartAction = std::make_unique<ObstacleHandler>(prepareStartGameState, blocker.get(), blockerMask);
+    reviveAction = std::make_unique<ObstacleHandler>(reviveGameState, blocker.get(), blockerMask);
+    if (prepareStartGameState) prepareStartGameState->AddAction(preStartAction.get());
+    if (reviveGameState) reviveGameState->AddAction(reviveAction.get());
 }
 
 void ZombieDisabler::OnDestroy() {

@@ -4,10 +4,30 @@
 # One static library per folder; headers are included as "engine/scene/GameObject.h" etc.
 function(botchase_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  botchase_check_layer(${name} ${ARG_DEPS})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY BOTCHASE_LIBRARIES ${name})
+endfunction()
+
+# Fails the configuration when a library links one that is not below it in BOTCHASE_LAYERS.
+function(botchase_check_layer name)
+  set(names)
+  foreach(layer ${BOTCHASE_LAYERS})
+    string(REGEX REPLACE "=.*$" "" n "${layer}")
+    list(APPEND names ${n})
+  endforeach()
+  list(FIND names ${name} own)
+  if(own EQUAL -1)
+    message(FATAL_ERROR "library ${name} is not in BOTCHASE_LAYERS")
+  endif()
+  foreach(dep ${ARGN})
+    list(FIND names ${dep} at)
+    if(at GREATER_EQUAL own)
+      message(FATAL_ERROR "library ${name} links ${dep}, which is not below it in BOTCHASE_LAYERS")
+    endif()
+  endforeach()
 endfunction()
 
 # Component and data-asset types register themselves from their own source files, so a

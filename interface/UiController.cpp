@@ -7,6 +7,7 @@
 #include "core/hub/CharacterEvents.h"
 #include "core/hub/EventBroker.h"
 #include "core/hub/ICharacter.h"
+#include "core/hub/IGame.h"
 #include "core/hub/Yielders.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Hash.h"
@@ -324,4 +325,9 @@ void UiController::OnCharacterKill(ICharacter* killer, ICharacter* victim) {
     } else if (victim && victim->IsPlayer()) {
         PlayDieBonusAdlib();
     }
+}
+
+UiController* UiController::Current() {
+    IGame* game = IGame::Instance();
+    return game ? dynamic_cast<UiController*>(game->Screens()) : nullptr;
 }

@@ -9,6 +9,7 @@
 #include "core/data/RewardEndGame.h"
 #include "core/data/ScreenLensMaterial.h"
 #include "core/data/TypeEquipment.h"
+#include "core/hub/IScreens.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -39,8 +40,11 @@
 
 class ICharacter;
 
-class UiController : public engine::Component {
+class UiController : public engine::Component, public IScreens {
   public:
+    // The controller of the game's screens; null while there is no game.
+    static UiController* Current();
+
     // ---- screens ----
     engine::Ref<::UiMainLobby> UiMainLobby;
     engine::Ref<::UiLose> UiLose;
@@ -122,7 +126,7 @@ class UiController : public engine::Component {
     // "_Blood" 0, "_Transparency" 0.6.
     void InitNextbotLens();
     // The attack flash: the lens clears and comes back (0.2 s each way, by frame time).
-    void AttackLenFX();
+    void AttackLenFX() override;
     // The blood splash: "_Blood" up to 1 and back to 0 (0.15 s each way, by frame time).
     void SplashBloodFX();
 
@@ -135,7 +139,7 @@ class UiController : public engine::Component {
     void PlayKillBonusAdlib();
     void PlayDieBonusAdlib();
     // The player opened the wrong elevator; when no shout shows.
-    void PlayNotValidElevAdlib();
+    void PlayNotValidElevAdlib() override;
 
     static constexpr engine::Color AdlibRed{1, 0, 0, 1};
     static constexpr engine::Color AdlibGreen{0, 1, 0, 1};

@@ -4,8 +4,8 @@
 #include "characters/PerspectiveCamera.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/hub/EventBroker.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "core/sound/SoundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Vibration.h"
@@ -106,7 +106,7 @@ void CaptureWeapon::Capture(Character* victim) {
     state->isCaptured = true;
     state->victim = victim;
     if (victim->IsPlayer()) {
-        if (LevelManager* level = LevelManager::Instance()) level->EndGame(LevelResult::Lose);
+        if (ILevel* level = ILevel::Instance()) level->EndGame(LevelResult::Lose);
         character->Victory();
         character->CanMove = false;
         held->setPosition(c->position() + c->forward() * 0.5f - c->up() * 2.75f);

@@ -10,9 +10,9 @@
 #include "characters/SkinChanger.h"
 #include "core/helpers/EnumUti.h"
 #include "core/hub/EventBroker.h"
+#include "core/hub/ILevel.h"
 #include "core/hub/PrefabStorage.h"
 #include "core/hub/SimplePool.h"
-#include "core/match/LevelManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
@@ -144,7 +144,7 @@ void ConeFOVWeapon::PlayEffect(engine::GameObject* effect) {
 }
 
 void ConeFOVWeapon::KillAllInRange() {
-    LevelManager* level = LevelManager::Instance();
+    ILevel* level = ILevel::Instance();
     if (!level) return;
     // A strike may end in deaths that change the level's list: walk it by index and read its
     // length again after every strike.

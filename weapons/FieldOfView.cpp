@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "characters/Character.h"
-#include "core/match/LevelManager.h"
+#include "characters/ICollector.h"
+#include "core/hub/ILevel.h"
 #include "core/rules/RulesManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "weapons/WeaponData.h"
-#include "world/Collector.h"
 
 namespace {
 
@@ -121,10 +121,10 @@ bool FieldOfView::CheckCharacter(engine::GameObject* obstruct) {
 
 void FieldOfView::AddTarget(Character* target) {
     if (!target || !target->IsAlive() || !target->CanDie || target == character) return;
-    LevelManager* level = LevelManager::Instance();
+    ILevel* level = ILevel::Instance();
     RulesManager* rules = level ? level->GetRulesManager() : nullptr;
     if (rules && rules->IsAlly(target, character)) return;
-    ::Collector* collector = target->Collector();
+    ICollector* collector = target->Collector();
     const bool invisible = collector && collector->GetResource(CollectibleType::Invisible) > 0;
     if (invisible && !character->IsAttacking()) return;
     characters.push_back(target);

@@ -10,9 +10,9 @@
 #include "core/helpers/DisplayedLevel.h"
 #include "core/helpers/EnumUti.h"
 #include "core/hub/EventBroker.h"
+#include "core/hub/IGame.h"
 #include "core/hub/PrefabStorage.h"
 #include "core/hub/SimplePool.h"
-#include "core/match/GameManager.h"
 #include "engine/base/Random.h"
 #include "engine/input/Vibration.h"
 #include "engine/physics/Rigidbody.h"
@@ -41,11 +41,11 @@ float LevelFactor(float k) {
 }
 
 float StatsDamage() {
-    return GameManager::Stats.GetValue(Stats::Type::Damage);
+    return IGame::Stats.GetValue(Stats::Type::Damage);
 }
 
 float StatsArmor() {
-    return GameManager::Stats.GetValue(Stats::Type::Armor);
+    return IGame::Stats.GetValue(Stats::Type::Armor);
 }
 
 float GunDamage(Character* shooter, Character* victim, float gunDamage, float accuracy) {

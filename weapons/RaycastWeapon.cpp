@@ -7,6 +7,7 @@
 #include "characters/CameraController.h"
 #include "characters/Character.h"
 #include "characters/Health.h"
+#include "characters/ICollector.h"
 #include "characters/InputManager.h"
 #include "characters/PerspectiveCamera.h"
 #include "characters/PlayerController.h"
@@ -16,11 +17,11 @@
 #include "core/helpers/DisplayedLevel.h"
 #include "core/helpers/EnumUti.h"
 #include "core/hub/EventBroker.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "core/hub/PrefabStorage.h"
 #include "core/hub/SimplePool.h"
 #include "core/hub/Yielders.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
 #include "core/rules/RulesManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/audio/AudioSource.h"
@@ -42,7 +43,6 @@
 #include "weapons/PresetPositioner.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponUser.h"
-#include "world/Collector.h"
 
 namespace {
 
@@ -160,8 +160,8 @@ void RaycastWeapon::Init() {
     CurrentBulletCount = MaxBulletCount = GunData->magazine;
     ::CharacterWeaponManager* weapons = character ? character->CharacterWeaponManager() : nullptr;
     gunDamage = GunData->damage * (weapons ? weapons->DamageMultiple : 1.f);
-    LevelManager* level = LevelManager::Instance();
-    if (level && !EnumUti::IsGunner(level->playerRole)) {
+    ILevel* level = ILevel::Instance();
+    if (level && !EnumUti::IsGunner(level->PlayerRole())) {
         // Guns are weaker on early levels while the player holds no gun.
         const float g = gunDamage;
         const float n = static_cast<float>(DisplayedLevel::Get());
@@ -185,7 +185,7 @@ void RaycastWeapon::OnUpdate() {
         const float x = (engine::Random::Range(0.f, 1.f) - 0.5f) * 0.1f;
         const float accuracy = GunData && GunData->accuracy != 0 ? GunData->accuracy : 1.f;
         const float m = x + 0.8f / accuracy;
-        GameManager* gm = GameManager::Instance();
+        IGame* gm = IGame::Instance();
         if (CameraController* camera = gm ? gm->MainCamera() : nullptr) camera->Recoil(m, false);
         if (PlayerController* controls = PlayerController::Instance.get()) controls->RecoilCrosshair(m);
     }
@@ -266,10 +266,10 @@ void RaycastWeapon::AddTarget(engine::GameObject* obstruct) {
     if (!other || other == character || targetedCharacters.count(other) || !other->IsAlive() ||
         !other->CanDie)
         return;
-    LevelManager* level = LevelManager::Instance();
+    ILevel* level = ILevel::Instance();
     RulesManager* rules = level ? level->GetRulesManager() : nullptr;
     if (rules && rules->IsAlly(character, other)) return;
-    ::Collector* collector = other->Collector();
+    ICollector* collector = other->Collector();
     if (collector && collector->GetResource(CollectibleType::Invisible) > 0 && !character->IsAttacking())
         return;
     characters.push_back(other);
@@ -307,7 +307,7 @@ void RaycastWeapon::OnAttackFrame() {
 void RaycastWeapon::KillAllInRange() {
     // A hit may kill and so change what the level holds: keep the victims by reference.
     std::vector<engine::Ref<Character>> victims(characters.begin(), characters.end());
-    LevelManager* level = LevelManager::Instance();
+    ILevel* level = ILevel::Instance();
     RulesManager* rules = level ? level->GetRulesManager() : nullptr;
     for (const engine::Ref<Character>& victim : victims) {
         if (!victim || !victim->CanDie) continue;

@@ -4,7 +4,7 @@
 
 #include "characters/Character.h"
 #include "characters/SkinChanger.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/ILevel.h"
 #include "core/rules/RulesManager.h"
 #include "engine/base/Log.h"
 #include "engine/physics/CharacterController.h"
@@ -88,7 +88,7 @@ std::unique_ptr<Weapon> Weapon::GetWeapon(WeaponType weaponType, Character* char
 
 void Weapon::SpawnKey(const engine::Vec3& /*center*/) {
     engine::Log::Info("Request key");
-    LevelManager* level = LevelManager::Instance();
+    ILevel* level = ILevel::Instance();
     // The key pick-up itself comes from the pick-up pool, which has no key kind yet.
     if (level) level->RequestKeySpawn();
 }
@@ -113,14 +113,14 @@ void Weapon::ThrowWrongData(const char* kind) const {
 
 bool Weapon::IsEnemyTarget(Character* other) const {
     if (!other || other == character || !other->IsAlive() || !other->CanDie) return false;
-    LevelManager* level = LevelManager::Instance();
+    ILevel* level = ILevel::Instance();
     RulesManager* rules = level ? level->GetRulesManager() : nullptr;
     return !(rules && rules->IsAlly(character, other));
 }
 
 AttackType Weapon::ShouldAttackAnyone(bool onlyNextBot, bool testAlly, bool scaled) {
     if (!character || !CanAttack()) return AttackType::SHOULD_NOT_ATTACK;
-    LevelManager* level = LevelManager::Instance();
+    ILevel* level = ILevel::Instance();
     if (!level) return AttackType::SHOULD_NOT_ATTACK;
     for (const auto& ref : level->Characters()) {
         Character* other = ref.get();

@@ -1,9 +1,9 @@
 #include "weapons/WeaponUser.h"
 
 #include "characters/CameraController.h"
+#include "core/hub/IGame.h"
 #include "core/hub/PrefabStorage.h"
 #include "core/hub/SimplePool.h"
-#include "core/match/GameManager.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
@@ -38,7 +38,7 @@ void MoveRenderers(const std::vector<engine::Ref<engine::GameObject>>& renderers
 
 // The camera rig's weapon camera, when there is one.
 engine::Transform* WeaponCameraTransform() {
-    GameManager* gm = GameManager::Instance();
+    IGame* gm = IGame::Instance();
     CameraController* rig = gm ? gm->MainCamera() : nullptr;
     return rig && rig->WeaponCamera ? rig->WeaponCamera->transform() : nullptr;
 }

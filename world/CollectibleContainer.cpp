@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/hub/IGame.h"
 #include "core/hub/PrefabStorage.h"
-#include "core/match/GameManager.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "world/Collectible.h"
@@ -55,7 +55,7 @@ void CollectibleContainer::ReturnCollectible(Collectible* collectible) {
 }
 
 Collectible* CollectibleContainer::SpawnCollectible(CollectibleParameter* parameter) {
-    auto* gm = GameManager::Instance();
+    IGame* gm = IGame::Instance();
     if (gm) {
         for (const auto& prefab : gm->CollectiblePrefabs()) {
             Collectible* source = prefab.get();

@@ -4,7 +4,7 @@
 
 #include "characters/Character.h"
 #include "core/data/Profile.h"
-#include "core/match/GameManager.h"
+#include "core/hub/IGame.h"
 #include "engine/time/Time.h"
 #include "world/Collector.h"
 
@@ -27,10 +27,10 @@ PlayerResourceProcessor::PlayerResourceProcessor(const CollectibleResource& reso
     if (resource.collectibleType != CollectibleType::Gold) return;
     ::Character* character = collector ? collector->Character() : nullptr;
     if (!character || !character->IsPlayer()) return;
-    auto* gm = GameManager::Instance();
-    if (!gm || !gm->Profile) return;
+    IGame* gm = IGame::Instance();
+    if (!gm || !gm->GetProfile()) return;
     // nearbyint rounds halves to the even neighbour under the default rounding mode.
-    gm->Profile->AddGold(static_cast<int>(std::nearbyint(resource.amount)), "Collectible");
+    gm->GetProfile()->AddGold(static_cast<int>(std::nearbyint(resource.amount)), "Collectible");
 }
 
 std::unique_ptr<CollectibleResourceProcessor> CollectibleResourceProcessorFactory::GetProcessor(

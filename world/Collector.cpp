@@ -1,7 +1,7 @@
 #include "world/Collector.h"
 
 #include "characters/Character.h"
-#include "core/match/GameManager.h"
+#include "core/hub/IGame.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -19,9 +19,20 @@ Collector::Collector(::Character* character)
 
 Collector::~Collector() = default;
 
+Collector* Collector::Of(const ::Character& character) {
+    return static_cast<Collector*>(character.Collector());
+}
+
+void Collector::InstallFactory() {
+    ICollector::SetFactory([](::Character* character) { return std::make_unique<Collector>(character); });
+}
+
+// Every character gets a collector once this library is linked in.
+static const bool collectorFactoryInstalled [[maybe_unused]] = (Collector::InstallFactory(), true);
+
 void Collector::Collect() {
-    auto* gm = GameManager::Instance();
-    if (!gm || !gm->CurrentLevelManager() || !character) return;
+    IGame* gm = IGame::Instance();
+    if (!gm || !gm->ActiveLevel() || !character) return;
     Collectible* nearest = FindNearestCollectible(character->transform()->position());
     if (!nearest) return;
     CollectibleParameter* parameter = nearest->Parameters();

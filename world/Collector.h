@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "characters/ICollector.h"
 #include "engine/base/Math.h"
 #include "world/CollectibleResource.h"
 #include "world/CollectibleResourceProcessor.h"
@@ -18,7 +19,7 @@ namespace engine {
 class Collider;
 }
 
-class Collector {
+class Collector : public ICollector {
   public:
     using Stack = std::vector<std::unique_ptr<CollectibleResourceProcessor>>;
 
@@ -28,12 +29,16 @@ class Collector {
     Collector& operator=(const Collector&) = delete;
 
     ::Character* Character() const { return character; }
+    // The collector of a character (null when it has none).
+    static Collector* Of(const ::Character& character);
+    // Makes every new character's collector one of these.
+    static void InstallFactory();
 
     // Takes the nearest pick-up in reach, if this character may.
-    void Collect();
+    void Collect() override;
     // The total of a kind over the live effects (0 when none); expired effects are ended and
     // dropped on the way.
-    float GetResource(CollectibleType type);
+    float GetResource(CollectibleType type) override;
     // Adds one effect of the resource; false when its stack is full and keeps its top.
     bool AddResource(const CollectibleResource& resource);
     // Ends every effect of the resource; false when it was never added.
@@ -41,7 +46,7 @@ class Collector {
     // Ends every effect of the kind.
     bool RemoveResource(CollectibleType type);
     // Ends every effect and forgets every stack.
-    void Reset();
+    void Reset() override;
     bool IsFullStack(const CollectibleResource& resource, const Stack& stack) const;
     bool IsFullStack(const CollectibleResource& resource);
     // The resource's stack, made empty when there is none.

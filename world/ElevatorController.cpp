@@ -3,12 +3,12 @@
 #include "core/data/Role.h"
 #include "core/helpers/EnumUti.h"
 #include "core/hub/EventBroker.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
+#include "core/hub/IScreens.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/TypeRegistry.h"
-#include "interface/UiController.h"
 #include "world/DoorAnimationHandler.h"
 #include "world/SideQuestManager.h"
 
@@ -35,8 +35,8 @@ void ElevatorController::OnDestroy() {
 }
 
 void ElevatorController::SetRoleLockable() {
-    LevelManager* level = LevelManager::Instance();
-    Role role = level ? level->playerRole : Role::Human;
+    ILevel* level = ILevel::Instance();
+    Role role = level ? level->PlayerRole() : Role::Human;
     CanOpen = type == OwnElevator(role);
     if (CanOpen) Invoke([this] { OpenDoor(engine::RaycastHit{}); }, SelfOpenDelay, true);
 }
@@ -65,8 +65,8 @@ void ElevatorController::OpenDoor(const engine::RaycastHit& hit) {
     }
     if (checkValid) {
         engine::Log::Info("Not this elevator");
-        auto* gm = GameManager::Instance();
-        if (auto* ui = gm ? gm->UiController() : nullptr) ui->PlayNotValidElevAdlib();
+        IGame* gm = IGame::Instance();
+        if (auto* ui = gm ? gm->Screens() : nullptr) ui->PlayNotValidElevAdlib();
     }
 }
 

@@ -4,8 +4,8 @@
 #include "characters/InputManager.h"
 #include "characters/PlayerController.h"
 #include "characters/TouchButton.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "core/sound/SoundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -23,9 +23,9 @@ void SetSit(Character* player, bool sit) {
 }  // namespace
 
 void HidingSpotController::Start() {
-    auto* gm = GameManager::Instance();
-    levelManager = gm ? gm->CurrentLevelManager() : nullptr;
-    if (!levelManager) levelManager = LevelManager::Instance();
+    IGame* gm = IGame::Instance();
+    levelManager = gm ? gm->ActiveLevel() : nullptr;
+    if (!levelManager) levelManager = ILevel::Instance();
 }
 
 void HidingSpotController::ShowHideButton(bool shown) {
@@ -41,7 +41,7 @@ void HidingSpotController::OnDestroy() {
 }
 
 void HidingSpotController::Update() {
-    LevelManager* level = levelManager.get();
+    ILevel* level = levelManager.get();
     Character* player = level ? level->Player() : nullptr;
     if (!player) return;
     engine::Vec3 d = player->transform()->position() - transform()->position();
@@ -59,7 +59,7 @@ void HidingSpotController::Update() {
 }
 
 void HidingSpotController::HidePlayer() {
-    LevelManager* level = levelManager.get();
+    ILevel* level = levelManager.get();
     Character* player = level ? level->Player() : nullptr;
     if (!player) return;
     CloseDoor();
@@ -80,7 +80,7 @@ void HidingSpotController::RevealPlayer() {
     if (hiddenCall) CancelInvoke(hiddenCall);
     hiddenCall = {};
     IsHiding = false;
-    LevelManager* level = levelManager.get();
+    ILevel* level = levelManager.get();
     Character* player = level ? level->Player() : nullptr;
     if (!player) return;
     SetSit(player, false);

@@ -4,10 +4,10 @@
 // the player counts as hidden half a second later; the reveal press stands it up again where
 // it is. Looking at a closed spot (nobody hiding) opens its leaves.
 #include "characters/IOpenable.h"
+#include "core/hub/ILevel.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
-class LevelManager;
 namespace engine {
 class Transform;
 }
@@ -17,7 +17,7 @@ class HidingSpotController : public engine::Component, public IOpenable {
     bool IsOpen = false;
     bool IsHiding = false;
     bool IsInteractive = false;
-    engine::Ref<LevelManager> levelManager;
+    LevelRef levelManager;
 
     void Start() override;
     void Update() override;

@@ -4,9 +4,9 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/hub/EventBroker.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "core/hub/Yielders.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
 #include "core/rules/RulesBattleRoyale.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -103,13 +103,13 @@ void SideQuestManager::AnimatePanel() {
 }
 
 int SideQuestManager::GetNewQuest() {
-    auto* gm = GameManager::Instance();
-    LevelManager* level = gm ? gm->CurrentLevelManager() : nullptr;
+    IGame* gm = IGame::Instance();
+    ILevel* level = gm ? gm->ActiveLevel() : nullptr;
     int quest;
     if (level && dynamic_cast<RulesBattleRoyale*>(level->GetRulesManager())) {
         quest = BattleRoyaleQuest;
     } else {
-        switch (gm ? gm->DataLevel.displayLevel : 1) {
+        switch (gm ? gm->CurrentDataLevel().displayLevel : 1) {
             case 1:
                 quest = 9;
                 break;

@@ -2,11 +2,8 @@
 
 #include <stdexcept>
 
-#include "characters/Character.h"
-#include "characters/SkinChanger.h"
 #include "core/helpers/Helper.h"
-#include "core/match/CharactersContainer.h"
-#include "core/match/GameManager.h"
+#include "core/hub/IGame.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
@@ -164,16 +161,9 @@ void PlayerDataManager::SetIdEquipSkin(TypeEquipment type, int id) {
 
 void PlayerDataManager::RefreshPlayerLook(TypeEquipment type, int id) {
     if (type != TypeEquipment::HAT && type != TypeEquipment::SKIN && type != TypeEquipment::PET) return;
-    GameManager* gm = GameManager::Instance();
-    Character* player = gm && gm->CharacterPool() ? gm->CharacterPool()->GetCharacter(true) : nullptr;
-    if (!player) throw std::runtime_error("no player character yet");
-    if (type == TypeEquipment::PET) {
-        player->InitPet(id);
-        return;
-    }
-    SkinChanger* look = player->GetComponent<SkinChanger>();
-    if (!look) throw std::runtime_error("the player character has no look");
-    look->Init(true);
+    IGame* game = IGame::Instance();
+    if (!game) throw std::runtime_error("no player character yet");
+    game->RefreshPlayerLook(type, id);
 }
 
 int PlayerDataManager::GetNumberWatchVideoSkin(TypeEquipment type, int id) const {

@@ -9,6 +9,7 @@
 #include "characters/Character.h"
 #include "characters/FloatingJoyStick.h"
 #include "characters/RoleData.h"
+#include "characters/SkinChanger.h"
 #include "core/data/DataTextureSkin.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/fsm/CurrentGameState.h"
@@ -37,6 +38,53 @@ ENGINE_REGISTER_COMPONENT(GameManager)
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
+ILevel* GameManager::ActiveLevel() const {
+    return CurrentLevelManager();
+}
+
+GameState GameManager::GetGameState() const {
+    return GameStateController ? GameStateController->CurrentGameState : GameState::LOBBY;
+}
+
+Common::FSM::FSMState* GameManager::MatchState(GameState state) const {
+    const GameFSM* fsm = GameStateController.get();
+    if (!fsm) return nullptr;
+    switch (state) {
+        case GameState::LOBBY:
+            return fsm->lobbyGameState;
+        case GameState::PRE_START_GAME:
+            return fsm->prepareStartGameState;
+        case GameState::REVIVE:
+            return fsm->reviveGameState;
+        case GameState::IN_GAME:
+            return fsm->inGameState;
+        case GameState::END_GAME:
+            return fsm->endGameState;
+        case GameState::SHOW_ROLE:
+            return fsm->showRoleState;
+        case GameState::CHOOSE_ROLE:
+            return fsm->chooseRoleState;
+    }
+    return nullptr;
+}
+
+IScreens* GameManager::Screens() const {
+    return uiController.get();
+}
+
+void GameManager::RefreshPlayerLook(TypeEquipment type, int id) {
+    if (type != TypeEquipment::HAT && type != TypeEquipment::SKIN && type != TypeEquipment::PET) return;
+    Character* player = characterPool ? characterPool->GetCharacter(true) : nullptr;
+    if (!player) throw std::runtime_error("no player character yet");
+    if (type == TypeEquipment::PET) {
+        player->InitPet(id);
+        return;
+    }
+    SkinChanger* look = player->GetComponent<SkinChanger>();
+    if (!look) throw std::runtime_error("the player character has no look");
+    look->Init(true);
+}
+
 LevelManager* GameManager::CurrentLevelManager() const {
     return currentLevelManager.get();
 }
@@ -55,6 +103,7 @@ int GameManager::NormalLevelCount() const {
 
 void GameManager::Awake() {
     instance_ = this;
+    SetInstance(this, this);
     characterPool =
         std::make_unique<CharactersContainer>(characterPrefabs.empty() ? nullptr : characterPrefabs[0].get());
     collectiblePool = std::make_unique<CollectibleContainer>();

@@ -12,6 +12,7 @@
 #include "core/data/Profile.h"
 #include "core/data/Stats.h"
 #include "core/hub/BrokerEvent.h"
+#include "core/hub/IGame.h"
 #include "core/match/GameFSM.h"
 #include "core/rules/LevelDifficulty.h"
 #include "engine/base/Math.h"
@@ -36,12 +37,13 @@ class Transform;
 // What GameMode names; nothing reads it.
 enum class GameMode { NONE = 0, HIDE = 1, SEEK = 2 };
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public IGame {
   public:
     GameManager();
     ~GameManager() override;
 
     static GameManager* Instance() { return instance_.get(); }
+    using IGame::Stats;
 
     // ---- editor values ----
     engine::Ref<::UiController> uiController;
@@ -87,7 +89,6 @@ class GameManager : public engine::Component {
     std::unique_ptr<GameFSM> GameStateController;
     std::unique_ptr<::Profile> Profile;
     ::DataLevel DataLevel;
-    static inline ::Stats Stats;
     // Raised with the result at every end of a match and when a level is quit.
     BrokerEvent<LevelResult> OnLevelEnd;
     bool IsPause = false;
@@ -99,19 +100,35 @@ class GameManager : public engine::Component {
     LevelManager* CurrentLevelManager() const;
     CharactersContainer* CharacterPool() const { return characterPool.get(); }
     CollectibleContainer* CollectiblePool() const { return collectiblePool.get(); }
-    const std::vector<engine::Ref<Collectible>>& CollectiblePrefabs() const { return collectiblePrefabs; }
+    const std::vector<engine::Ref<Collectible>>& CollectiblePrefabs() const override {
+        return collectiblePrefabs;
+    }
     int CurrentLevel() const { return DataLevel.level; }
     bool IsRandomScaleLevel() const { return DataLevel.displayLevel >= randomScaleLevelMin; }
     ::PlayerDataManager* PlayerDataManager() const;
     ::UiController* UiController() const { return uiController.get(); }
-    CameraController* MainCamera() const { return mainCamera.get(); }
+    CameraController* MainCamera() const override { return mainCamera.get(); }
     int CoinInitial() const { return coinInitial; }
     int CoinIncrease() const { return coinIncrease; }
     float AIChaseChance() const { return aiChaseChance; }
     float AIChaseTime() const { return aiChaseTime; }
-    float AIDetectToChaseRange() const { return aiDetectToChaseRange; }
+    float AIDetectToChaseRange() const override { return aiDetectToChaseRange; }
     int TotalTutorialLevels() const;
     GameMode CurrentGameMode = GameMode::NONE;
+
+    // ---- the game as the lower libraries see it ----
+    ILevel* ActiveLevel() const override;
+    GameState GetGameState() const override;
+    Common::FSM::FSMState* MatchState(GameState state) const override;
+    BrokerEvent<LevelResult>& LevelEnded() override { return OnLevelEnd; }
+    const ::DataLevel& CurrentDataLevel() const override { return DataLevel; }
+    const std::vector<engine::Ref<RoleData>>& RoleDatas() const override { return roleDatas; }
+    ::CameraConfig* GetCameraConfig() const override { return CameraConfig.get(); }
+    ::DataTextureSkin* TextureSkin() const override { return dataTextureSkin.get(); }
+    ::Profile* GetProfile() const override { return Profile.get(); }
+    IScreens* Screens() const override;
+    engine::Component* Host() override { return this; }
+    void RefreshPlayerLook(TypeEquipment type, int id) override;
 
     // ---- lifecycle ----
     void Awake() override;
@@ -124,16 +141,16 @@ class GameManager : public engine::Component {
     static void RegisterMethods(engine::MethodTable& t);
 
     // ---- level flow ----
-    void LoadLevel();
+    void LoadLevel() override;
     void OnLevelFinishedLoading(LevelManager* levelManager);
-    void StartCurrentLevel();
+    void StartCurrentLevel() override;
     void EndCurrentLevel();
-    void Revive();
+    void Revive() override;
     void Pause();
-    void Resume();
-    void QuitLevel();
-    void ToggleMusic(bool isOn);
-    void ToggleSound(bool isOn);
+    void Resume() override;
+    void QuitLevel() override;
+    void ToggleMusic(bool isOn) override;
+    void ToggleSound(bool isOn) override;
     void SpawnEffWin(engine::Transform* player);
     void OnKeyCollected();
     // The ad points: no ad is shown.

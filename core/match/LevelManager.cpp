@@ -63,6 +63,7 @@ Character* LevelManager::Player() const {
 
 void LevelManager::Awake() {
     instance_ = this;
+    SetInstance(this);
     if (auto* gm = GameManager::Instance()) loadedLevelType_ = gm->DataLevel.levelType;
     if (mapCamera) mapCamera->gameObject()->SetActive(false);
 }

@@ -9,6 +9,7 @@
 #include "core/data/LevelResult.h"
 #include "core/data/LevelType.h"
 #include "core/data/Role.h"
+#include "core/hub/ILevel.h"
 #include "core/rules/LevelDifficulty.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -41,7 +42,7 @@ struct CharacterPosition {
     void Reflect(engine::Reflector& r) { r.Field("position", position); }
 };
 
-class LevelManager : public engine::Component {
+class LevelManager : public engine::Component, public ILevel {
   public:
     LevelManager();
     ~LevelManager() override;
@@ -85,21 +86,26 @@ class LevelManager : public engine::Component {
     engine::Vec3 PlayerDiePose{0.f};
 
     // ---- derived ----
-    float GameTime() const { return gameTime; }
+    float GameTime() const override { return gameTime; }
     // Never below 0.
     void SetGameTime(float time);
     bool IsPlayerRoleChoosable() const;
     // The level was loaded from the bonus track (read from the record as it stood at the load,
     // so it still holds after a win has moved the record on).
-    bool IsSpecialLevel() const;
+    bool IsSpecialLevel() const override;
     bool CanRevive() const { return !isRevived; }
-    Character* Player() const;
-    const std::vector<engine::Ref<Character>>& Characters() const { return characters; }
+    Character* Player() const override;
+    const std::vector<engine::Ref<Character>>& Characters() const override { return characters; }
     const std::vector<engine::Ref<Collectible>>& Collectibles() const { return collectibles; }
-    RulesManager* GetRulesManager() const { return rulesController.get(); }
-    ::WeaponPickerManager* WeaponPickerManager() const { return weaponPickerManager.get(); }
-    engine::Transform* MapCamera() const { return mapCamera.get(); }
+    RulesManager* GetRulesManager() const override { return rulesController.get(); }
+    ::WeaponPickerManager* WeaponPickerManager() const override { return weaponPickerManager.get(); }
+    engine::Transform* MapCamera() const override { return mapCamera.get(); }
     float AIDelayAttackTime() const { return aiDelayAttackTime; }
+    Role PlayerRole() const override { return playerRole; }
+    ::LevelDifficulty* Difficulty() const override { return LevelDifficulty.get(); }
+    bool CanAIAttack() const override { return canAIAttack; }
+    LevelResult CurrentResult() const override { return Result; }
+    engine::Component* LevelComponent() override { return this; }
 
     // ---- lifecycle ----
     void Awake() override;
@@ -110,12 +116,12 @@ class LevelManager : public engine::Component {
     virtual void SetUpLevelEnvironment();
     virtual void StartLevel();
     virtual void SpawnCharacters(Role playerRole);
-    virtual void EndGame(LevelResult levelResult);
+    void EndGame(LevelResult levelResult) override;
 
     void Revive();
     void CheckTimeShowAdInter();
-    void ResetTimeShowAd();
-    bool RequestKeySpawn();
+    void ResetTimeShowAd() override;
+    bool RequestKeySpawn() override;
     void OpenBigRadar();
     void HideBigRadar();
     void OnreachExitElevator();

@@ -1,4 +1,5 @@
 #include "core/match/LobbyAction.h"
+#include "core/match/LevelManager.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
-#include "core/match/GameManager.h"
+#include "core/hub/IGame.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
@@ -74,8 +74,8 @@ void PopupShowRewards::Setup() {
             },
             false, this);
     } else if (engine::PlayerPrefs::GetInt("showRate", 0) == 0) {
-        GameManager* gm = GameManager::Instance();
-        int level = gm ? gm->DataLevel.displayLevel : 1;
+        IGame* gm = IGame::Instance();
+        int level = gm ? gm->CurrentDataLevel().displayLevel : 1;
         if (level >= TovaskRemoteConfig::GetIntConfig(RemoteShowRateLevel, DefaultShowRateLevel))
             engine::PlayerPrefs::SetInt("showRate", 1);
     }

@@ -4,7 +4,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Profile.h"
-#include "core/match/GameManager.h"
+#include "core/hub/IGame.h"
 #include "core/ui/PopupDialogCanvas.h"
 #include "engine/base/Log.h"
 #include "interface/UiController.h"
@@ -48,7 +48,7 @@ bool IsOwned(const RewardEndGame& reward) {
 }
 
 Profile& CurrentProfile() {
-    if (GameManager* gm = GameManager::Instance(); gm && gm->Profile) return *gm->Profile;
+    if (IGame* gm = IGame::Instance(); gm && gm->GetProfile()) return *gm->GetProfile();
     static std::unique_ptr<Profile> own;
     if (!own) own = std::make_unique<Profile>();
     return *own;
@@ -59,8 +59,8 @@ void AddGold(int amount, std::string_view label) {
 }
 
 UiController* Ui() {
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->UiController()) return gm->UiController();
+    IGame* gm = IGame::Instance();
+    if (::UiController* ui = gm ? ::UiController::Current() : nullptr) return ui;
     return engine::FindObjectOfType<UiController>();
 }
 

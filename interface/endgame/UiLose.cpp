@@ -1,9 +1,9 @@
 #include "interface/endgame/UiLose.h"
 
 #include "core/helpers/DisplayedLevel.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "core/hub/Yielders.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -89,7 +89,7 @@ void UiLose::Show(bool _isShown, bool isHideMain) {
 
 void UiLose::OnClickBtnRetry() {
     OnBackPressed();
-    if (GameManager* gm = GameManager::Instance()) gm->LoadLevel();
+    if (IGame* gm = IGame::Instance()) gm->LoadLevel();
     ButtonSound();
 }
 
@@ -119,7 +119,7 @@ void UiLose::OnReward(int x) {
     // Once per showing: a second tap (or a second payout) inside the 0.2 s would revive twice.
     if (reviving_) return;
     reviving_ = true;
-    if (LevelManager* level = LevelManager::Instance()) level->ResetTimeShowAd();
+    if (ILevel* level = ILevel::Instance()) level->ResetTimeShowAd();
     if (!isActiveAndEnabled()) {
         engine::Log::Info("UiLose: the lose screen is closed; no revive");
         return;
@@ -129,6 +129,6 @@ void UiLose::OnReward(int x) {
 
 engine::Routine UiLose::ReviveLater() {
     co_await Yielders::Get(ReviveDelay);
-    if (GameManager* gm = GameManager::Instance()) gm->Revive();
+    if (IGame* gm = IGame::Instance()) gm->Revive();
     OnBackPressed();
 }

@@ -2,9 +2,9 @@
 
 #include "core/data/Profile.h"
 #include "core/helpers/DisplayedLevel.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "core/hub/Yielders.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/PopupDialogCanvas.h"
 #include "engine/base/Log.h"
@@ -27,16 +27,16 @@ void RewardSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
 }
 void AddGold(int amount, std::string_view label) {
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->Profile)
-        gm->Profile->AddGold(amount, label);
+    IGame* gm = IGame::Instance();
+    if (gm && gm->GetProfile())
+        gm->GetProfile()->AddGold(amount, label);
     else
         engine::Log::Warning("UiWin: no profile; ", amount, " gold not added");
 }
 // The top bar's gold counter over the win screen, so the player sees the gold come in.
 void ShowGoldCounter() {
-    GameManager* gm = GameManager::Instance();
-    ::UiController* ui = gm ? gm->UiController() : nullptr;
+    IGame* gm = IGame::Instance();
+    ::UiController* ui = gm ? ::UiController::Current() : nullptr;
     engine::GameObject* coin = ui ? ui->UICoin.get() : nullptr;
     if (!coin) return;
     coin->SetActive(true);
@@ -95,7 +95,7 @@ void UiWin::Init(int gold) {
     paid_ = false;
     _gold = gold;
     // The level just won: the record has already moved on to the next one.
-    LevelManager* level = LevelManager::Instance();
+    ILevel* level = ILevel::Instance();
     ratioBonus = level && level->IsSpecialLevel() ? 5 : 3;
     if (engine::GameObject* fx = objFx.get()) fx->SetActive(false);
     if (engine::ui::Text* t = txtCoin.get()) t->setText("COLLECT " + std::to_string(gold));
@@ -134,7 +134,7 @@ engine::Routine UiWin::ShowFxLater() {
 engine::Routine UiWin::CloseAndLoadLevel() {
     co_await Yielders::Get(Delay);
     OnBackPressed();
-    if (GameManager* gm = GameManager::Instance()) gm->LoadLevel();
+    if (IGame* gm = IGame::Instance()) gm->LoadLevel();
 }
 
 void UiWin::OnClickBtnNoThank() {

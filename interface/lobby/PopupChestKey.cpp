@@ -6,7 +6,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Profile.h"
 #include "core/helpers/Helper.h"
-#include "core/match/GameManager.h"
+#include "core/hub/IGame.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/PopupDialogCanvas.h"
 #include "engine/scene/Transform.h"

@@ -1,7 +1,7 @@
 #include "interface/lobby/UISetting.h"
 
 #include "core/data/PlayerDataManager.h"
-#include "core/match/GameManager.h"
+#include "core/hub/IGame.h"
 #include "core/sound/SoundManager.h"
 #include "engine/device/AppInfo.h"
 #include "engine/device/Registry.h"
@@ -84,7 +84,7 @@ void UISetting::RestoreSettings() {
 
 void UISetting::SetMusic(bool isOn) {
     ShowSwitch(bgMusic, txtMusic, iconMusic, isOn, "Music On", "Music Off");
-    if (GameManager* gm = GameManager::Instance())
+    if (IGame* gm = IGame::Instance())
         gm->ToggleMusic(isOn);
     else if (PlayerDataManager* data = PlayerDataManager::Instance())
         data->SetMusicSetting(isOn);
@@ -94,7 +94,7 @@ void UISetting::SetMusic(bool isOn) {
 
 void UISetting::SetSound(bool isOn) {
     ShowSwitch(bgSound, txtSound, iconSound, isOn, "Sound On", "Sound Off");
-    if (GameManager* gm = GameManager::Instance())
+    if (IGame* gm = IGame::Instance())
         gm->ToggleSound(isOn);
     else if (PlayerDataManager* data = PlayerDataManager::Instance())
         data->SetSoundSetting(isOn);
@@ -135,6 +135,6 @@ void UISetting::Open() {
 
 void UISetting::Close() {
     Show(false, true);
-    if (GameManager* gm = GameManager::Instance()) gm->Resume();
+    if (IGame* gm = IGame::Instance()) gm->Resume();
     ButtonSound();
 }

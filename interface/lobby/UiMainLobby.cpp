@@ -2,8 +2,8 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Profile.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/PopupDialogCanvas.h"
 #include "core/ui/WaitingCanvas.h"
@@ -27,8 +27,8 @@ void ButtonSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
 }
 ::UiController* Ui() {
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->UiController() : nullptr;
+    IGame* gm = IGame::Instance();
+    return gm ? ::UiController::Current() : nullptr;
 }
 // Among the items not unlocked and not a wheel prize, one drawn uniformly; -1 when none.
 int DrawItem(const std::vector<DataShop>& items, TypeEquipment type) {
@@ -117,8 +117,8 @@ void UiMainLobby::Show(bool _isShown, bool isHideMain) {
 }
 
 void UiMainLobby::OnClickBtnPlay() {
-    GameManager* gm = GameManager::Instance();
-    if (!gm || !gm->CurrentLevelManager()) return;
+    IGame* gm = IGame::Instance();
+    if (!gm || !gm->ActiveLevel()) return;
     gm->StartCurrentLevel();
     Show(false, true);
     ButtonSound();
@@ -129,8 +129,8 @@ void UiMainLobby::OnClickBtnImposter() {
 }
 
 void UiMainLobby::Hack() {
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->Profile) gm->Profile->AddGold(100000, "");
+    IGame* gm = IGame::Instance();
+    if (gm && gm->GetProfile()) gm->GetProfile()->AddGold(100000, "");
 }
 
 void UiMainLobby::OnClickBtnSpin() {
@@ -236,9 +236,9 @@ void UiMainLobby::OnRewardGift(int /*amount*/) {
         if (data) data->SetUnlockSkin(type, id);
         return;
     }
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->Profile)
-        gm->Profile->AddGold(engine::Random::Range(GiftGoldMin, GiftGoldMax + 1), "gift_box");
+    IGame* gm = IGame::Instance();
+    if (gm && gm->GetProfile())
+        gm->GetProfile()->AddGold(engine::Random::Range(GiftGoldMin, GiftGoldMax + 1), "gift_box");
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
 }
 

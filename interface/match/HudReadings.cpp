@@ -3,7 +3,7 @@
 #include "characters/Character.h"
 #include "characters/Health.h"
 #include "core/helpers/EnumUti.h"
-#include "core/match/GameManager.h"
+#include "core/hub/IGame.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/RaycastWeapon.h"
 #include "weapons/WeaponData.h"
@@ -14,10 +14,10 @@ namespace {
 constexpr float kDefaultMaxHealth = 100;
 
 const RoleData* DataOf(const Character* player) {
-    GameManager* gm = GameManager::Instance();
+    IGame* gm = IGame::Instance();
     if (!gm || !player) return nullptr;
     size_t index = static_cast<size_t>(player->GetRole());
-    return index < gm->roleDatas.size() ? gm->roleDatas[index].get() : nullptr;
+    return index < gm->RoleDatas().size() ? gm->RoleDatas()[index].get() : nullptr;
 }
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "characters/Character.h"
 #include "core/helpers/EnumUti.h"
 #include "core/hub/EventBroker.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/ILevel.h"
 #include "engine/scene/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(PlayerHUD)
@@ -38,8 +38,8 @@ void PlayerHUD::RegisterMethods(engine::MethodTable& t) {
 }
 
 void PlayerHUD::Init() {
-    LevelManager* level = LevelManager::Instance();
-    player = level ? level->player : engine::Ref<Character>();
+    ILevel* level = ILevel::Instance();
+    player = level ? level->Player() : nullptr;
     UpdateHealth(hudreadings::PlayerHealth(player.get()));
     bool gunner = player && EnumUti::IsGunner(player->GetRole());
     if (engine::GameObject* section = gunMagazineSection.get()) section->SetActive(gunner);

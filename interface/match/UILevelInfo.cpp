@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/match/LevelManager.h"
+#include "core/hub/ILevel.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
@@ -35,10 +35,10 @@ void UILevelInfo::Init() {
 }
 
 void UILevelInfo::UpdateUI() {
-    UpdateTime(LevelManager::Instance());
+    UpdateTime(ILevel::Instance());
 }
 
-void UILevelInfo::UpdateTime(LevelManager* level) {
+void UILevelInfo::UpdateTime(ILevel* level) {
     engine::ui::Text* text = timeTxt.get();
     if (!level || !text) return;
     float t = level->GameTime();

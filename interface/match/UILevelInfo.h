@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
-class LevelManager;
+class ILevel;
 
 class UILevelInfo : public engine::Component {
   public:
@@ -28,7 +28,7 @@ class UILevelInfo : public engine::Component {
     void Init();
     // The current level's clock; nothing without a level.
     void UpdateUI();
-    void UpdateTime(LevelManager* level);
+    void UpdateTime(ILevel* level);
     // The red clock's pulse: a scale punch of 1.2 over 0.2 s with the over-time tick.
     void RunFxOverTime();
     // Switches the clock's canvas on or off (nothing calls it).

@@ -1,6 +1,6 @@
 #include "interface/match/UIPauseGame.h"
 
-#include "core/match/GameManager.h"
+#include "core/hub/IGame.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -31,6 +31,6 @@ void UIPauseGame::RegisterMethods(engine::MethodTable& t) {
 
 void UIPauseGame::OnClickHomeBtn() {
     OnBackPressed();
-    if (GameManager* gm = GameManager::Instance()) gm->QuitLevel();
+    if (IGame* gm = IGame::Instance()) gm->QuitLevel();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
 }

@@ -2,9 +2,8 @@
 
 #include "characters/Character.h"
 #include "core/fsm/FSMState.h"
-#include "core/match/GameFSM.h"
-#include "core/match/GameManager.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
@@ -19,14 +18,14 @@ void SetShown(Tracker* marker, bool shown) {
 }  // namespace
 
 void UITracker::Start() {
-    GameManager* gm = GameManager::Instance();
-    GameFSM* fsm = gm ? gm->GameStateController.get() : nullptr;
-    if (!fsm || !fsm->inGameState) {
+    IGame* gm = IGame::Instance();
+    Common::FSM::FSMState* inGameState = gm ? gm->MatchState(GameState::IN_GAME) : nullptr;
+    if (!inGameState) {
         engine::Log::Warning("UITracker: no game state machine; the markers stay off");
         return;
     }
-    trackerAction = std::make_unique<UITrackerAction>(this, fsm->inGameState);
-    fsm->inGameState->AddAction(trackerAction.get());
+    trackerAction = std::make_unique<UITrackerAction>(this, inGameState);
+    inGameState->AddAction(trackerAction.get());
 }
 
 void UITracker::Reflect(engine::Reflector& r) {
@@ -38,10 +37,10 @@ UITracker::UITrackerAction::UITrackerAction(UITracker* uiTracker_, Common::FSM::
     : FSMAction(owner), uiTracker(uiTracker_) {}
 
 void UITracker::UITrackerAction::OnEnter() {
-    LevelManager* level = LevelManager::Instance();
-    player = level ? level->player : engine::Ref<Character>();
+    ILevel* level = ILevel::Instance();
+    player = level ? level->Player() : nullptr;
     if (!level) return;
-    const auto& characters = level->characters;
+    const auto& characters = level->Characters();
     activeTrackerCount = static_cast<int>(characters.size());
     AddMoreTrackers(activeTrackerCount - static_cast<int>(trackers.size()));
     engine::GameObject* center = player ? player->gameObject() : nullptr;
@@ -68,9 +67,9 @@ void UITracker::UITrackerAction::AddMoreTrackers(int amount) {
 }
 
 void UITracker::UITrackerAction::OnUpdate() {
-    LevelManager* level = LevelManager::Instance();
+    ILevel* level = ILevel::Instance();
     if (!level) return;
-    const auto& characters = level->characters;
+    const auto& characters = level->Characters();
     Character* me = player.get();
     engine::Vec3 playerPosition = me ? me->transform()->position() : engine::Vec3();
     for (int i = 0; i < activeTrackerCount && i < static_cast<int>(trackers.size()); ++i) {

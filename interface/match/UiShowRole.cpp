@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "core/data/PlayerDataManager.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/ILevel.h"
 #include "engine/scene/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(UiShowRole)
@@ -37,8 +37,8 @@ void UiShowRole::Reflect(engine::Reflector& r) {
 void UiShowRole::Show(bool _isShown, bool isHideMain) {
     UICanvas::Show(_isShown, isHideMain);
     if (!IsShow()) return;
-    LevelManager* level = LevelManager::Instance();
-    Role role = level ? level->playerRole : Role::Human;
+    ILevel* level = ILevel::Instance();
+    Role role = level ? level->PlayerRole() : Role::Human;
     const engine::Color& color = role == Role::NextBot ? zombieColor : humanColor;
     if (engine::ui::Image* background = imgBackground.get()) background->color = color;
     if (engine::ui::Text* text = txtRole.get()) {

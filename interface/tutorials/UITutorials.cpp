@@ -2,7 +2,7 @@
 
 #include "core/helpers/DisplayedLevel.h"
 #include "core/hub/EventBroker.h"
-#include "core/match/LevelManager.h"
+#include "core/hub/ILevel.h"
 #include "engine/scene/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(UITutorials)
@@ -17,7 +17,7 @@ void UITutorials::OnDestroy() {
 }
 
 void UITutorials::OnEnterIngame() {
-    LevelManager* level = LevelManager::Instance();
+    ILevel* level = ILevel::Instance();
     if (!level || DisplayedLevel::Get() != 1 || closedFor.get() == level) return;
     closedFor = level;
     if (auto* broker = EventBroker::Instance()) broker->EmitTurnOffFPSTuts();

@@ -3,10 +3,9 @@
 // when play starts on displayed level 1 it reports the tutorial closed (OnTurnOffFPSTuts), once
 // per level, so the level's quest starts and its elevators can open. The tutorial feature
 // replaces it with the real overlay.
+#include "core/hub/ILevel.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-
-class LevelManager;
 
 class UITutorials : public engine::Component {
   public:
@@ -16,5 +15,5 @@ class UITutorials : public engine::Component {
   private:
     void OnEnterIngame();
     // The level whose tutorial was closed already.
-    engine::Ref<LevelManager> closedFor;
+    LevelRef closedFor;
 };

@@ -385,7 +385,7 @@ TEST_F(OfficeLevelTest, PickUpsTakenByThePlayer) {
     ASSERT_NE(player, nullptr);
     // The player's own store: its behaviour also collects each frame.
     ASSERT_NE(player->Collector(), nullptr);
-    Collector& collector = *player->Collector();
+    Collector& collector = *Collector::Of(*player);
     const engine::Vec3 spot = player->transform()->position();
     // A pick-up made in code beside the player, from a parameter of its own.
     auto make = [&](std::vector<CollectibleResource> resources, float delay) {
