@@ -7,6 +7,7 @@
 #include "characters/ManualBehaviour.h"
 #include "characters/PatrolBehaviour.h"
 #include "characters/ZombieRangeAttackBehaviour.h"
+#include "core/data/RoleTable.h"
 #include "core/hub/IGame.h"
 #include "core/hub/ILevel.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -21,43 +22,6 @@ CharacterFSM::CharacterFSM(Character* character) : character(character) {
 }
 
 namespace {
-
-enum class AttackKind { Chase, Gun, Ranged };
-
-struct BotSet {
-    AttackKind attack;
-    float restTime;
-    bool randomRest;
-};
-
-BotSet BotSetOf(Role role) {
-    switch (role) {
-        case Role::NextBot:
-        case Role::Blue:
-        case Role::Alphabet:
-        case Role::Bambam:
-        case Role::Jumbo:
-        case Role::Opila:
-        case Role::Vorn:
-        case Role::Daddy:
-            return {AttackKind::Chase, 1.f, true};
-        case Role::M16:
-        case Role::Gatling:
-        case Role::ShotGun:
-        case Role::Sniper:
-        case Role::Pistol:
-        case Role::Bow:
-        case Role::SMG:
-        case Role::Vector:
-            return {AttackKind::Gun, 1.f, false};
-        case Role::Evil:
-        case Role::Fiddle:
-        case Role::Fliin:
-            return {AttackKind::Ranged, 0.8f, true};
-        default:
-            return {AttackKind::Chase, 0.2f, false};
-    }
-}
 
 // A player turned NextBot on a level whose own player role is another is driven like a bot.
 bool DrivenAsBot(Character* character) {
@@ -77,26 +41,26 @@ void CharacterFSM::BuildBehaviours() {
     }
     // Bots move on the navigation mesh, and their agent turns them.
     if (engine::NavMeshAgent* agent = character->NavMeshAgent()) agent->setUpdateRotation(true);
-    const BotSet set = BotSetOf(character->GetRole());
-    auto patrol = std::make_unique<PatrolBehaviour>(character, set.restTime, set.randomRest);
+    const RoleRow& row = RoleTable::Of(character->GetRole());
+    auto patrol = std::make_unique<PatrolBehaviour>(character, row.restTime, row.randomRest);
     PatrolBehaviour* start = patrol.get();
     moveBehaviours.push_back(std::move(patrol));
-    switch (set.attack) {
-        case AttackKind::Chase: {
+    switch (row.attack) {
+        case RoleAttack::Chase: {
             auto chase = std::make_unique<ChaseBehaviour>(character);
             start->AddTransition(std::make_unique<ChaseTransition>(start, chase.get()));
             chase->AddTransition(std::make_unique<ChaseOverTransition>(chase.get(), start));
             moveBehaviours.push_back(std::move(chase));
             break;
         }
-        case AttackKind::Gun: {
+        case RoleAttack::Gun: {
             auto gun = std::make_unique<GunAttackBehaviour>(character);
             start->AddTransition(std::make_unique<GunAttackTransition>(start, gun.get()));
             gun->AddTransition(std::make_unique<GunAttackOverTransition>(gun.get(), start));
             moveBehaviours.push_back(std::move(gun));
             break;
         }
-        case AttackKind::Ranged: {
+        case RoleAttack::Ranged: {
             auto ranged = std::make_unique<ZombieRangeAttackBehaviour>(character);
             start->AddTransition(std::make_unique<ZombieRangeAttackTransition>(start, ranged.get()));
             ranged->AddTransition(std::make_unique<ZombieRangeAttackOverTransition>(ranged.get(), start));

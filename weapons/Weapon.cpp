@@ -4,6 +4,7 @@
 
 #include "characters/Character.h"
 #include "characters/SkinChanger.h"
+#include "core/data/RoleTable.h"
 #include "core/hub/ILevel.h"
 #include "core/rules/RulesManager.h"
 #include "engine/base/Log.h"
@@ -27,39 +28,22 @@ void Weapon::OnUpdate() {
 
 std::unique_ptr<Weapon> Weapon::GetWeapon(Character* character) {
     if (!character) return nullptr;
-    switch (character->GetRole()) {
-        case Role::Human:
-        case Role::Baby:
+    switch (RoleTable::Of(character->GetRole()).weapon) {
+        case RoleWeapon::None:
             return nullptr;
-        case Role::Sword:
+        case RoleWeapon::Sword:
             return std::make_unique<SwordWeapon>(character);
-        case Role::Bat:
+        case RoleWeapon::Bat:
             return std::make_unique<BatWeapon>(character);
-        case Role::M16:
-        case Role::Gatling:
-        case Role::ShotGun:
-        case Role::Sniper:
-        case Role::Pistol:
-        case Role::Bow:
-        case Role::SMG:
-        case Role::Vector:
+        case RoleWeapon::Raycast:
             return std::make_unique<RaycastWeapon>(character);
-        case Role::Evil:
-        case Role::Fiddle:
-        case Role::Fliin:
+        case RoleWeapon::ZombieRange:
             return std::make_unique<ZombieRangeWeapon>(character);
-        case Role::Vornbie:
+        case RoleWeapon::Throw:
             return std::make_unique<ThrowWeapon>(character);
-        case Role::Daddy:
+        case RoleWeapon::Capture:
             return std::make_unique<CaptureWeapon>(character);
-        case Role::NextBot:
-        case Role::Blue:
-        case Role::Alphabet:
-        case Role::Green:
-        case Role::Bambam:
-        case Role::Jumbo:
-        case Role::Opila:
-        case Role::Vorn:
+        case RoleWeapon::Zombie:
             return std::make_unique<ZombieWeapon>(character);
     }
     return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-// The character roles. The value is also the index of the role's data in the game manager's
-// role table. Human roles are listed by EnumUti::IsHuman; every other role is a killer
-// (monster) role.
+// The character roles. The value is also the index of the role's data asset in the game
+// manager's roleDatas. What each role is (human or killer, its weapon, its bot behaviour, its
+// templates) is its row in core/data/RoleTable.h.
 enum class Role {
     NextBot = 0,
     Blue = 1,

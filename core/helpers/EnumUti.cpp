@@ -1,41 +1,16 @@
 #include "core/helpers/EnumUti.h"
 
+#include "core/data/RoleTable.h"
 #include "core/helpers/DisplayedLevel.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
 bool EnumUti::IsHuman(Role role) {
-    switch (role) {
-        case Role::Human:
-        case Role::Sword:
-        case Role::M16:
-        case Role::Bat:
-        case Role::Gatling:
-        case Role::ShotGun:
-        case Role::Sniper:
-        case Role::Pistol:
-        case Role::Bow:
-        case Role::SMG:
-        case Role::Vector:
-            return true;
-        default:
-            return false;
-    }
+    return RoleTable::Of(role).human;
 }
 
 bool EnumUti::IsGunner(Role role) {
-    switch (role) {
-        case Role::M16:
-        case Role::Gatling:
-        case Role::ShotGun:
-        case Role::Sniper:
-        case Role::Pistol:
-        case Role::SMG:
-        case Role::Vector:
-            return true;
-        default:
-            return false;
-    }
+    return RoleTable::Of(role).gunner;
 }
 
 void EnumUti::ResetKillerRole() {

@@ -11,9 +11,8 @@
 
 class EnumUti {
   public:
-    // Human, Sword, M16, Bat, Gatling, ShotGun, Sniper, Pistol, Bow, SMG, Vector.
+    // The role table's answers (core/data/RoleTable.h); false outside the enumeration.
     static bool IsHuman(Role role);
-    // M16, Gatling, ShotGun, Sniper, Pistol, SMG, Vector.
     static bool IsGunner(Role role);
 
     // Empties the killer-role bag (creating it the first time); called when a level starts.

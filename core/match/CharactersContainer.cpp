@@ -6,7 +6,7 @@
 #include "characters/Character.h"
 #include "characters/Health.h"
 #include "characters/SkinChanger.h"
-#include "core/helpers/EnumUti.h"
+#include "core/data/RoleTable.h"
 #include "core/hub/SimplePool.h"
 #include "core/match/GameManager.h"
 #include "engine/base/Log.h"
@@ -55,64 +55,13 @@ CharactersContainer::CharactersContainer(engine::GameObject* playerPrefab) {
 }
 
 engine::GameObject* CharactersContainer::GetPrefab(Role role, int& prefabIndex) const {
+    const RoleRow* row = RoleTable::Find(role);
+    if (!row) throw std::out_of_range("role");
     GameManager* gm = GameManager::Instance();
-    int displayLevel = gm ? gm->DataLevel.displayLevel : 1;
-    // Every human role wears the one human figure.
-    if (EnumUti::IsHuman(role)) {
-        prefabIndex = 0;
-        return TemplateAt(prefabIndex);
-    }
-    switch (role) {
-        case Role::NextBot:
-            prefabIndex = 1;
-            break;
-        case Role::Evil:
-            prefabIndex = 2;
-            break;
-        case Role::Blue:
-            prefabIndex = 3;
-            break;
-        case Role::Green:
-            prefabIndex = 4;
-            break;
-        case Role::Alphabet:
-            if (displayLevel == 1)
-                prefabIndex = engine::Random::Range(5, 8);
-            else if (displayLevel == 2)
-                prefabIndex = engine::Random::Range(8, 11);
-            else
-                prefabIndex = engine::Random::Range(5, 11);
-            break;
-        case Role::Fiddle:
-            prefabIndex = 11;
-            break;
-        case Role::Fliin:
-            prefabIndex = 12;
-            break;
-        case Role::Jumbo:
-            prefabIndex = 13;
-            break;
-        case Role::Opila:
-            prefabIndex = 14;
-            break;
-        case Role::Bambam:
-            prefabIndex = engine::Random::Range(15, 17);
-            break;
-        case Role::Vorn:
-            prefabIndex = engine::Random::Range(17, 19);
-            break;
-        case Role::Vornbie:
-            prefabIndex = 19;
-            break;
-        case Role::Baby:
-            prefabIndex = 20;
-            break;
-        case Role::Daddy:
-            prefabIndex = 21;
-            break;
-        default:
-            throw std::out_of_range("role");
-    }
+    const int displayLevel = gm ? gm->DataLevel.displayLevel : 1;
+    // Every human role wears the one human figure; some monsters are drawn from several.
+    const TemplateSpan span = row->TemplatesAt(displayLevel);
+    prefabIndex = span.end - span.first > 1 ? engine::Random::Range(span.first, span.end) : span.first;
     return TemplateAt(prefabIndex);
 }
 
