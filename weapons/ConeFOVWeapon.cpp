@@ -22,6 +22,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "weapons/HitSteps.h"
 #include "weapons/WeaponData.h"
+#include "world/BreakableObject.h"
 
 namespace {
 
@@ -118,6 +119,12 @@ void ConeFOVWeapon::BreakProp(engine::GameObject* prop, bool slash) {
     PrefabStorage* storage = PrefabStorage::Instance();
     if (engine::GameObject* effect = storage ? storage->FXObjectBreak() : nullptr)
         SimplePool::Spawn(effect, position, engine::math::kIdentity);
+    // A breakable prop breaks into its pieces with its own sound, from the wielder's side.
+    if (BreakableObject* breakable = prop->GetComponent<BreakableObject>()) {
+        if (slash) SlashInFrontOfCamera();
+        breakable->Break(character ? character->transform()->position() : position);
+        return;
+    }
     if (SoundManager* sound = SoundManager::Instance()) {
         SoundData* data = sound->soundData.get();
         engine::AudioSource* fx = sound->fxSound.get();

@@ -42,6 +42,7 @@
 #include "weapons/PresetPositioner.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponUser.h"
+#include "world/BreakableObject.h"
 #include "world/Collector.h"
 
 namespace {
@@ -449,8 +450,15 @@ void RaycastWeapon::DestroyBreakableObjects() {
             if (EventBroker* broker = EventBroker::Instance()) broker->EmitDestroyBreakableEvent();
             PlayMuzzle(muzzle.get());
             const engine::Vec3 at = prop->transform()->position();
-            engine::Object::Destroy(prop.get());
             PrefabStorage* storage = PrefabStorage::Instance();
+            // A breakable prop breaks into its pieces with its own sound, from the hit side.
+            if (BreakableObject* breakable = prop->GetComponent<BreakableObject>()) {
+                if (engine::GameObject* fx = storage ? storage->FXObjectBreak() : nullptr)
+                    SimplePool::Spawn(fx, at, engine::math::kIdentity);
+                breakable->Break(point);
+                return;
+            }
+            engine::Object::Destroy(prop.get());
             if (engine::GameObject* fx = storage ? storage->FXObjectBreak() : nullptr)
                 SimplePool::Spawn(fx, at, engine::math::kIdentity);
             SoundManager* sound = SoundManager::Instance();

@@ -18,6 +18,9 @@ class Character;
 class Collectible;
 class RulesManager;
 class WeaponPickerManager;
+namespace CollectibleSpawner {
+class CollectibleSpawnerManager;
+}
 namespace Dorvek::WorldAPI {
 class WorldAPI;
 }
@@ -65,6 +68,8 @@ class LevelManager : public engine::Component {
     int playerWeaponIndex = -1;
     std::vector<CharacterPosition> characterPositions;
     engine::Ref<::WeaponPickerManager> weaponPickerManager;
+    // The source of the level's pick-ups.
+    engine::Ref<CollectibleSpawner::CollectibleSpawnerManager> collectibleSpawnerManager;
     engine::Ref<RulesManager> rulesController;
     // The level's rooms and spawn points.
     engine::Ref<Dorvek::WorldAPI::WorldAPI> worldAPI;
