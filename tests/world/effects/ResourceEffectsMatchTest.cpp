@@ -1,0 +1,319 @@
+// Timed pick-up effects, the spawners' pick-ups and the fleeing pick-up in a real match on the
+// first office level (stepped clock, fresh data folder): the player walks by the HUD joystick,
+// takes pick-ups from the game's own pool and meets bots from the game's own character pool.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "characters/Character.h"
+#include "characters/CharacterFSM.h"
+#include "characters/ChaseBehaviour.h"
+#include "characters/SkinChanger.h"
+#include "core/data/DataTextureSkin.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/match/CharactersContainer.h"
+#include "core/match/IngameAction.h"
+#include "engine/anim/Animator.h"
+#include "engine/device/Registry.h"
+#include "engine/device/TestAnalytics.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "tests/core/common/OfficeMatchSupport.h"
+#include "world/Collectible.h"
+#include "world/CollectibleContainer.h"
+#include "world/CollectibleParameter.h"
+#include "world/CollectibleSpawnerManager.h"
+#include "world/Collector.h"
+#include "world/LineSpawner.h"
+#include "world/PanicCollectible.h"
+#include "world/StealthBox.h"
+#include "world/StealthResourseProcessor.h"
+
+namespace {
+
+using engine::Vec3;
+
+// The open hall below the top rooms runs the whole width of the floor at z = 10.
+constexpr float kHallZ = 10;
+
+class ResourceEffectsMatchTest : public coretest::OfficeMatchTestBase {
+  protected:
+    // Office1 in play with a human player and no bot; past the start protection when asked;
+    // the level's own pick-ups are taken away unless asked to stay.
+    void StartMatch(bool pastProtection = true, bool keepPickUps = false) {
+        OpenOffice();
+        if (HasFatalFailure()) return;
+        Level()->isForcePlayerRole = true;
+        Level()->playerRole = Role::Human;
+        gm->StartCurrentLevel();
+        for (int i = 0; i < 600 && State() != GameState::IN_GAME; ++i)
+            Step();
+        ASSERT_EQ(State(), GameState::IN_GAME);
+        player = Level()->Player();
+        ASSERT_NE(player, nullptr);
+        auto& list = Level()->characters;
+        for (auto& c : list)
+            if (c && c.get() != player) c->gameObject()->SetActive(false);
+        std::erase_if(list, [this](const engine::Ref<Character>& c) { return c.get() != player; });
+        if (!keepPickUps)
+            for (auto& ref : Level()->collectibles)
+                if (ref) ref->GetCollected(nullptr);
+        if (pastProtection) {
+            StepSeconds(IngameAction::ProtectionTime + 0.1);
+            ASSERT_TRUE(player->CanDie);
+        }
+    }
+    Character* SpawnBot(Role role, const Vec3& at) {
+        Character* bot = gm->CharacterPool()->GetCharacter(role, false);
+        EXPECT_NE(bot, nullptr);
+        if (SkinChanger* skin = bot->skinChanger()) skin->ChangeWeapon(role);
+        bot->SetRole(role);
+        Level()->SetUpCharacter(bot, at);
+        Level()->characters.emplace_back(bot);
+        return bot;
+    }
+    void Place(Character* c, const Vec3& at, float yaw = 90) {
+        c->BeginReTransform();
+        c->transform()->SetPositionAndRotation(at, engine::Quat(glm::radians(Vec3(0, yaw, 0))));
+        c->EndReTransform();
+        engine::Physics::SyncTransforms();
+    }
+    bool Chasing(Character* bot) const {
+        auto* chase = dynamic_cast<ChaseBehaviour*>(bot->CharacterFSM()->ActiveMoveBehaviour());
+        return chase && chase->Target() == player;
+    }
+    template <class F>
+    bool StepUntil(double seconds, F done) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    static CollectibleParameter* Parameter(const std::string& name) {
+        return engine::Assets::Load<CollectibleParameter>("Data/Collectibles/" + name);
+    }
+    // A pick-up of the game's pool laid at the player's feet; the player's own collection
+    // takes it on the next frame.
+    void TakePickUp(const std::string& name) {
+        Collectible* c = gm->CollectiblePool()->GetCollectible(Parameter(name), true);
+        ASSERT_NE(c, nullptr);
+        c->transform()->setPosition(player->transform()->position());
+        c->Respawn();
+        Level()->collectibles.emplace_back(c);
+        engine::Physics::SyncTransforms();
+        ASSERT_TRUE(StepUntil(0.2, [&] { return !c->IsAlive(); })) << name << " was not taken";
+    }
+    // The HUD joystick: a finger pressed on the left half and dragged up walks forward.
+    void HoldJoystick() {
+        engine::Input::InjectTouchDown(0, {200, 500});
+        Step();
+        engine::Input::InjectTouchMove(0, {200, 350});
+        Step();
+    }
+    void ReleaseJoystick() {
+        engine::Input::InjectTouchUp(0, {200, 350});
+        Step();
+    }
+    std::vector<engine::Renderer*> Renderers() const {
+        return player->gameObject()->GetComponentsInChildren<engine::Renderer>();
+    }
+    engine::Material* Invisible() const {
+        return engine::Assets::Load<engine::Material>(gm->dataTextureSkin->InvisibleMaterial);
+    }
+    int ShowingInvisible() const {
+        int n = 0;
+        for (engine::Renderer* r : Renderers())
+            n += r->sharedMaterials() == std::vector<engine::Material*>{Invisible()} ? 1 : 0;
+        return n;
+    }
+
+    Character* player = nullptr;
+};
+
+TEST_F(ResourceEffectsMatchTest, InvisibilityHidesThePlayerFromAMonsterInFrontForFiveSeconds) {
+    StartMatch();
+    Place(player, {0, 0, kHallZ}, -90);
+    std::vector<std::vector<engine::Material*>> before;
+    for (engine::Renderer* r : Renderers())
+        before.push_back(r->sharedMaterials());
+    ASSERT_EQ(ShowingInvisible(), 0);
+
+    TakePickUp("Invisible");
+    const float takenAt = engine::Time::time();
+    EXPECT_EQ(ShowingInvisible(), static_cast<int>(Renderers().size()));
+    EXPECT_FALSE(player->CanDie);
+    Character* monster = SpawnBot(Role::Blue, {0, 0, kHallZ});
+    monster->CanMove = false;
+    Place(monster, {-0.5f * monster->HearingRadius(), 0, kHallZ}, 90);
+    EXPECT_FALSE(StepUntil(1.0, [&] { return Chasing(monster); })) << "it sees an invisible player";
+
+    StepUntil(5, [&] { return engine::Time::time() - takenAt >= 5.05f; });
+    EXPECT_TRUE(player->CanDie);
+    std::vector<std::vector<engine::Material*>> after;
+    for (engine::Renderer* r : Renderers())
+        after.push_back(r->sharedMaterials());
+    after.resize(before.size());
+    EXPECT_EQ(after, before) << "the look comes back";
+    EXPECT_EQ(ShowingInvisible(), 0);
+    EXPECT_TRUE(StepUntil(1.0, [&] { return Chasing(monster); }));
+}
+
+TEST_F(ResourceEffectsMatchTest, AShieldTakenBeforeAPauseEndsAfterItsTimeInRealTime) {
+    StartMatch();
+    TakePickUp("Shield");
+    ASSERT_TRUE(player->protectionBarrier);
+    EXPECT_TRUE(player->protectionBarrier->activeSelf());
+    EXPECT_FALSE(player->CanDie);
+    engine::Time::setTimeScale(0);
+    StepSeconds(2.8);
+    EXPECT_TRUE(player->protectionBarrier->activeSelf());
+    EXPECT_FALSE(player->CanDie);
+    StepSeconds(0.3);
+    EXPECT_FALSE(player->protectionBarrier->activeSelf()) << "the paused game time does not hold it";
+    EXPECT_TRUE(player->CanDie);
+    engine::Time::setTimeScale(1);
+}
+
+TEST_F(ResourceEffectsMatchTest, AShieldEndingFirstLeavesThePlayerImmuneWhileInvisibilityLasts) {
+    StartMatch();
+    TakePickUp("Shield");  // 3 s
+    // A 10 s invisibility granted as a pick-up would grant it.
+    ASSERT_TRUE(player->Collector()->AddResource(CollectibleResource(CollectibleType::Invisible, 1, 10, 1)));
+    const float start = engine::Time::time();
+    int mortalFrames = 0;
+    while (engine::Time::time() - start < 9.9f) {
+        Step();
+        mortalFrames += player->CanDie ? 1 : 0;
+    }
+    EXPECT_EQ(mortalFrames, 0);
+    StepSeconds(0.2);
+    EXPECT_TRUE(player->CanDie);
+}
+
+TEST_F(ResourceEffectsMatchTest, InStealthTheStillPlayerSitsInTheBoxUnseenAndWalkingItIsFound) {
+    StartMatch();
+    Place(player, {0, 0, kHallZ}, -90);
+    TakePickUp("Stealth");
+    auto& stack = player->Collector()->GetProcessors(Parameter("Stealth")->Resources()[0]);
+    ASSERT_EQ(stack.size(), 1u);
+    auto* stealth = dynamic_cast<StealthResourseProcessor*>(stack[0].get());
+    ASSERT_NE(stealth, nullptr);
+    StealthBox* box = stealth->HeldBox();
+    ASSERT_NE(box, nullptr);
+    StepSeconds(0.5);
+    EXPECT_TRUE(box->IsInStealthMode());
+    EXPECT_TRUE(player->AliveAnimator()->GetBool("Sit"));
+    ASSERT_TRUE(box->navMeshObstacle);
+    EXPECT_TRUE(box->navMeshObstacle->enabled());
+    EXPECT_EQ(player->Collector()->GetResource(CollectibleType::ReduceDetectRange),
+              StealthResourseProcessor::HiddenDetectReduction);
+    EXPECT_FALSE(player->CanDie);
+
+    Character* bot = SpawnBot(Role::Blue, {0, 0, kHallZ});
+    bot->CanMove = false;
+    Place(bot, {-0.5f * bot->HearingRadius(), 0, kHallZ}, 90);
+    EXPECT_FALSE(StepUntil(1.5, [&] { return Chasing(bot); })) << "a bot found the player in the box";
+
+    HoldJoystick();
+    EXPECT_FALSE(box->IsInStealthMode());
+    EXPECT_FALSE(player->AliveAnimator()->GetBool("Sit"));
+    EXPECT_FALSE(box->navMeshObstacle->enabled());
+    EXPECT_TRUE(player->CanDie);
+    EXPECT_TRUE(StepUntil(1.0, [&] { return Chasing(bot); })) << "the walking player is not found";
+    ReleaseJoystick();
+}
+
+TEST_F(ResourceEffectsMatchTest, APermanentStealthLeavesTheStartProtectionOfAWalkingPlayerAlone) {
+    StartMatch(false);
+    const float start = engine::Time::time();
+    ASSERT_TRUE(player->Collector()->AddResource(CollectibleResource(CollectibleType::Stealth, 1, -1, 1)));
+    HoldJoystick();
+    const Vec3 from = player->transform()->position();
+    int mortal = 0;
+    while (engine::Time::time() - start < IngameAction::ProtectionTime - 0.3f) {
+        Step();
+        mortal += player->CanDie ? 1 : 0;
+    }
+    EXPECT_EQ(mortal, 0) << "frames of the protected start on which the player could die";
+    EXPECT_GT(glm::length(player->transform()->position() - from), 5.f) << "it walked";
+    StepSeconds(0.6);
+    EXPECT_TRUE(player->CanDie);
+    ReleaseJoystick();
+}
+
+TEST_F(ResourceEffectsMatchTest, TheLevelsPickUpsComeFromItsSpawnersAndALineOfGoldPaysItsSum) {
+    StartMatch(true, true);
+    const auto& collectibles = Level()->collectibles;
+    size_t fromSpawners = 0;
+    for (const auto& ref : Level()->collectibleSpawnerManager->GetCollectibles())
+        fromSpawners += ref ? 1 : 0;
+    // The match grew the list only with the pick-ups the test laid out (none yet).
+    EXPECT_EQ(collectibles.size(), fromSpawners);
+    EXPECT_GT(collectibles.size(), 10u);
+    for (const auto& ref : collectibles)
+        EXPECT_TRUE(ref) << "an empty slot";
+
+    CollectibleSpawner::LineSpawner* line = nullptr;
+    for (auto* l : engine::FindObjectsOfType<CollectibleSpawner::LineSpawner>())
+        if (l->collectibleParameter.get() == Parameter("Gold")) line = l;
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->Collectibles().size(), 5u);
+    const int gold = PlayerDataManager::Instance()->GetGold();
+    for (const auto& ref : line->Collectibles()) {
+        Place(player, ref->transform()->position(), 0);
+        ASSERT_TRUE(StepUntil(0.3, [&] { return !ref->IsAlive(); }));
+    }
+    EXPECT_EQ(PlayerDataManager::Instance()->GetGold(), gold + 5);
+}
+
+TEST_F(ResourceEffectsMatchTest, TheFleeingPickUpRunsFromTheWalkingPlayerAndReportsTheRainbow) {
+    StartMatch(true, true);
+    PanicCollectible* panic = nullptr;
+    for (const auto& ref : Level()->collectibles)
+        if (auto* p = dynamic_cast<PanicCollectible*>(ref.get())) panic = p;
+    ASSERT_NE(panic, nullptr);
+    ASSERT_NE(panic->NavMeshAgent(), nullptr);
+    // Let it wander, then put the player 6 m off, facing it, and walk at it.
+    StepSeconds(1.5);
+    const Vec3 at = panic->transform()->position();
+    Place(player, at + Vec3(-6, 0, 0), 90);
+    HoldJoystick();
+    int changes = 0;
+    float last = panic->LastDestinationTime();
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        Step();
+        if (panic->LastDestinationTime() == last) continue;
+        last = panic->LastDestinationTime();
+        const Vec3 p = player->transform()->position();
+        const Vec3 here = panic->transform()->position();
+        if (glm::length(here - p) > PanicCollectible::ThreatDistance) continue;
+        ++changes;
+        const Vec3 to = panic->NavMeshAgent()->destination();
+        EXPECT_GT(glm::length(Vec3(to.x - p.x, 0, to.z - p.z)), glm::length(Vec3(here.x - p.x, 0, here.z - p.z)))
+            << "a new destination toward the player";
+    }
+    ReleaseJoystick();
+    EXPECT_GE(changes, 2);
+
+    auto& analytics = engine::device::Registry::Get<engine::device::IAnalytics>();
+    auto* log = dynamic_cast<engine::device::TestAnalytics*>(&analytics);
+    ASSERT_NE(log, nullptr);
+    Place(player, panic->transform()->position(), 0);
+    ASSERT_TRUE(StepUntil(0.3, [&] { return !panic->IsAlive(); }));
+    const auto names = log->EventNames();
+    const std::string level = std::to_string(gm->CurrentLevel());
+    EXPECT_NE(std::find(names.begin(), names.end(), "collect_rain_bow_first_lvl_" + level), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "collect_rain_bow_second_lvl_" + level), names.end());
+}
+
+}  // namespace
