@@ -135,9 +135,11 @@ void BreakableObject::SpawnCollectibles() {
     const float back = VectorUlti::GetAngleFromVector(-transform()->forward());
     const engine::Vec3 from = transform()->position();
     for (size_t i = 0; i < n; ++i) {
-        const engine::Vec3 direction = VectorUlti::GetVectorFromAngle(back + static_cast<float>(step * static_cast<int>(i)));
+        const engine::Vec3 direction =
+            VectorUlti::GetVectorFromAngle(back + static_cast<float>(step * static_cast<int>(i)));
         engine::NavMeshHit hit;
-        if (!engine::NavMesh::SamplePosition(from + direction * ThrowDistance, hit, ThrowSnapDistance)) continue;
+        if (!engine::NavMesh::SamplePosition(from + direction * ThrowDistance, hit, ThrowSnapDistance))
+            continue;
         SpawnCollectible(collectibleParameters[i].get(), hit.position);
     }
 }

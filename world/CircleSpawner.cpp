@@ -21,7 +21,8 @@ void CircleSpawner::Spawn() {
     for (int i = 0; i < amount; ++i) {
         const float distance = engine::Random::Range(0.f, radius);
         const float angle = engine::Random::Range(0.f, 360.f);
-        const engine::Vec3 tried = transform()->TransformPoint(VectorUlti::GetVectorFromAngle(angle) * distance);
+        const engine::Vec3 tried =
+            transform()->TransformPoint(VectorUlti::GetVectorFromAngle(angle) * distance);
         engine::Vec3 point;
         if (!Snap(tried, NoLimit, point)) {
             char text[96];

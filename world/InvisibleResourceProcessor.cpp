@@ -32,7 +32,8 @@ InvisibleResourceProcessor::InvisibleResourceProcessor(const CollectibleResource
                     other->HoldImmunity(false);
                 }
         } else if (character) {
-            for (engine::Renderer* renderer : character->gameObject()->GetComponentsInChildren<engine::Renderer>())
+            for (engine::Renderer* renderer :
+                 character->gameObject()->GetComponentsInChildren<engine::Renderer>())
                 if (renderer->enabled()) Record(renderer);
         }
     }
@@ -77,7 +78,8 @@ void InvisibleResourceProcessor::TurnInvisible() {
     HoldImmunity(true);
 }
 
-void InvisibleResourceProcessor::SetMaterialInvisible(engine::Renderer* renderer, engine::Material* material) {
+void InvisibleResourceProcessor::SetMaterialInvisible(engine::Renderer* renderer,
+                                                      engine::Material* material) {
     ::Character* character = Owner();
     if (character && character->IsPlayer()) {
         if (material) renderer->setSharedMaterials({material});
@@ -90,7 +92,8 @@ void InvisibleResourceProcessor::WeaponChanged(SkinChanger*, WeaponUser* weaponM
     if (!CanTurnVisible || !weaponModel) return;
     engine::Material* invisible = InvisibleMaterial();
     // A weapon model is made anew on every change, so its renderers are never recorded twice.
-    for (engine::Renderer* renderer : weaponModel->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+    for (engine::Renderer* renderer :
+         weaponModel->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
         Record(renderer);
         SetMaterialInvisible(renderer, invisible);
     }

@@ -50,7 +50,8 @@ bool PanicCollectible::IsTimeToChangeDestination() const {
         ::Character* c = level->characters[i].get();
         if (!c || !c->IsAlive()) continue;
         const float d = glm::length(c->transform()->position() - at);
-        const float reduction = c->Collector() ? c->Collector()->GetResource(CollectibleType::ReduceDetectRange) : 0;
+        const float reduction =
+            c->Collector() ? c->Collector()->GetResource(CollectibleType::ReduceDetectRange) : 0;
         if (d > std::max(ThreatDistance - reduction, 0.f)) continue;
         if (!nearest || d < nearestDistance) {
             nearest = c;

@@ -69,8 +69,8 @@ void Puddle::Print(Effect& e) {
     const engine::Vec3 at = body->position();
     const float y = puddleSprite ? puddleSprite->bounds().center.y : transform()->position().y;
     const engine::Vec3 euler = prefab->transform()->eulerAngles() + body->eulerAngles();
-    engine::GameObject* print =
-        SimplePool::Spawn(prefab, engine::Vec3(at.x, y, at.z) + offset, engine::Quat(glm::radians(euler)), true);
+    engine::GameObject* print = SimplePool::Spawn(prefab, engine::Vec3(at.x, y, at.z) + offset,
+                                                  engine::Quat(glm::radians(euler)), true);
     if (!print) return;
     engine::Ref<engine::GameObject> self(print);
     auto* sprite = print->GetComponent<engine::SpriteRenderer>();
@@ -83,12 +83,11 @@ void Puddle::Print(Effect& e) {
     }
     if (model) sprite->color = model->color;
     engine::Ref<engine::SpriteRenderer> fading(sprite);
-    engine::tween::To<float>(
-        [fading] { return fading ? fading->color.a : 0.f; },
-        [fading](const float& a) {
-            if (fading) fading->color.a = a;
-        },
-        0.f, footprintLifeTime, sprite)
+    engine::tween::To<float>([fading] { return fading ? fading->color.a : 0.f; },
+                             [fading](const float& a) {
+                                 if (fading) fading->color.a = a;
+                             },
+                             0.f, footprintLifeTime, sprite)
         .SetEase(engine::tween::Ease::InCirc)
         .OnComplete([self] {
             // Prints fade in the order they were made: this one is its effect's oldest.

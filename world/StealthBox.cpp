@@ -77,7 +77,8 @@ void StealthBox::Appear(::Character* character) {
     t->setLocalRotation(engine::math::kIdentity);
     StopTweens();
     if (navMeshObstacle) navMeshObstacle->setEnabled(false);
-    engine::tween::LocalMove(t, Raised(normalPosition, PlayerAppearRaise), 0.3f).SetEase(engine::tween::Ease::InCubic);
+    engine::tween::LocalMove(t, Raised(normalPosition, PlayerAppearRaise), 0.3f)
+        .SetEase(engine::tween::Ease::InCubic);
     engine::tween::Scale(t, scaleOnNormal, 0.5f).SetEase(engine::tween::Ease::OutQuart);
 }
 
@@ -112,12 +113,9 @@ void StealthBox::Despawn() {
     engine::Transform* t = transform();
     engine::tween::MoveY(t, normalPosition.y + 5, 0.5f).SetEase(engine::tween::Ease::InBack);
     engine::Ref<engine::GameObject> self(gameObject());
-    engine::tween::Scale(t, 0.f, 1.f)
-        .SetDelay(0.5f)
-        .SetEase(engine::tween::Ease::OutBack)
-        .OnComplete([self] {
-            if (engine::GameObject* object = self.get()) SimplePool::Despawn(object);
-        });
+    engine::tween::Scale(t, 0.f, 1.f).SetDelay(0.5f).SetEase(engine::tween::Ease::OutBack).OnComplete([self] {
+        if (engine::GameObject* object = self.get()) SimplePool::Despawn(object);
+    });
     user = nullptr;
 }
 

@@ -9,7 +9,8 @@
 #include "world/Collector.h"
 #include "world/StealthBox.h"
 
-StealthResourseProcessor::StealthResourseProcessor(const CollectibleResource& resource, ::Collector* collector)
+StealthResourseProcessor::StealthResourseProcessor(const CollectibleResource& resource,
+                                                   ::Collector* collector)
     : CollectibleResourceProcessor(resource, collector) {
     ::Character* character = Owner();
     // Another stealth effect is live: this one stays inert.
@@ -19,8 +20,8 @@ StealthResourseProcessor::StealthResourseProcessor(const CollectibleResource& re
     }
     isInStealthMode = false;
     availableUseTime = resource.amount;
-    invisibleResource = CollectibleResource(CollectibleType::ReduceDetectRange, HiddenDetectReduction,
-                                            resource.amount, 1);
+    invisibleResource =
+        CollectibleResource(CollectibleType::ReduceDetectRange, HiddenDetectReduction, resource.amount, 1);
     stealthBox = StealthBox::Equip(character);
     SubscribeMoves();
     roleChangedListener = Character::OnRoleChanged.AddListener(
@@ -128,7 +129,8 @@ void StealthResourseProcessor::UnequipStealth() {
         stealthBox = nullptr;
     }
     HoldImmunity(false);
-    if (GameManager* gm = routineOwner.get(); gm && processingCoroutine) gm->StopCoroutine(processingCoroutine);
+    if (GameManager* gm = routineOwner.get(); gm && processingCoroutine)
+        gm->StopCoroutine(processingCoroutine);
     processingCoroutine = {};
     UnsubscribeMoves();
     ::Character* character = Owner();
@@ -136,7 +138,8 @@ void StealthResourseProcessor::UnequipStealth() {
     if (dieListener) Character::OnDie.RemoveListener(dieListener);
     roleChangedListener = {};
     dieListener = {};
-    if (GameManager* gm = routineOwner.get(); gm && levelEndListener) gm->OnLevelEnd.RemoveListener(levelEndListener);
+    if (GameManager* gm = routineOwner.get(); gm && levelEndListener)
+        gm->OnLevelEnd.RemoveListener(levelEndListener);
     levelEndListener = {};
     (void)character;
 }

@@ -40,9 +40,8 @@ bool TeleportationHole::IsTeleporting(const Character* character) {
 
 void TeleportationHole::Forget(const Character* character) {
     // Gone characters leave the set on the way.
-    std::erase_if(TeleportingObjects, [character](const engine::Ref<Character>& ref) {
-        return !ref || ref.get() == character;
-    });
+    std::erase_if(TeleportingObjects,
+                  [character](const engine::Ref<Character>& ref) { return !ref || ref.get() == character; });
 }
 
 void TeleportationHole::Update() {
@@ -52,7 +51,8 @@ void TeleportationHole::Update() {
     if (!level) return;
     for (size_t i = 0; i < level->characters.size(); ++i) {
         Character* c = level->characters[i].get();
-        if (c && c->IsAlive() && IsWithinRange(c->transform()->position())) connectedHole->Teleport(c, Centre());
+        if (c && c->IsAlive() && IsWithinRange(c->transform()->position()))
+            connectedHole->Teleport(c, Centre());
     }
 }
 
@@ -60,12 +60,14 @@ void TeleportationHole::Teleport(Character* character, const engine::Vec3& from)
     if (!character || IsTeleporting(character)) return;
     Forget(nullptr);
     TeleportingObjects.emplace_back(character);
-    const engine::Vec3 landing = positionAfterTeleportation ? positionAfterTeleportation->position() : Centre();
+    const engine::Vec3 landing =
+        positionAfterTeleportation ? positionAfterTeleportation->position() : Centre();
     // The character comes out as mortal as it went in, unless something else decided meanwhile.
     const bool couldDie = character->CanDie.Assigned();
     character->BeginReTransform();
     const unsigned writes = character->CanDie.Writes();
-    if (engine::CharacterController* controller = character->CharacterController()) controller->setEnabled(false);
+    if (engine::CharacterController* controller = character->CharacterController())
+        controller->setEnabled(false);
     engine::Animator* animator = character->AliveAnimator();
     if (animator) {
         animator->SetTrigger(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Jump));
@@ -94,7 +96,8 @@ void TeleportationHole::Teleport(Character* character, const engine::Vec3& from)
             a->SetBool(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Jumping), false);
     });
     sequence.Append(engine::tween::Jump(body, landing, JumpHeight, 1, JumpTime));
-    if (!player) sequence.Join(engine::tween::Scale(body, 1.f, GrowTime).SetEase(engine::tween::Ease::OutCubic));
+    if (!player)
+        sequence.Join(engine::tween::Scale(body, 1.f, GrowTime).SetEase(engine::tween::Ease::OutCubic));
     sequence.SetTarget(body);
     sequence.OnComplete([who, couldDie, writes] {
         Character* c = who.get();

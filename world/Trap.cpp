@@ -23,7 +23,8 @@ float Trap::Radius() const {
 void Trap::Detonate(Character* character) {
     engine::Transform* at = model ? model->transform() : transform();
     if (explosionFX)
-        if (engine::GameObject* fx = SimplePool::Spawn(explosionFX.get(), at->position(), at->rotation(), true))
+        if (engine::GameObject* fx =
+                SimplePool::Spawn(explosionFX.get(), at->position(), at->rotation(), true))
             fx->transform()->setLocalScale(engine::Vec3(Radius()));
     if (audioSource) audioSource->Stop();
     if (SoundManager* sound = SoundManager::Instance())

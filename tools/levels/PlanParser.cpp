@@ -370,7 +370,8 @@ class HeaderReader {
                 e.to = Cell(end, p + "/to");
             }
             e.amount = static_cast<int>(Number(v[i], p, "amount", e.shape == "line" ? 5 : 4, 0, 100));
-            if (e.shape == "line" && e.amount < 2) Fail(p + "/amount", "a line spawner needs an amount of at least 2");
+            if (e.shape == "line" && e.amount < 2)
+                Fail(p + "/amount", "a line spawner needs an amount of at least 2");
             e.radius = Number(v[i], p, "radius", 3, 0.5, 30);
             e.startAngle = Number(v[i], p, "startAngle", 0, -360, 360);
             e.maxAngle = Number(v[i], p, "maxAngle", 360, -360, 720);

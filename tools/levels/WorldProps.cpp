@@ -126,8 +126,10 @@ Json SceneGenerator::LevelProps() {
         } else if (e.kind == "toilet") {
             Json n = B_.Object(name, CellCentre(e.cell));
             Layer(n, v::kLayerObstacle);
-            Add(n, B_.Primitive("Bowl", v::kMeshCylinder, {0, 0.2, 0.05}, {0.45, 0.4, 0.55}, {0.95, 0.95, 0.95}));
-            Add(n, B_.Primitive("Tank", v::kMeshCube, {0, 0.55, -0.25}, {0.45, 0.4, 0.18}, {0.95, 0.95, 0.95}));
+            Add(n, B_.Primitive("Bowl", v::kMeshCylinder, {0, 0.2, 0.05}, {0.45, 0.4, 0.55},
+                                {0.95, 0.95, 0.95}));
+            Add(n,
+                B_.Primitive("Tank", v::kMeshCube, {0, 0.55, -0.25}, {0.45, 0.4, 0.18}, {0.95, 0.95, 0.95}));
             Json t = B_.Component(v::kToiletFlush);
             t[K(v::kPropAudioSource)] = audio(n, v::kFlushSound);
             AddComponent(n, t);
@@ -139,9 +141,10 @@ Json SceneGenerator::LevelProps() {
             Json anim = B_.Component(v::kAnimator);
             anim[K(v::kAnimatorController)] = K(v::kScarerController);
             AddComponent(figure, anim);
-            Add(figure, B_.Primitive("Body", v::kMeshCylinder, {0, 0.9, 0}, {0.5, 1.8, 0.5}, {0.12, 0.1, 0.12}));
-            Add(figure, B_.Primitive("Eyes", v::kMeshCube, {0, 1.55, 0.24}, {0.3, 0.06, 0.04}, {1.0, 0.1, 0.1},
-                                     v::kMaterialEmissive));
+            Add(figure,
+                B_.Primitive("Body", v::kMeshCylinder, {0, 0.9, 0}, {0.5, 1.8, 0.5}, {0.12, 0.1, 0.12}));
+            Add(figure, B_.Primitive("Eyes", v::kMeshCube, {0, 1.55, 0.24}, {0.3, 0.06, 0.04},
+                                     {1.0, 0.1, 0.1}, v::kMaterialEmissive));
             Json w = B_.Component(v::kWindowJumpScare);
             w[K(v::kScarer)] = anim["id"];
             w[K(v::kPropAudioSource)] = audio(n, v::kScareSound);
