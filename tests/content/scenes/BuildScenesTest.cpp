@@ -345,7 +345,8 @@ TEST_F(BuildScenesTest, EveryLevelPlacesPickUpsOfEveryShapeAndTheHousesTheirProp
             if (auto* line = dynamic_cast<CollectibleSpawner::LineSpawner*>(spawner)) {
                 EXPECT_GE(line->amount, 2) << line->name();
                 EXPECT_TRUE(line->startPoint && line->endPoint) << line->name();
-                EXPECT_EQ(line->collectiblePositions.size(), static_cast<size_t>(line->amount)) << line->name();
+                EXPECT_EQ(line->collectiblePositions.size(), static_cast<size_t>(line->amount))
+                    << line->name();
             }
         }
         EXPECT_EQ(shapes, (std::set<std::string>{"DirectSpawner", "LineSpawner", "CircleOutlineSpawner",

@@ -24,9 +24,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/store/PlayerPrefs.h"
 #include "tests/core/common/OfficeMatchSupport.h"
 #include "world/Collectible.h"
 #include "world/CollectibleContainer.h"
@@ -35,8 +38,10 @@
 #include "world/Collector.h"
 #include "world/LineSpawner.h"
 #include "world/PanicCollectible.h"
+#include "world/Puddle.h"
 #include "world/StealthBox.h"
 #include "world/StealthResourseProcessor.h"
+#include "world/TeleportationHole.h"
 
 namespace {
 
@@ -49,8 +54,9 @@ class ResourceEffectsMatchTest : public coretest::OfficeMatchTestBase {
   protected:
     // Office1 in play with a human player and no bot; past the start protection when asked;
     // the level's own pick-ups are taken away unless asked to stay.
+    virtual void Open() { OpenOffice(); }
     void StartMatch(bool pastProtection = true, bool keepPickUps = false) {
-        OpenOffice();
+        Open();
         if (HasFatalFailure()) return;
         Level()->isForcePlayerRole = true;
         Level()->playerRole = Role::Human;
@@ -318,6 +324,128 @@ TEST_F(ResourceEffectsMatchTest, TheFleeingPickUpRunsFromTheWalkingPlayerAndRepo
     const std::string level = std::to_string(gm->CurrentLevel());
     EXPECT_NE(std::find(names.begin(), names.end(), "collect_rain_bow_first_lvl_" + level), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "collect_rain_bow_second_lvl_" + level), names.end());
+}
+
+}  // namespace
+
+namespace {
+
+// The same match on the first house level, with its hole pair and puddles.
+class HouseMatchTest : public ResourceEffectsMatchTest {
+  protected:
+    void SetUp() override {
+        ResourceEffectsMatchTest::SetUp();
+        engine::PlayerPrefs::SetString("DataLevel", R"({"level":2,"levelType":2,"levelCountToBonus":5,)"
+                                                    R"("bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
+                                                    R"("displayLevel":3,"isKeyCollected":false})");
+    }
+    void Open() override {
+        engine::SceneManager::LoadScene(1);
+        for (int i = 0; i < 1200; ++i) {
+            Step();
+            gm = GameManager::Instance();
+            if (gm && gm->CurrentLevelManager() && State() == GameState::LOBBY && !gm->IsLevelLoading) break;
+        }
+        ASSERT_NE(Level(), nullptr);
+        ASSERT_EQ(Level()->gameObject()->scene()->name(), "House1");
+    }
+    TeleportationHole* Hole(const std::string& suffix) const {
+        for (auto* h : engine::FindObjectsOfType<TeleportationHole>())
+            if (h->name().ends_with(suffix)) return h;
+        return nullptr;
+    }
+};
+
+TEST_F(HouseMatchTest, AHoleTakesThePlayerAndABotToItsPartnersLandingFrozenAndImmune) {
+    StartMatch(false);
+    TeleportationHole* a = Hole(" A");
+    TeleportationHole* b = Hole(" B");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    const Vec3 landing = b->positionAfterTeleportation->position();
+
+    // In the protected first seconds: the player stays protected after the trip, until 5 s.
+    const float start = engine::Time::time();
+    // South of the hole, facing north (+z): the joystick walks it in. Placing ends with a
+    // freeze's end, which would lift the protection: it is put back.
+    Place(player, a->transform()->position() - Vec3(0, 0, 1.6f), 0);
+    player->CanDie = false;
+    HoldJoystick();
+    const bool fell = StepUntil(1.5, [&] { return TeleportationHole::IsTeleporting(player); });
+    ReleaseJoystick();
+    ASSERT_TRUE(fell) << "never fell in: "
+                      << glm::length(player->transform()->position() - a->transform()->position())
+                      << " m from the hole";
+    bool mortal = false, resized = false;
+    while (TeleportationHole::IsTeleporting(player)) {
+        mortal = mortal || player->CanDie;
+        resized = resized || std::abs(player->transform()->localScale().x - 1) > 1e-3f;
+        Step();
+    }
+    EXPECT_FALSE(mortal);
+    EXPECT_FALSE(resized) << "the player keeps its size";
+    const Vec3 at = player->transform()->position();
+    EXPECT_NEAR(at.x, landing.x, 0.1f);
+    EXPECT_NEAR(at.z, landing.z, 0.1f);
+    EXPECT_FALSE(b->IsWithinRange(at)) << "it lands outside the partner's area";
+    EXPECT_LT(engine::Time::time() - start, IngameAction::ProtectionTime);
+    EXPECT_FALSE(player->CanDie) << "still the protected start";
+    StepUntil(5, [&] { return engine::Time::time() - start > IngameAction::ProtectionTime + 0.2f; });
+    EXPECT_TRUE(player->CanDie);
+
+    // A bot shrinks away and grows back at the partner, immune meanwhile.
+    Character* bot = SpawnBot(Role::Sword, b->transform()->position() + Vec3(3, 0, 3));
+    const Vec3 back = a->positionAfterTeleportation->position();
+    b->Teleport(bot, b->transform()->position());  // as if it had walked into hole A
+    Step();
+    float smallest = 1;
+    while (TeleportationHole::IsTeleporting(bot)) {
+        EXPECT_FALSE(bot->CanDie);
+        smallest = std::min(smallest, bot->transform()->localScale().x);
+        Step();
+    }
+    EXPECT_LT(smallest, 0.05f);
+    EXPECT_NEAR(bot->transform()->localScale().x, 1, 1e-3f);
+    EXPECT_NEAR(bot->transform()->position().x, b->positionAfterTeleportation->position().x, 0.1f);
+    EXPECT_TRUE(bot->CanDie);
+    (void)back;
+}
+
+TEST_F(HouseMatchTest, LeavingAPuddleLeavesAlternatingFadingFootprintsForEightSeconds) {
+    StartMatch();
+    auto puddles = engine::FindObjectsOfType<Puddle>();
+    ASSERT_FALSE(puddles.empty());
+    Puddle* puddle = puddles[0];
+    Place(player, puddle->transform()->position(), 0);
+    StepSeconds(0.2);
+    // Out of the puddle: the prints come while it stands outside.
+    Place(player, puddle->transform()->position() + Vec3(0, 0, 2.5f), 0);
+    const float left = engine::Time::time();
+    std::vector<float> times;
+    std::vector<float> sides;
+    // A print is new on the frame its pooled object turns up active (the pool reuses them).
+    std::vector<engine::Ref<engine::GameObject>> showing;
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        Step();
+        std::vector<engine::Ref<engine::GameObject>> now;
+        for (auto* s : engine::FindObjectsOfType<engine::SpriteRenderer>()) {
+            engine::GameObject* g = s->gameObject();
+            if (!g->name().starts_with("Footprint")) continue;
+            now.emplace_back(g);
+            if (std::find(showing.begin(), showing.end(), now.back()) != showing.end()) continue;
+            times.push_back(engine::Time::time() - left);
+            sides.push_back(glm::dot(g->transform()->position() - player->transform()->position(),
+                                     player->transform()->right()));
+        }
+        showing = now;
+    }
+    ASSERT_GE(times.size(), 30u);
+    EXPECT_LE(times.back(), puddle->affectTime + 0.3f);
+    for (size_t i = 1; i < times.size(); ++i) {
+        EXPECT_GE(times[i] - times[i - 1], puddle->timeBetweenFootStep - 0.02f);
+        EXPECT_LT(sides[i] * sides[i - 1], 0)
+            << "the legs alternate " << i << " " << sides[i] << " " << sides[i - 1] << " t " << times[i];
+    }
 }
 
 }  // namespace
