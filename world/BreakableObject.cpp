@@ -130,8 +130,8 @@ engine::Routine BreakableObject::DelayedBreakRoutine(engine::Vec3 impactPosition
 void BreakableObject::SpawnCollectibles() {
     const size_t n = collectibleParameters.size();
     if (n == 0) return;
-    // Whole degrees: 7 pick-ups go 51 degrees apart, starting behind the prop.
-    const int step = static_cast<int>(std::floor(360.0 / static_cast<double>(n)));
+    // Starting behind the prop.
+    const int step = RingStep(n);
     const float back = VectorUlti::GetAngleFromVector(-transform()->forward());
     const engine::Vec3 from = transform()->position();
     for (size_t i = 0; i < n; ++i) {
@@ -142,6 +142,11 @@ void BreakableObject::SpawnCollectibles() {
             continue;
         SpawnCollectible(collectibleParameters[i].get(), hit.position);
     }
+}
+
+int BreakableObject::RingStep(size_t count) {
+    // Whole degrees: 7 pick-ups go 51 degrees apart.
+    return count ? static_cast<int>(std::floor(360.0 / static_cast<double>(count))) : 0;
 }
 
 void BreakableObject::SpawnCollectible(CollectibleParameter* parameter, const engine::Vec3& position) {

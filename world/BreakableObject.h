@@ -48,6 +48,8 @@ class BreakableObject : public engine::Component {
     void DelayedBreak(const engine::Vec3& impactPosition, float seconds);
     virtual void ScaleToZero(engine::Rigidbody* piece);
     void SpawnCollectibles();
+    // Degrees between the thrown pick-ups of a ring of `count`, rounded down to whole degrees.
+    static int RingStep(size_t count);
     void SpawnCollectible(CollectibleParameter* parameter, const engine::Vec3& position);
     void AddForce(engine::Rigidbody* piece);
     // Whole again: collider and obstacle on, every piece still and back in its saved pose.

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+#include <limits>
 #include "characters/Character.h"
 #include "characters/CharacterFSM.h"
 #include "characters/ChaseBehaviour.h"
 #include "characters/SkinChanger.h"
 #include "core/data/DataTextureSkin.h"
 #include "core/data/PlayerDataManager.h"
+#include "core/helpers/VectorUlti.h"
 #include "core/match/CharactersContainer.h"
 #include "core/match/IngameAction.h"
 #include "engine/anim/Animator.h"
@@ -21,7 +24,9 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -31,11 +36,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/core/common/OfficeMatchSupport.h"
+#include "weapons/WeaponUser.h"
+#include "world/BreakableObject.h"
+#include "world/Chest.h"
 #include "world/Collectible.h"
 #include "world/CollectibleContainer.h"
 #include "world/CollectibleParameter.h"
 #include "world/CollectibleSpawnerManager.h"
 #include "world/Collector.h"
+#include "world/InvisibleResourceProcessor.h"
 #include "world/LineSpawner.h"
 #include "world/PanicCollectible.h"
 #include "world/Puddle.h"
@@ -446,6 +455,216 @@ TEST_F(HouseMatchTest, LeavingAPuddleLeavesAlternatingFadingFootprintsForEightSe
         EXPECT_LT(sides[i] * sides[i - 1], 0)
             << "the legs alternate " << i << " " << sides[i] << " " << sides[i - 1] << " t " << times[i];
     }
+}
+
+}  // namespace
+
+namespace {
+
+using ResourceEdgesTest = ResourceEffectsMatchTest;
+
+TEST_F(ResourceEdgesTest, InvisibilityAgainAndAWeaponChangeWhileInvisible) {
+    StartMatch();
+    const CollectibleResource forever(CollectibleType::Invisible, 1, std::numeric_limits<float>::infinity(),
+                                      1);
+    std::vector<std::vector<engine::Material*>> look;
+    for (engine::Renderer* r : Renderers())
+        look.push_back(r->sharedMaterials());
+    ASSERT_TRUE(player->Collector()->AddResource(forever));
+    ASSERT_EQ(ShowingInvisible(), static_cast<int>(Renderers().size()));
+    // The same infinite invisibility again: the old one restores the look, the new one records
+    // the look as it is then (the original) and hides it again.
+    ASSERT_TRUE(player->Collector()->AddResource(forever));
+    auto& stack = player->Collector()->GetProcessors(forever);
+    ASSERT_EQ(stack.size(), 1u);
+    auto* fresh = dynamic_cast<InvisibleResourceProcessor*>(stack[0].get());
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_EQ(fresh->OriginalMaterials()->size(), look.size());
+    for (size_t i = 0; i < look.size(); ++i) {
+        std::vector<engine::Material*> recorded;
+        for (auto& m : (*fresh->OriginalMaterials())[i].materials)
+            recorded.push_back(m.get());
+        EXPECT_EQ(recorded, look[i]) << "a fresh record of the real look, not of the invisible one";
+    }
+    EXPECT_EQ(player->CanDie.Claims(), 1);
+
+    // A new weapon model made while invisible is hidden too, and shows again at the end.
+    SkinChanger* skin = player->SkinChanger();
+    ASSERT_NE(skin, nullptr);
+    skin->ChangeWeapon(Role::Sword);
+    Step();
+    ASSERT_NE(skin->Weapon(), nullptr);
+    auto weaponRenderers = skin->Weapon()->gameObject()->GetComponentsInChildren<engine::Renderer>();
+    ASSERT_FALSE(weaponRenderers.empty());
+    for (engine::Renderer* r : weaponRenderers)
+        EXPECT_EQ(r->sharedMaterials(), std::vector<engine::Material*>{Invisible()});
+    player->Collector()->RemoveResource(forever);
+    for (engine::Renderer* r : weaponRenderers)
+        EXPECT_NE(r->sharedMaterials(), std::vector<engine::Material*>{Invisible()});
+    EXPECT_EQ(player->CanDie.Claims(), 0);
+    EXPECT_TRUE(player->CanDie);
+}
+
+TEST_F(ResourceEdgesTest, ASecondStealthIsInertAndDeathThenReviveAllowsANewBox) {
+    StartMatch();
+    const CollectibleResource bonus(CollectibleType::Stealth, 1, -1, 1);
+    const CollectibleResource other(CollectibleType::Stealth, 10, 10, 1);
+    ASSERT_TRUE(player->Collector()->AddResource(bonus));
+    ASSERT_TRUE(player->Collector()->AddResource(other));
+    auto* first = dynamic_cast<StealthResourseProcessor*>(player->Collector()->GetProcessors(bonus)[0].get());
+    auto* second =
+        dynamic_cast<StealthResourseProcessor*>(player->Collector()->GetProcessors(other)[0].get());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(first->IsInert());
+    EXPECT_TRUE(second->IsInert());
+    EXPECT_EQ(second->HeldBox(), nullptr);
+    engine::Ref<StealthBox> box(first->HeldBox());
+    ASSERT_TRUE(box);
+
+    // Death takes the box off; the revive frees the stack, so the bonus can be granted again.
+    player->Die(nullptr);
+    EXPECT_EQ(first->HeldBox(), nullptr);
+    StepSeconds(2);
+    EXPECT_FALSE(box->gameObject()->activeSelf()) << "the box went back to the pool";
+    player->Revive();
+    Step();
+    EXPECT_EQ(player->Collector()->GetResource(CollectibleType::Stealth), 0);
+    ASSERT_TRUE(player->Collector()->AddResource(bonus));
+    auto* again = dynamic_cast<StealthResourseProcessor*>(player->Collector()->GetProcessors(bonus)[0].get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->IsInert());
+    EXPECT_NE(again->HeldBox(), nullptr);
+}
+
+TEST_F(ResourceEdgesTest, AFleeingPickUpIgnoresTheHiddenAndWandersWithinItsRadius) {
+    StartMatch(true, true);
+    PanicCollectible* panic = nullptr;
+    for (const auto& ref : Level()->collectibles)
+        if (auto* p = dynamic_cast<PanicCollectible*>(ref.get())) panic = p;
+    ASSERT_NE(panic, nullptr);
+    // Beyond the player's reach, within the 10 m it fears.
+    panic->NavMeshAgent()->setIsStopped(true);
+    Place(player, panic->transform()->position() + Vec3(0, 0, 4), 0);
+    EXPECT_EQ(panic->FindNearestThreat(), player);
+    ASSERT_TRUE(
+        player->Collector()->AddResource(CollectibleResource(CollectibleType::ReduceDetectRange, 10, -1, 1)));
+    EXPECT_EQ(panic->FindNearestThreat(), nullptr) << "a reduction of 10 never scares it";
+    // With nobody near, a new destination comes within a second, inside its wander radius.
+    panic->NavMeshAgent()->setIsStopped(false);
+    const float before = panic->LastDestinationTime();
+    ASSERT_TRUE(StepUntil(1.2, [&] { return panic->LastDestinationTime() != before; }));
+    const Vec3 to = panic->NavMeshAgent()->destination();
+    const float r = std::max(Level()->mapSize * 0.5f, PanicCollectible::MinWanderMapRadius);
+    EXPECT_LE(glm::length(to - panic->transform()->position()), 2 * r);
+}
+
+TEST_F(ResourceEdgesTest, ASpawnerAskedTwiceSpawnsOnce) {
+    StartMatch(true, true);
+    for (const auto& ref : Level()->collectibleSpawnerManager->CollectibleSpawners()) {
+        const auto first = ref->GetCollectible();
+        const auto second = ref->GetCollectible();
+        EXPECT_EQ(first, second) << ref->name();
+    }
+}
+
+// A breakable in the open hall with the pick-ups it throws.
+class BreakableMatchTest : public ResourceEffectsMatchTest {
+  protected:
+    template <class T = BreakableObject>
+    T* MakeBreakable(const std::vector<std::string>& kinds) {
+        auto* root = engine::GameObject::Create("Crate");
+        root->transform()->SetPositionAndRotation({0, 0, kHallZ}, engine::Quat(glm::radians(Vec3(0, 0, 0))));
+        root->SetActive(false);
+        auto* box = root->AddComponent<engine::BoxCollider>();
+        box->setCenter({0, 0.5f, 0});
+        box->setSize({1, 1, 1});
+        auto* piece = engine::GameObject::Create("Lid", root->transform());
+        piece->transform()->setLocalPosition({0, 0.9f, 0});
+        piece->transform()->setLocalScale({0.9f, 0.2f, 0.9f});
+        piece->AddComponent<engine::BoxCollider>();
+        auto* body = piece->AddComponent<engine::Rigidbody>();
+        body->setIsKinematic(true);
+        auto* b = root->AddComponent<T>();
+        b->collider = box;
+        b->rigidbodies.emplace_back(body);
+        for (const std::string& k : kinds)
+            b->collectibleParameters.emplace_back(Parameter(k));
+        root->SetActive(true);
+        return b;
+    }
+    // The ring angles of the thrown pick-ups, from the back of the prop (the -z side).
+    std::vector<float> ThrownAngles(size_t from) {
+        std::vector<float> angles;
+        const auto& list = Level()->collectibles;
+        for (size_t i = from; i < list.size(); ++i) {
+            const Vec3 d = list[i]->transform()->position() - Vec3(0, 0, kHallZ);
+            float a = VectorUlti::GetAngleFromVector(d) - VectorUlti::GetAngleFromVector(Vec3(0, 0, -1));
+            angles.push_back(std::fmod(a + 720.f, 360.f));
+        }
+        return angles;
+    }
+};
+
+TEST_F(BreakableMatchTest, TheRingOfPickUpsKeysAndLoadingAndWholeAgain) {
+    StartMatch();
+    struct Case {
+        std::vector<std::string> kinds;
+        bool keyTaken;
+        bool loading;
+        std::vector<float> angles;
+    };
+    const std::vector<Case> cases = {
+        {{"Gold", "Gold", "Gold", "Gold"}, false, false, {0, 90, 180, 270}},
+        {{"Key", "Gold"}, true, false, {180}},
+        {{"Gold", "Gold"}, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kinds.size() * 10 + c.keyTaken);
+        gm->DataLevel.isKeyCollected = c.keyTaken;
+        gm->IsLevelLoading = c.loading;
+        BreakableObject* b = MakeBreakable(c.kinds);
+        const size_t before = Level()->collectibles.size();
+        b->Break({0, 1, kHallZ + 3});
+        gm->IsLevelLoading = false;
+        EXPECT_TRUE(b->IsBroken());
+        EXPECT_FALSE(b->rigidbodies[0]->isKinematic());
+        StepSeconds(1.2);
+        const std::vector<float> angles = ThrownAngles(before);
+        ASSERT_EQ(angles.size(), c.angles.size());
+        // The landing points are snapped to the mesh round the hall's desks.
+        for (size_t i = 0; i < angles.size(); ++i)
+            EXPECT_NEAR(angles[i], c.angles[i], 20) << i;
+        b->gameObject()->SetActive(false);
+        b->gameObject()->SetActive(true);
+        EXPECT_FALSE(b->IsBroken());
+        EXPECT_TRUE(b->rigidbodies[0]->isKinematic());
+        EXPECT_NEAR(b->rigidbodies[0]->transform()->localPosition().y, 0.9f, 1e-4f);
+        engine::Object::Destroy(b->gameObject());
+        Step();
+    }
+    gm->DataLevel.isKeyCollected = false;
+}
+
+TEST(BreakableRing, StepsInWholeDegrees) {
+    struct Case {
+        size_t count;
+        int step;
+    };
+    for (Case c : {Case{1, 360}, Case{4, 90}, Case{7, 51}, Case{360, 1}})
+        EXPECT_EQ(BreakableObject::RingStep(c.count), c.step) << c.count;
+}
+
+TEST_F(BreakableMatchTest, BrokenPiecesShrinkAwayButAChestsKeepTheirSize) {
+    StartMatch();
+    BreakableObject* crate = MakeBreakable({});
+    Chest* chest = MakeBreakable<Chest>({});
+    chest->transform()->setPosition({4, 0, kHallZ});
+    crate->Break({0, 1, kHallZ + 3});
+    chest->Break({4, 1, kHallZ + 3});
+    StepSeconds(BreakableObject::ShrinkDelay + BreakableObject::ShrinkTime + 0.2);
+    EXPECT_NEAR(crate->rigidbodies[0]->transform()->localScale().x, 0, 1e-3f);
+    EXPECT_NEAR(chest->rigidbodies[0]->transform()->localScale().x, 0.9f, 1e-3f);
 }
 
 }  // namespace
