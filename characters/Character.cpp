@@ -82,7 +82,11 @@ CharacterFlag& CharacterFlag::operator=(bool value) {
 }
 
 Character::Character() = default;
-Character::~Character() = default;
+Character::~Character() {
+    // The resource effects end while the rest of the character is still whole: they let go of
+    // its behaviour machine, look and events.
+    collector.reset();
+}
 
 int Character::AtkSpeedAnimatorHashed() {
     static const int hash = engine::Animator::StringToHash("AtkSpeed");
@@ -593,5 +597,5 @@ void Character::Reflect(engine::Reflector& r) {
     r.Field("stepSound", stepSound);
     r.Field("CharacterWeaponManager", weaponManager);
     r.Field("ScaleRatio", ScaleRatio);
-    r.Field("CanDie", CanDie);
+    r.Field("CanDie", CanDie.Stored());
 }

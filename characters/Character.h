@@ -63,6 +63,39 @@ class CharacterFlag {
     bool value_;
 };
 
+// Whether the character may die now. Assigning sets the value that the match, the revive
+// countdown, death and the freezes write, as before; timed effects (invisibility, the shield,
+// the stealth box) instead hold immunity claims. Reading answers true only while that value is
+// true and no claim holds, so one effect ending never makes mortal a character that something
+// else still keeps immune.
+class MortalFlag {
+  public:
+    MortalFlag& operator=(bool value) {
+        value_ = value;
+        ++writes_;
+        return *this;
+    }
+    MortalFlag(const MortalFlag&) = delete;
+    MortalFlag& operator=(const MortalFlag&) = delete;
+    MortalFlag() = default;
+    operator bool() const { return value_ && claims_ == 0; }
+    // The value last assigned, whatever the claims.
+    bool Assigned() const { return value_; }
+    int Claims() const { return claims_; }
+    // How often it was assigned: a freeze can tell whether anything else wrote it meanwhile.
+    unsigned Writes() const { return writes_; }
+    void AddClaim() { ++claims_; }
+    void RemoveClaim() {
+        if (claims_ > 0) --claims_;
+    }
+    bool& Stored() { return value_; }
+
+  private:
+    bool value_ = true;
+    int claims_ = 0;
+    unsigned writes_ = 0;
+};
+
 class Character : public engine::Component, public ICharacter {
   public:
     Character();
@@ -111,7 +144,7 @@ class Character : public engine::Component, public ICharacter {
     CharacterFlag CanMove{this, &Character::SetCanMove, false};
     CharacterFlag CanKill{this, &Character::SetCanKill, true};
     CharacterFlag isPlayer{this, &Character::SetIsPlayer, false};
-    bool CanDie = true;
+    MortalFlag CanDie;
     // Set by the level manager for its player; nothing reads it.
     bool CanMoveWhileAttack = false;
     // Set by Revive and at the end of a match, cleared by the zombie-disabling zones.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "characters/Character.h"
+#include "characters/IBreakable.h"
 #include "characters/PerspectiveCamera.h"
 #include "characters/RagdollController.h"
 #include "characters/SkinChanger.h"
@@ -118,6 +119,12 @@ void ConeFOVWeapon::BreakProp(engine::GameObject* prop, bool slash) {
     PrefabStorage* storage = PrefabStorage::Instance();
     if (engine::GameObject* effect = storage ? storage->FXObjectBreak() : nullptr)
         SimplePool::Spawn(effect, position, engine::math::kIdentity);
+    // A breakable prop breaks into its pieces with its own sound, from the wielder's side.
+    if (IBreakable* breakable = prop->GetComponent<IBreakable>()) {
+        if (slash) SlashInFrontOfCamera();
+        breakable->Break(character ? character->transform()->position() : position);
+        return;
+    }
     if (SoundManager* sound = SoundManager::Instance()) {
         SoundData* data = sound->soundData.get();
         engine::AudioSource* fx = sound->fxSound.get();

@@ -7,6 +7,7 @@
 #include "characters/CameraController.h"
 #include "characters/Character.h"
 #include "characters/Health.h"
+#include "characters/IBreakable.h"
 #include "characters/ICollector.h"
 #include "characters/InputManager.h"
 #include "characters/PerspectiveCamera.h"
@@ -449,8 +450,15 @@ void RaycastWeapon::DestroyBreakableObjects() {
             if (EventBroker* broker = EventBroker::Instance()) broker->EmitDestroyBreakableEvent();
             PlayMuzzle(muzzle.get());
             const engine::Vec3 at = prop->transform()->position();
-            engine::Object::Destroy(prop.get());
             PrefabStorage* storage = PrefabStorage::Instance();
+            // A breakable prop breaks into its pieces with its own sound, from the hit side.
+            if (IBreakable* breakable = prop->GetComponent<IBreakable>()) {
+                if (engine::GameObject* fx = storage ? storage->FXObjectBreak() : nullptr)
+                    SimplePool::Spawn(fx, at, engine::math::kIdentity);
+                breakable->Break(point);
+                return;
+            }
+            engine::Object::Destroy(prop.get());
             if (engine::GameObject* fx = storage ? storage->FXObjectBreak() : nullptr)
                 SimplePool::Spawn(fx, at, engine::math::kIdentity);
             SoundManager* sound = SoundManager::Instance();

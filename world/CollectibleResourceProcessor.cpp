@@ -7,10 +7,31 @@
 #include "core/hub/IGame.h"
 #include "engine/time/Time.h"
 #include "world/Collector.h"
+#include "world/InvisibleResourceProcessor.h"
+#include "world/ShieldProcessor.h"
+#include "world/StealthResourseProcessor.h"
 
 CollectibleResourceProcessor::CollectibleResourceProcessor(const CollectibleResource& resource,
                                                            ::Collector* collector)
-    : collector(collector), resource(resource), timeCollected(engine::Time::time()) {}
+    : collector(collector),
+      resource(resource),
+      timeCollected(engine::Time::time()),
+      owner(collector ? collector->Character() : nullptr) {}
+
+CollectibleResourceProcessor::~CollectibleResourceProcessor() {
+    HoldImmunity(false);
+}
+
+void CollectibleResourceProcessor::HoldImmunity(bool hold) {
+    if (hold == holdsImmunity) return;
+    holdsImmunity = hold;
+    ::Character* character = owner.get();
+    if (!character) return;
+    if (hold)
+        character->CanDie.AddClaim();
+    else
+        character->CanDie.RemoveClaim();
+}
 
 bool CollectibleResourceProcessor::IsAvailable() const {
     if (resource.effectiveTime < 0) return true;
@@ -40,9 +61,13 @@ std::unique_ptr<CollectibleResourceProcessor> CollectibleResourceProcessorFactor
         case CollectibleType::Key:
         case CollectibleType::Letter:
             return std::make_unique<PlayerResourceProcessor>(resource, collector);
+        case CollectibleType::Invisible:
+            return std::make_unique<InvisibleResourceProcessor>(resource, collector);
+        case CollectibleType::Shield:
+            return std::make_unique<ShieldProcessor>(resource, collector);
+        case CollectibleType::Stealth:
+            return std::make_unique<StealthResourseProcessor>(resource, collector);
         default:
-            // Invisibility, the shield and the stealth box get their timed effects from their
-            // own processors once those exist; until then the base keeps their totals.
             return std::make_unique<CollectibleResourceProcessor>(resource, collector);
     }
 }

@@ -6,14 +6,17 @@
 #include <memory>
 #include <optional>
 
+#include "engine/scene/Object.h"
 #include "world/CollectibleResource.h"
 
+class Character;
 class Collector;
 
 class CollectibleResourceProcessor {
   public:
     CollectibleResourceProcessor(const CollectibleResource& resource, ::Collector* collector);
-    virtual ~CollectibleResourceProcessor() = default;
+    // Lets go of an immunity claim still held.
+    virtual ~CollectibleResourceProcessor();
     CollectibleResourceProcessor(const CollectibleResourceProcessor&) = delete;
     CollectibleResourceProcessor& operator=(const CollectibleResourceProcessor&) = delete;
 
@@ -28,9 +31,21 @@ class CollectibleResourceProcessor {
     virtual void Clear() {}
 
   protected:
+    // The collector's character while it exists; null once it is gone.
+    ::Character* Owner() const { return owner.get(); }
+    // An effect that keeps its character immune holds one claim on the character's CanDie while
+    // it does; each call is a no-op when the claim is already in that state or the character is
+    // gone.
+    void HoldImmunity(bool hold);
+    bool HoldsImmunity() const { return holdsImmunity; }
+
     ::Collector* collector;
     CollectibleResource resource;
     float timeCollected;
+
+  private:
+    engine::Ref<::Character> owner;
+    bool holdsImmunity = false;
 };
 
 // Gold, keys and letters: taken by the player, gold goes to the profile at once (rounded to

@@ -18,6 +18,7 @@
 class CameraConfig;
 class CameraController;
 class Collectible;
+class CollectibleContainer;
 class DataTextureSkin;
 class ILevel;
 class IScreens;
@@ -47,6 +48,10 @@ class IGame {
     // Raised with the result at every end of a match and when a level is quit.
     virtual BrokerEvent<LevelResult>& LevelEnded() = 0;
     virtual const ::DataLevel& CurrentDataLevel() const = 0;
+    // The level number within its track, from the record.
+    virtual int CurrentLevel() const = 0;
+    // A level scene is being loaded.
+    virtual bool IsLoadingLevel() const = 0;
 
     // ---- shared settings and data ----
     // Per-role data, indexed by the role's value.
@@ -55,6 +60,8 @@ class IGame {
     virtual ::CameraConfig* GetCameraConfig() const = 0;
     virtual ::DataTextureSkin* TextureSkin() const = 0;
     virtual const std::vector<engine::Ref<Collectible>>& CollectiblePrefabs() const = 0;
+    // The pick-up pool.
+    virtual CollectibleContainer* CollectiblePool() const = 0;
     virtual float AIDetectToChaseRange() const = 0;
     virtual ::Profile* GetProfile() const = 0;
     virtual IScreens* Screens() const = 0;

@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 
 class Character;
+class Collectible;
 class LevelDifficulty;
 class RulesManager;
 class WeaponPickerManager;
@@ -35,8 +36,12 @@ class ILevel {
     virtual LevelResult CurrentResult() const = 0;
     virtual engine::Transform* MapCamera() const = 0;
     virtual float GameTime() const = 0;
+    // The side of the square the level's map covers, in metres.
+    virtual float MapSize() const = 0;
     virtual bool IsSpecialLevel() const = 0;
     virtual bool RequestKeySpawn() = 0;
+    // Counts a pick-up that appeared during play among the level's.
+    virtual void AddCollectible(Collectible* collectible) = 0;
     virtual void EndGame(LevelResult levelResult) = 0;
     virtual void ResetTimeShowAd() = 0;
     // The component that is the level, for holding it across frames.

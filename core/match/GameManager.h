@@ -99,11 +99,11 @@ class GameManager : public engine::Component, public IGame {
     // ---- derived ----
     LevelManager* CurrentLevelManager() const;
     CharactersContainer* CharacterPool() const { return characterPool.get(); }
-    CollectibleContainer* CollectiblePool() const { return collectiblePool.get(); }
+    CollectibleContainer* CollectiblePool() const override { return collectiblePool.get(); }
     const std::vector<engine::Ref<Collectible>>& CollectiblePrefabs() const override {
         return collectiblePrefabs;
     }
-    int CurrentLevel() const { return DataLevel.level; }
+    int CurrentLevel() const override { return DataLevel.level; }
     bool IsRandomScaleLevel() const { return DataLevel.displayLevel >= randomScaleLevelMin; }
     ::PlayerDataManager* PlayerDataManager() const;
     ::UiController* UiController() const { return uiController.get(); }
@@ -122,6 +122,7 @@ class GameManager : public engine::Component, public IGame {
     Common::FSM::FSMState* MatchState(GameState state) const override;
     BrokerEvent<LevelResult>& LevelEnded() override { return OnLevelEnd; }
     const ::DataLevel& CurrentDataLevel() const override { return DataLevel; }
+    bool IsLoadingLevel() const override { return IsLevelLoading; }
     const std::vector<engine::Ref<RoleData>>& RoleDatas() const override { return roleDatas; }
     ::CameraConfig* GetCameraConfig() const override { return CameraConfig.get(); }
     ::DataTextureSkin* TextureSkin() const override { return dataTextureSkin.get(); }

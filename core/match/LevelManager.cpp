@@ -29,6 +29,8 @@
 #include "weapons/WeaponPickerManager.h"
 #include "world/Collectible.h"
 #include "world/CollectibleContainer.h"
+#include "world/CollectibleParameter.h"
+#include "world/CollectibleSpawnerManager.h"
 #include "world/SideQuestManager.h"
 #include "world/WorldAPI.h"
 
@@ -55,6 +57,10 @@ bool LevelManager::IsPlayerRoleChoosable() const {
 
 bool LevelManager::IsSpecialLevel() const {
     return loadedLevelType_ == LevelType::Bonus;
+}
+
+void LevelManager::AddCollectible(Collectible* collectible) {
+    collectibles.emplace_back(collectible);
 }
 
 Character* LevelManager::Player() const {
@@ -99,7 +105,23 @@ void LevelManager::SetUpLevelEnvironment() {
 }
 
 void LevelManager::SpawnCollectibles() {
-    // The level's pick-ups come from its collectible spawners, which are not in the game yet.
+    if (!collectibleSpawnerManager) return;
+    collectibles.clear();
+    // Points of the spawners that did not snap leave empty slots: they are not kept.
+    for (auto& ref : collectibleSpawnerManager->GetCollectibles())
+        if (ref) collectibles.push_back(ref);
+    auto* gm = GameManager::Instance();
+    const bool keyTaken = gm && gm->DataLevel.isKeyCollected;
+    for (size_t i = 0; i < collectibles.size(); ++i) {
+        Collectible* collectible = collectibles[i].get();
+        if (!collectible) continue;
+        CollectibleParameter* parameter = collectible->Parameters();
+        if (parameter && parameter->DelayFirstSpawnTime() > 0)
+            collectible->DelayedSpawn(parameter->DelayFirstSpawnTime());
+        else
+            collectible->Respawn();
+        if (parameter && parameter->IsKeyCollectible() && keyTaken) collectible->GetCollected(nullptr);
+    }
 }
 
 void LevelManager::StartLevel() {
@@ -294,6 +316,7 @@ void LevelManager::Reflect(engine::Reflector& r) {
     r.Field("playerWeaponIndex", playerWeaponIndex);
     r.Field("characterPositions", characterPositions);
     r.Field("weaponPickerManager", weaponPickerManager);
+    r.Field("collectibleSpawnerManager", collectibleSpawnerManager);
     r.Field("rulesController", rulesController);
     r.Field("worldAPI", worldAPI);
 }

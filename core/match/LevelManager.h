@@ -19,6 +19,9 @@ class Character;
 class Collectible;
 class RulesManager;
 class WeaponPickerManager;
+namespace CollectibleSpawner {
+class CollectibleSpawnerManager;
+}
 namespace Dorvek::WorldAPI {
 class WorldAPI;
 }
@@ -66,6 +69,8 @@ class LevelManager : public engine::Component, public ILevel {
     int playerWeaponIndex = -1;
     std::vector<CharacterPosition> characterPositions;
     engine::Ref<::WeaponPickerManager> weaponPickerManager;
+    // The source of the level's pick-ups.
+    engine::Ref<CollectibleSpawner::CollectibleSpawnerManager> collectibleSpawnerManager;
     engine::Ref<RulesManager> rulesController;
     // The level's rooms and spawn points.
     engine::Ref<Dorvek::WorldAPI::WorldAPI> worldAPI;
@@ -106,6 +111,8 @@ class LevelManager : public engine::Component, public ILevel {
     bool CanAIAttack() const override { return canAIAttack; }
     LevelResult CurrentResult() const override { return Result; }
     engine::Component* LevelComponent() override { return this; }
+    float MapSize() const override { return mapSize; }
+    void AddCollectible(Collectible* collectible) override;
 
     // ---- lifecycle ----
     void Awake() override;

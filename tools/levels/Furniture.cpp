@@ -29,12 +29,20 @@ Json SceneGenerator::Prop(const PropKind& k, int s, const Rect& r, int index) {
     } else {
         Static(root);
     }
-    // One collider over the whole thing keeps the bake and the physics simple.
-    Json body = B_.Object("Collider", {0, k.height / 2, 0}, {}, {w, k.height, d});
-    Layer(body, k.breakable ? v::kLayerBreakable : v::kLayerObstacle);
-    B_.AddBoxCollider(body);
-    if (!k.breakable) B_.AddNavGeometry(body, false);
-    Add(root, body);
+    // One collider over the whole thing keeps the bake and the physics simple; a breakable
+    // prop carries it itself, where the weapons' rays find its tag.
+    if (k.breakable) {
+        Json box = B_.Component(v::kBoxCollider);
+        box[K(v::kBoxColliderCenter)] = SceneBuilder::V(0, k.height / 2, 0);
+        box[K(v::kBoxColliderSize)] = SceneBuilder::V(w, k.height, d);
+        AddComponent(root, box);
+    } else {
+        Json body = B_.Object("Collider", {0, k.height / 2, 0}, {}, {w, k.height, d});
+        Layer(body, v::kLayerObstacle);
+        B_.AddBoxCollider(body);
+        B_.AddNavGeometry(body, false);
+        Add(root, body);
+    }
     auto part = [&](const std::string& n, std::string_view mesh, const Vec& pos, const Vec& size,
                     const Color& c) {
         Json x = B_.Primitive(n, mesh, pos, size, c);
@@ -66,6 +74,7 @@ Json SceneGenerator::Prop(const PropKind& k, int s, const Rect& r, int index) {
     } else {
         part("Body", v::kMeshCube, {0, k.height / 2, 0}, {w, k.height, d}, k.color);
     }
+    if (k.breakable) MakePieces(root);
     return root;
 }
 
@@ -195,6 +204,7 @@ Json SceneGenerator::QuestObjects() {
                      pink);
             }
         }
+        if (q.kind != "crib") MakePieces(n);
         Add(g, n);
     }
     return g;

@@ -126,6 +126,7 @@ class Analyser {
         Points();
         Props();
         QuestObjects();
+        WorldCells();
         return std::move(L_);
     }
 
@@ -541,6 +542,23 @@ class Analyser {
                 k != CellKind::Prop)
                 Fail(q.at, "a side-quest object stands on open floor or on furniture");
             L_.questObjects.push_back({q.kind, q.cell});
+        }
+    }
+
+    // Shaped pick-up spawners and world props stand on open floor.
+    void WorldCells() {
+        auto open = [&](const CellAt& c, const SourcePos& at, const char* what) {
+            if (!L_.InGrid(c)) Fail(at, "this cell lies outside the storey's grid");
+            if (!L_.Walkable(c) || L_.KindAt(c) == CellKind::Door || L_.FlightAt(c) >= 0)
+                Fail(at, std::string(what) + " stands on open floor");
+        };
+        for (const SpawnerEntry& e : plan_.spawners) {
+            open(e.cell, e.at, "a pick-up spawner");
+            if (e.shape == "line") open(e.to, e.at, "the end of a line spawner");
+        }
+        for (const LevelPropEntry& e : plan_.levelProps) {
+            open(e.cell, e.at, "a level prop");
+            if (e.kind == "holes") open(e.to, e.at, "the partner hole");
         }
     }
 

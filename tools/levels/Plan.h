@@ -72,6 +72,28 @@ struct QuestObjectEntry {
     SourcePos at;
 };
 
+// A pick-up spawner of a shape other than the single point of a '$' cell.
+struct SpawnerEntry {
+    std::string shape;  // "line", "circleOutline", "circle", "rectangle"
+    CellAt cell;        // the centre (the start of a line)
+    CellAt to;          // the end of a line
+    int amount = 1;
+    double radius = 3;
+    double startAngle = 0, maxAngle = 360;
+    double sizeX = 4, sizeZ = 4;
+    std::string parameter;
+    SourcePos at;
+};
+
+// A prop of the level's world: a puddle, a pair of teleport holes, a flushing toilet or a
+// window scarer.
+struct LevelPropEntry {
+    std::string kind;  // "puddle", "holes", "toilet", "scarer"
+    CellAt cell;
+    CellAt to;  // the partner hole
+    SourcePos at;
+};
+
 struct CameraPose {
     double position[3] = {0, 0, 0};
     double rotation[3] = {0, 0, 0};
@@ -115,6 +137,8 @@ struct Plan {
     double weaponRespawnTime = 20;
     Json weaponRoles = Json::array();  // [{role, amount}]
     std::vector<QuestObjectEntry> questObjects;
+    std::vector<SpawnerEntry> spawners;
+    std::vector<LevelPropEntry> levelProps;
     std::optional<int> enemySpawnerCount;
     std::optional<CameraPose> mapCamera;
     TutorialHints tutorial;

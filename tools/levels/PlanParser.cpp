@@ -59,6 +59,8 @@ class HeaderReader {
                                                  "pickups",
                                                  "weapons",
                                                  "questObjects",
+                                                 "spawners",
+                                                 "levelProps",
                                                  "enemySpawnerCount",
                                                  "mapCamera",
                                                  "tutorial"};
@@ -97,6 +99,8 @@ class HeaderReader {
         if (plan_.pickups.empty()) plan_.pickups.emplace_back(vocab::kDefaultCollectible);
         if (h.contains("weapons")) Weapons(h["weapons"]);
         if (h.contains("questObjects")) QuestObjects(h["questObjects"]);
+        if (h.contains("spawners")) Spawners(h["spawners"]);
+        if (h.contains("levelProps")) LevelProps(h["levelProps"]);
         if (h.contains("enemySpawnerCount"))
             plan_.enemySpawnerCount = static_cast<int>(Number(h, "", "enemySpawnerCount", 0, 0, 1000));
         if (h.contains("mapCamera")) MapCamera(h["mapCamera"]);
@@ -342,6 +346,66 @@ class HeaderReader {
             q.cell = Cell(v[i], p);
             q.at = plan_.PositionOf(p);
             plan_.questObjects.push_back(q);
+        }
+    }
+    // ---- shaped pick-up spawners and world props ----
+    void Spawners(const Json& v) {
+        if (!v.is_array()) Fail("/spawners", "expected a list of pick-up spawners");
+        for (size_t i = 0; i < v.size(); ++i) {
+            std::string p = "/spawners/" + std::to_string(i);
+            CheckKeys(v[i], p,
+                      {"shape", "cell", "storey", "to", "amount", "radius", "startAngle", "maxAngle", "size",
+                       "parameter"});
+            SpawnerEntry e;
+            e.shape = String(v[i], p, "shape", "");
+            static const std::set<std::string> shapes{"line", "circleOutline", "circle", "rectangle"};
+            if (!shapes.count(e.shape))
+                Fail(p + "/shape", "a spawner's shape is line, circleOutline, circle or rectangle");
+            e.cell = Cell(v[i], p);
+            if (e.shape == "line") {
+                if (!v[i].contains("to")) Fail(p, "a line spawner needs 'to', the cell it ends at");
+                Json end = Json::object();
+                end["cell"] = v[i]["to"];
+                if (v[i].contains("storey")) end["storey"] = v[i]["storey"];
+                e.to = Cell(end, p + "/to");
+            }
+            e.amount = static_cast<int>(Number(v[i], p, "amount", e.shape == "line" ? 5 : 4, 0, 100));
+            if (e.shape == "line" && e.amount < 2)
+                Fail(p + "/amount", "a line spawner needs an amount of at least 2");
+            e.radius = Number(v[i], p, "radius", 3, 0.5, 30);
+            e.startAngle = Number(v[i], p, "startAngle", 0, -360, 360);
+            e.maxAngle = Number(v[i], p, "maxAngle", 360, -360, 720);
+            if (v[i].contains("size")) {
+                const Json& z = v[i]["size"];
+                if (!z.is_array() || z.size() != 2 || !z[0].is_number() || !z[1].is_number())
+                    Fail(p + "/size", "expected [x, z] in metres");
+                e.sizeX = z[0].get<double>();
+                e.sizeZ = z[1].get<double>();
+            }
+            e.parameter = String(v[i], p, "parameter", std::string(vocab::kDefaultCollectible));
+            e.at = plan_.PositionOf(p);
+            plan_.spawners.push_back(e);
+        }
+    }
+    void LevelProps(const Json& v) {
+        if (!v.is_array()) Fail("/levelProps", "expected a list of level props");
+        for (size_t i = 0; i < v.size(); ++i) {
+            std::string p = "/levelProps/" + std::to_string(i);
+            CheckKeys(v[i], p, {"kind", "cell", "storey", "to"});
+            LevelPropEntry e;
+            e.kind = String(v[i], p, "kind", "");
+            static const std::set<std::string> kinds{"puddle", "holes", "toilet", "scarer"};
+            if (!kinds.count(e.kind)) Fail(p + "/kind", "a level prop is a puddle, holes, toilet or scarer");
+            e.cell = Cell(v[i], p);
+            if (e.kind == "holes") {
+                if (!v[i].contains("to")) Fail(p, "a pair of holes needs 'to', the partner hole's cell");
+                Json end = Json::object();
+                end["cell"] = v[i]["to"];
+                if (v[i].contains("storey")) end["storey"] = v[i]["storey"];
+                e.to = Cell(end, p + "/to");
+            }
+            e.at = plan_.PositionOf(p);
+            plan_.levelProps.push_back(e);
         }
     }
     void MapCamera(const Json& v) {

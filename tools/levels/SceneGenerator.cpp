@@ -38,6 +38,7 @@ Json SceneGenerator::Run() {
     objects.push_back(pickups);
     objects.push_back(weapons);
     if (!L_.questObjects.empty()) objects.push_back(QuestObjects());
+    if (!P_.levelProps.empty()) objects.push_back(LevelProps());
     if (Json t = Tutorial(); !t.is_null()) objects.push_back(t);
     objects.push_back(FallBackPlane());
     Json scene = Json::object();
@@ -221,6 +222,7 @@ Json SceneGenerator::Pickups() {
         Add(n, p);
         ++i;
     }
+    ShapedSpawners(n);
     return n;
 }
 

@@ -170,6 +170,14 @@ class SceneGenerator {
 
     Json Weapons();
 
+    // ---- shaped pick-up spawners and world props (WorldProps.cpp) ----
+    void ShapedSpawners(Json& group);
+
+    // Makes every child of a breakable prop a loose piece and points the prop at them.
+    void MakePieces(Json& root);
+
+    Json LevelProps();
+
     // ---- side-quest objects ----
     Json QuestObjects();
 

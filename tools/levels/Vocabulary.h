@@ -194,3 +194,51 @@ inline constexpr std::string_view kJumpTutsShown = "isShowTuts";
 inline constexpr std::string_view kBabyTuts = "BabyTuts";
 
 }  // namespace levelgen::vocab
+
+namespace levelgen::vocab {
+
+// ---- shaped pick-up spawners ----
+inline constexpr std::string_view kLineSpawner = "LineSpawner";
+inline constexpr std::string_view kCircleOutlineSpawner = "CircleOutlineSpawner";
+inline constexpr std::string_view kCircleSpawner = "CircleSpawner";
+inline constexpr std::string_view kRectangleSpawner = "RectangleSpawner";
+inline constexpr std::string_view kSpawnerAmount = "amount";
+inline constexpr std::string_view kSpawnerRadius = "radius";
+inline constexpr std::string_view kSpawnerStartAngle = "startAngle";
+inline constexpr std::string_view kSpawnerMaxAngle = "maxAngle";
+inline constexpr std::string_view kSpawnerSize = "size";
+inline constexpr std::string_view kLineStart = "startPoint";
+inline constexpr std::string_view kLineEnd = "endPoint";
+
+// ---- breakable pieces ----
+inline constexpr std::string_view kRigidbody = "Rigidbody";
+inline constexpr std::string_view kRigidbodyKinematic = "isKinematic";
+inline constexpr std::string_view kBreakablePieces = "rigidbodies";
+inline constexpr std::string_view kBreakableCollider = "collider";
+inline constexpr std::string_view kBreakableBreakingPosition = "breakingPosition";
+
+// ---- world props ----
+inline constexpr std::string_view kPuddle = "Puddle";
+inline constexpr std::string_view kPuddleFootprint = "footprint";
+inline constexpr std::string_view kPuddleSprite = "puddleSprite";
+inline constexpr std::string_view kFootprintTemplate = "Resources/Props/Footprint";
+inline constexpr std::string_view kHole = "TeleportationHole";
+inline constexpr std::string_view kHoleConnected = "connectedHole";
+inline constexpr std::string_view kHoleLanding = "positionAfterTeleportation";
+inline constexpr std::string_view kHoleCollider = "portalCollider";
+inline constexpr std::string_view kHoleCenter = "holeCenter";
+inline constexpr std::string_view kAudioSource = "AudioSource";
+inline constexpr std::string_view kAudioSourceClip = "clip";
+inline constexpr std::string_view kAudioSourcePlayOnAwake = "playOnAwake";
+inline constexpr std::string_view kAudioSourceSpatialBlend = "spatialBlend";
+inline constexpr std::string_view kPropAudioSource = "audioSource";
+inline constexpr std::string_view kToiletFlush = "ToiletFlush";
+inline constexpr std::string_view kFlushSound = "Sounds/BreakToilet";
+inline constexpr std::string_view kWindowJumpScare = "WindowJumpScare";
+inline constexpr std::string_view kScarer = "scarer";
+inline constexpr std::string_view kScareSound = "Sounds/AudioZombieTurn";
+inline constexpr std::string_view kAnimator = "Animator";
+inline constexpr std::string_view kAnimatorController = "controller";
+inline constexpr std::string_view kScarerController = "Resources/Characters/Animators/ThirdPerson";
+
+}  // namespace levelgen::vocab

@@ -28,8 +28,18 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeRegistry.h"
 #include "tests/content/scenes/SceneProbe.h"
 #include "tests/core/road/RoadTestSupport.h"
+#include "world/BreakableObject.h"
+#include "world/CollectibleParameter.h"
+#include "world/CollectibleSpawnerManager.h"
+#include "world/LineSpawner.h"
+#include "world/PanicCollectible.h"
+#include "world/Puddle.h"
+#include "world/TeleportationHole.h"
+#include "world/ToiletFlush.h"
+#include "world/WindowJumpScare.h"
 
 namespace {
 
@@ -44,7 +54,7 @@ using namespace sceneprobe;
 // side-quest props), the bot spawn points, the weapon pick-ups and the tutorial hints.
 const std::set<std::string> kPendingTypes = {
     // world
-    "BreakableObject", "CribController", "CollectibleSpawnerManager", "DirectSpawner",
+    "CribController",
     // characters
     "NextBotController",
     // weapons
@@ -52,7 +62,7 @@ const std::set<std::string> kPendingTypes = {
     // interface
     "StartTuts", "MoveTuts", "JumpTuts", "BabyTuts"};
 // Fields of known types that come with the world objects they point at.
-const std::set<std::string> kPendingFields = {"collectibleSpawnerManager"};
+const std::set<std::string> kPendingFields = {};
 // Data assets whose type comes with the pick-ups.
 const std::set<std::string> kPendingAssets = {};
 
@@ -312,6 +322,61 @@ TEST_F(BuildScenesTest, EveryLevelIsAPlayableMap) {
 
 // The bridges are what joins rooms: with the doors closed the far elevator of some level is cut
 // off from the start, so the reachability above really walks through the opened doorways.
+// Every level's pick-ups come from its spawner manager: each spawner names a parameter, each
+// line has at least two points, all five shapes appear in every level, and the house levels
+// carry their puddles, a hole pair, a toilet and a window scarer.
+TEST_F(BuildScenesTest, EveryLevelPlacesPickUpsOfEveryShapeAndTheHousesTheirProps) {
+    const int count = engine::SceneManager::sceneCountInBuildSettings();
+    for (int i = 2; i < count; ++i) {
+        const std::string& path = engine::SceneManager::ScenePathByBuildIndex(i);
+        SCOPED_TRACE(path);
+        engine::Scene* scene = LoadAlone(i);
+        ASSERT_NE(scene, nullptr);
+        LevelManager* lm = LevelProbe(*scene).manager;
+        ASSERT_NE(lm, nullptr);
+        ASSERT_TRUE(lm->collectibleSpawnerManager);
+        std::set<std::string> shapes, kinds;
+        for (const auto& ref : lm->collectibleSpawnerManager->CollectibleSpawners()) {
+            CollectibleSpawner::SpawnerBase* spawner = ref.get();
+            ASSERT_NE(spawner, nullptr);
+            EXPECT_TRUE(spawner->collectibleParameter) << spawner->name();
+            shapes.insert(engine::TypeRegistry::NameOf(*spawner));
+            if (spawner->collectibleParameter) kinds.insert(spawner->collectibleParameter->name());
+            if (auto* line = dynamic_cast<CollectibleSpawner::LineSpawner*>(spawner)) {
+                EXPECT_GE(line->amount, 2) << line->name();
+                EXPECT_TRUE(line->startPoint && line->endPoint) << line->name();
+                EXPECT_EQ(line->collectiblePositions.size(), static_cast<size_t>(line->amount))
+                    << line->name();
+            }
+        }
+        EXPECT_EQ(shapes, (std::set<std::string>{"DirectSpawner", "LineSpawner", "CircleOutlineSpawner",
+                                                 "CircleSpawner", "RectangleSpawner"}));
+        for (const char* kind : {"Gold", "Speed", "Invisible", "Shield", "Stealth"})
+            EXPECT_TRUE(kinds.count(kind)) << kind;
+        const std::string name = scene->name();
+        EXPECT_EQ(kinds.count("PanicRainbow") > 0, name == "Bonus1" || name == "Office1");
+        if (name.rfind("House", 0) == 0) {
+            EXPECT_GE(engine::FindObjectsOfType<Puddle>().size(), 1u);
+            auto holes = engine::FindObjectsOfType<TeleportationHole>();
+            ASSERT_EQ(holes.size(), 2u);
+            for (TeleportationHole* hole : holes) {
+                ASSERT_NE(hole->ConnectedHole(), nullptr);
+                EXPECT_EQ(hole->ConnectedHole()->ConnectedHole(), hole);
+                // Landing outside the partner's own area, or it would send the traveller back.
+                EXPECT_FALSE(hole->IsWithinRange(hole->positionAfterTeleportation->position()));
+            }
+            EXPECT_EQ(engine::FindObjectsOfType<ToiletFlush>().size(), 1u);
+            EXPECT_EQ(engine::FindObjectsOfType<WindowJumpScare>().size(), 1u);
+        }
+        // Breakable props break into pieces from a collider of their own.
+        for (BreakableObject* b : engine::FindObjectsOfType<BreakableObject>()) {
+            EXPECT_TRUE(b->collider) << b->name();
+            EXPECT_FALSE(b->rigidbodies.empty()) << b->name();
+            EXPECT_TRUE(b->gameObject()->CompareTag("Breakable")) << b->name();
+        }
+    }
+}
+
 TEST_F(BuildScenesTest, ClosedDoorsCutTheMeshAndOpenedOnesJoinIt) {
     int cut = 0;
     for (int i = 2; i < engine::SceneManager::sceneCountInBuildSettings(); ++i) {

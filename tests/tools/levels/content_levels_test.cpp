@@ -140,7 +140,18 @@ TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
                                v::kStartTuts,
                                v::kMoveTuts,
                                v::kJumpTuts,
-                               v::kBabyTuts})
+                               v::kBabyTuts,
+                               v::kLineSpawner,
+                               v::kCircleOutlineSpawner,
+                               v::kCircleSpawner,
+                               v::kRectangleSpawner,
+                               v::kRigidbody,
+                               v::kPuddle,
+                               v::kHole,
+                               v::kAudioSource,
+                               v::kToiletFlush,
+                               v::kWindowJumpScare,
+                               v::kAnimator})
         known.insert(std::string(t));
     for (std::string_view r : v::kRules)
         known.insert(std::string(r));

@@ -1,0 +1,159 @@
+#include "tools/levels/SceneGenerator.h"
+
+// The level's shaped pick-up spawners and its world props (puddles, teleport holes, toilets,
+// window scarers), from the plan's "spawners" and "levelProps".
+
+namespace levelgen::detail {
+
+void SceneGenerator::MakePieces(Json& root) {
+    Json pieces = Json::array();
+    if (root.contains("children"))
+        for (Json& child : root["children"]) {
+            Json body = B_.Component(v::kRigidbody);
+            body[K(v::kRigidbodyKinematic)] = true;
+            pieces.push_back(body["id"]);
+            AddComponent(child, body);
+            B_.AddBoxCollider(child);
+        }
+    Json point = B_.Object("BreakPoint", {0, 0, 0});
+    for (Json& c : root["components"])
+        if (c["type"] == v::kBreakable) {
+            c[K(v::kBreakablePieces)] = pieces;
+            c[K(v::kBreakableCollider)] = CompId(root, v::kBoxCollider);
+            c[K(v::kBreakableBreakingPosition)] = SceneBuilder::IdOf(point);
+        }
+    Add(root, point);
+}
+
+void SceneGenerator::ShapedSpawners(Json& group) {
+    int i = 0;
+    for (const SpawnerEntry& e : P_.spawners) {
+        const std::string name = "Spawner " + std::to_string(i++) + " " + e.shape;
+        Json n = B_.Object(name, CellCentre(e.cell, 0.5));
+        Json s;
+        if (e.shape == "line") {
+            s = B_.Component(v::kLineSpawner);
+            Json start = B_.Object("Start", {0, 0, 0});
+            Vec a = CellCentre(e.cell, 0.5), b = CellCentre(e.to, 0.5);
+            Json end = B_.Object("End", {b.x - a.x, b.y - a.y, b.z - a.z});
+            s[K(v::kLineStart)] = SceneBuilder::IdOf(start);
+            s[K(v::kLineEnd)] = SceneBuilder::IdOf(end);
+            Add(n, start);
+            Add(n, end);
+        } else if (e.shape == "circleOutline") {
+            s = B_.Component(v::kCircleOutlineSpawner);
+            s[K(v::kSpawnerRadius)] = e.radius;
+            s[K(v::kSpawnerStartAngle)] = e.startAngle;
+            s[K(v::kSpawnerMaxAngle)] = e.maxAngle;
+        } else if (e.shape == "circle") {
+            s = B_.Component(v::kCircleSpawner);
+            s[K(v::kSpawnerRadius)] = e.radius;
+        } else {
+            s = B_.Component(v::kRectangleSpawner);
+            s[K(v::kSpawnerSize)] = SceneBuilder::V(e.sizeX, 0, e.sizeZ);
+        }
+        s[K(v::kSpawnerAmount)] = e.amount;
+        s[K(v::kDirectSpawnerParameter)] = e.parameter;
+        AddComponent(n, s);
+        Add(group, n);
+    }
+}
+
+Json SceneGenerator::LevelProps() {
+    Json g = Group("LevelProps");
+    int i = 0;
+    auto audio = [&](Json& node, std::string_view clip) {
+        Json a = B_.Component(v::kAudioSource);
+        a[K(v::kAudioSourceClip)] = K(clip);
+        a[K(v::kAudioSourcePlayOnAwake)] = false;
+        a[K(v::kAudioSourceSpatialBlend)] = 1;
+        AddComponent(node, a);
+        return a["id"].get<int>();
+    };
+    for (const LevelPropEntry& e : P_.levelProps) {
+        const std::string name = e.kind + " " + std::to_string(i++);
+        if (e.kind == "puddle") {
+            Json n = B_.Object(name, CellCentre(e.cell));
+            Json sprite = B_.Primitive("Water", v::kMeshCylinder, {0, 0.01, 0}, {2.2 * cs_, 0.02, 2.2 * cs_},
+                                       {0.25, 0.45, 0.75}, v::kMaterialLit);
+            Json p = B_.Component(v::kPuddle);
+            p[K(v::kPuddleFootprint)] = K(v::kFootprintTemplate);
+            p[K(v::kPuddleSprite)] = CompId(sprite, v::kMeshRenderer);
+            AddComponent(n, p);
+            Add(n, sprite);
+            Add(g, n);
+        } else if (e.kind == "holes") {
+            // Each hole lands its travellers two cells off the partner, outside its area.
+            auto landingOf = [&](const CellAt& c) {
+                for (Dir d : {Dir::South, Dir::North, Dir::East, Dir::West}) {
+                    CellAt l{c.storey, c.col + 2 * DirCol(d), c.row + 2 * DirRow(d)};
+                    CellAt mid{c.storey, c.col + DirCol(d), c.row + DirRow(d)};
+                    if (L_.InGrid(l) && L_.Walkable(l) && L_.Walkable(mid) && L_.KindAt(l) != CellKind::Door)
+                        return l;
+                }
+                return c;
+            };
+            std::vector<Json> holes;
+            for (const CellAt& c : {e.cell, e.to}) {
+                Json n = B_.Object(name + (holes.empty() ? " A" : " B"), CellCentre(c));
+                Layer(n, v::kLayerIgnoreRaycast);
+                Json zone = B_.Component(v::kBoxCollider);
+                zone[K(v::kColliderIsTrigger)] = true;
+                zone[K(v::kBoxColliderCenter)] = SceneBuilder::V(0, 1, 0);
+                zone[K(v::kBoxColliderSize)] = SceneBuilder::V(0.8 * cs_, 2, 0.8 * cs_);
+                AddComponent(n, zone);
+                Add(n, B_.Primitive("Rim", v::kMeshCylinder, {0, 0.015, 0}, {1.1 * cs_, 0.03, 1.1 * cs_},
+                                    {0.08, 0.06, 0.1}));
+                Json centre = B_.Object("Centre", {0, 0, 0});
+                Vec at = CellCentre(c), land = CellCentre(landingOf(c));
+                Json landing = B_.Object("Landing", {land.x - at.x, 0, land.z - at.z});
+                Json h = B_.Component(v::kHole);
+                h[K(v::kHoleLanding)] = SceneBuilder::IdOf(landing);
+                h[K(v::kHoleCollider)] = zone["id"];
+                h[K(v::kHoleCenter)] = SceneBuilder::IdOf(centre);
+                h[K(v::kPropAudioSource)] = audio(n, "Sounds/Others/1");
+                AddComponent(n, h);
+                Add(n, centre);
+                Add(n, landing);
+                holes.push_back(n);
+            }
+            // Each points at the other.
+            for (size_t k = 0; k < 2; ++k)
+                for (Json& c : holes[k]["components"])
+                    if (c["type"] == v::kHole) c[K(v::kHoleConnected)] = CompId(holes[1 - k], v::kHole);
+            Add(g, holes[0]);
+            Add(g, holes[1]);
+        } else if (e.kind == "toilet") {
+            Json n = B_.Object(name, CellCentre(e.cell));
+            Layer(n, v::kLayerObstacle);
+            Add(n, B_.Primitive("Bowl", v::kMeshCylinder, {0, 0.2, 0.05}, {0.45, 0.4, 0.55},
+                                {0.95, 0.95, 0.95}));
+            Add(n,
+                B_.Primitive("Tank", v::kMeshCube, {0, 0.55, -0.25}, {0.45, 0.4, 0.18}, {0.95, 0.95, 0.95}));
+            Json t = B_.Component(v::kToiletFlush);
+            t[K(v::kPropAudioSource)] = audio(n, v::kFlushSound);
+            AddComponent(n, t);
+            Add(g, n);
+        } else {  // scarer: a figure that springs up out of the floor by a wall
+            Json n = B_.Object(name, CellCentre(e.cell));
+            Json figure = B_.Object("Scarer", {0, 0, 0});
+            figure["active"] = false;
+            Json anim = B_.Component(v::kAnimator);
+            anim[K(v::kAnimatorController)] = K(v::kScarerController);
+            AddComponent(figure, anim);
+            Add(figure,
+                B_.Primitive("Body", v::kMeshCylinder, {0, 0.9, 0}, {0.5, 1.8, 0.5}, {0.12, 0.1, 0.12}));
+            Add(figure, B_.Primitive("Eyes", v::kMeshCube, {0, 1.55, 0.24}, {0.3, 0.06, 0.04},
+                                     {1.0, 0.1, 0.1}, v::kMaterialEmissive));
+            Json w = B_.Component(v::kWindowJumpScare);
+            w[K(v::kScarer)] = anim["id"];
+            w[K(v::kPropAudioSource)] = audio(n, v::kScareSound);
+            AddComponent(n, w);
+            Add(n, figure);
+            Add(g, n);
+        }
+    }
+    return g;
+}
+
+}  // namespace levelgen::detail
