@@ -31,6 +31,7 @@
 #include "engine/device/TestAdNetwork.h"
 #include "engine/device/TestAnalytics.h"
 #include "engine/device/TestRemoteConfig.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Content.h"
@@ -288,6 +289,24 @@ TEST_F(OfficeMatchTest, AWinnerLosesWhatItCollectedEvenAnEndlessInvisibility) {
     EXPECT_EQ(State(), GameState::END_GAME);
     EXPECT_EQ(player->Collector()->GetResource(CollectibleType::Invisible), 0);
     EXPECT_TRUE(player->Collector()->GetProcessors(endless).empty());
+}
+
+TEST_F(OfficeMatchTest, TheCountdownStartsWithThePlayerStanding) {
+    OpenOffice();
+    Level()->isForcePlayerRole = true;
+    Level()->playerRole = Role::Sword;
+    gm->StartCurrentLevel();
+    ASSERT_EQ(State(), GameState::SHOW_ROLE);
+    player = Level()->Player();
+    ASSERT_NE(player, nullptr);
+    // Something set the player's controller going during the role display.
+    engine::CharacterController* controller = player->CharacterController();
+    ASSERT_NE(controller, nullptr);
+    StepSeconds(1);
+    controller->Move(engine::Vec3(0.05f, 0, 0));
+    ASSERT_GT(glm::length(controller->velocity()), 0.f);
+    ASSERT_TRUE(StepUntil(2, [&] { return State() == GameState::PRE_START_GAME; }));
+    EXPECT_EQ(controller->velocity(), engine::Vec3(0)) << "the countdown starts with the player standing";
 }
 
 // A bot monster's strike on the player is weak on the first levels (10 x 0.25 per hit, at most one
