@@ -164,11 +164,11 @@ def effect_template(path, name, color, burst=16, speed=4, size=0.3, life=0.4, gr
 def blood_template(path):
     """The pooled blood effect: a splash of drops that the effect plays itself and a stain on the
     ground that it fades in and out; it goes back to its pool by itself."""
-    splash = particle_node("Splash", rgba("#B0101A", 0.95), nid=10, burst=40, speed=3.5, size=0.16, life=0.9,
-                           material=BLOOD_MAT, gravity=1.0, stop_action=0)
+    splash = particle_node("Splash", rgba("#B0101A", 0.95), nid=10, burst=60, speed=3, size=0.22, life=1.2,
+                           material=BLOOD_MAT, gravity=0.5, stop_action=0)
     splash["components"][0]["main"]["playOnAwake"] = False
     splash["components"][0]["id"] = 11
-    decal = {"id": 20, "name": "Decal", "active": False, "scale": [1.4, 1.4, 1.4], "components": [
+    decal = {"id": 20, "name": "Decal", "active": False, "scale": [2.2, 2.2, 2.2], "components": [
         {"id": 21, "type": "SpriteRenderer", "sprite": "Pictures/Effects/BloodStain", "color": [1, 1, 1, 0]}]}
     root = {"id": 1, "name": "Blood", "components": [
         {"type": "BloodController", "bloodSplashFX": 11, "decal": 20, "images": [21]}],
