@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "characters/CameraController.h"
 #include "characters/CharacterFSM.h"
 #include "characters/Health.h"
 #include "characters/ICollector.h"
@@ -502,6 +503,12 @@ void Character::SetPerspective(Perspective newPerspective) {
     if (!isPlayer) return;
     ::SkinChanger* skin = skinChanger();
     if (WeaponUser* model = skin ? skin->Weapon() : nullptr) model->SetFPSLayer(true);
+    // The weapon camera hangs at the height of the role's first weapon model, whichever model
+    // the look shows.
+    if (!dataRole || dataRole->weaponUsers.empty()) return;
+    IGame* gm = IGame::Instance();
+    CameraController* rig = gm ? gm->MainCamera() : nullptr;
+    if (rig && rig->WeaponCamera) rig->WeaponCamera->transform()->setLocalPosition(WeaponCameraOffset());
 }
 
 engine::Vec3 Character::WeaponCameraOffset() const {

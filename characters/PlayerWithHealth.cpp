@@ -33,8 +33,8 @@ bool PlayerWithHealth::Die(Character* killer) {
     if (!CanDie) return false;
     if (--hitsLeft > 0) {
         ShowHits();
-        PrefabStorage* storage = PrefabStorage::Instance();
-        engine::GameObject* prefab = storage ? storage->BloodController.get() : nullptr;
+        engine::GameObject* prefab =
+            PrefabStorage::Template(&PrefabStorage::BloodController, "BloodController");
         engine::Vec3 at = transform()->position();
         engine::Vec3 away = killer ? at - killer->transform()->position() : transform()->forward();
         away.y = 0;

@@ -1,5 +1,6 @@
 #include "interface/PopupNoInternet.h"
 
+#include "engine/base/Log.h"
 #include "engine/device/Reachability.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
@@ -9,6 +10,9 @@
 ENGINE_REGISTER_COMPONENT(PopupNoInternet)
 
 void PopupNoInternet::Start() {
+    if (transform()->childCount() == 0)
+        engine::Log::Warning(
+            "PopupNoInternet: no notice (first child); the game would freeze with nothing shown");
     StartCoroutine(Watch());
 }
 
@@ -25,11 +29,13 @@ engine::Routine PopupNoInternet::Watch() {
             if (!NoticeShowing()) {
                 timeScaleBeforeNotice_ = engine::Time::timeScale();
                 SetNotice(true);
+                engine::Log::Info("PopupNoInternet: no network; the game waits behind the notice");
             }
             engine::Time::setTimeScale(0);
         } else if (NoticeShowing()) {
             SetNotice(false);
             engine::Time::setTimeScale(timeScaleBeforeNotice_);
+            engine::Log::Info("PopupNoInternet: the network is back; the game goes on");
         }
     }
 }

@@ -136,8 +136,7 @@ void ConeFOVWeapon::BreakProp(engine::GameObject* prop, bool slash) {
 }
 
 void ConeFOVWeapon::SlashInFrontOfCamera() {
-    PrefabStorage* storage = PrefabStorage::Instance();
-    engine::GameObject* slash = storage ? storage->KillerSlash.get() : nullptr;
+    engine::GameObject* slash = PrefabStorage::Template(&PrefabStorage::KillerSlash, "KillerSlash");
     ::PerspectiveCamera* eye = character ? character->perspectiveCamera.get() : nullptr;
     if (!slash || !eye) return;
     engine::Transform* camera = eye->transform();
@@ -242,8 +241,7 @@ void ZombieWeapon::Execute(Character* victim) {
     const engine::Vec3 v = h - character->transform()->position();
     const engine::Quat along = glm::dot(v, v) > 0 ? engine::math::LookRotation(v) : engine::math::kIdentity;
     HitSteps::Blood(h, along, 0.5f);
-    PrefabStorage* storage = PrefabStorage::Instance();
-    if (engine::GameObject* slash = storage ? storage->KillerSlash.get() : nullptr)
+    if (engine::GameObject* slash = PrefabStorage::Template(&PrefabStorage::KillerSlash, "KillerSlash"))
         PlayEffect(SimplePool::Spawn(slash, h, along));
     if (character->IsPlayer()) {
         character->Kill(victim);

@@ -111,8 +111,7 @@ bool Damage(Character* attacker, Character* victim, float damage, float window) 
 }
 
 BloodController* Blood(const engine::Vec3& position, const engine::Quat& rotation, float size) {
-    PrefabStorage* storage = PrefabStorage::Instance();
-    engine::GameObject* prefab = storage ? storage->BloodController.get() : nullptr;
+    engine::GameObject* prefab = PrefabStorage::Template(&PrefabStorage::BloodController, "BloodController");
     if (!prefab) return nullptr;
     engine::GameObject* copy = SimplePool::Spawn(prefab, position, rotation);
     BloodController* blood = copy ? copy->GetComponent<BloodController>() : nullptr;

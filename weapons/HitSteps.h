@@ -50,7 +50,7 @@ bool IsImmune(Character* victim, float window);
 // when the window absorbed the hit.
 bool Damage(Character* attacker, Character* victim, float damage, float window);
 // Step 6: a blood effect from the pool, placed and turned, then splashed. `size` is set on
-// the effect first. Null when the storage holds no blood template.
+// the effect first. Null when the storage holds no blood template (logged once).
 BloodController* Blood(const engine::Vec3& position, const engine::Quat& rotation, float size = 1);
 // Step 7: the victim's ragdoll on when its health is at most 0. True when it was switched on.
 bool RagdollWhenDead(Character* victim);

@@ -30,9 +30,31 @@ void PrefabStorage::Reflect(engine::Reflector& r) {
 
 engine::GameObject* PrefabStorage::FXObjectBreak() const {
     if (fxObjectsBreak.empty()) {
-        engine::Log::Warning("PrefabStorage: no break effects set");
+        WarnMissing("fxObjectsBreak");
         return nullptr;
     }
-    return fxObjectsBreak[static_cast<size_t>(
-        engine::Random::Range(0, static_cast<int>(fxObjectsBreak.size())))];
+    engine::GameObject* effect =
+        fxObjectsBreak[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(fxObjectsBreak.size())))]
+            .get();
+    if (!effect) WarnMissing("fxObjectsBreak");
+    return effect;
+}
+
+engine::GameObject* PrefabStorage::Template(engine::Ref<engine::GameObject> PrefabStorage::*field,
+                                            const char* kind) {
+    PrefabStorage* storage = Instance();
+    if (!storage) {
+        static std::set<std::string> logged;
+        if (logged.insert(kind).second)
+            engine::Log::Warning("PrefabStorage: none in the scene; no ", kind, " effect shows");
+        return nullptr;
+    }
+    engine::GameObject* effect = (storage->*field).get();
+    if (!effect) storage->WarnMissing(kind);
+    return effect;
+}
+
+void PrefabStorage::WarnMissing(const char* kind) const {
+    if (missingLogged_.insert(kind).second)
+        engine::Log::Warning("PrefabStorage: no ", kind, " template set; that effect does not show");
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The master scene's registry of shared templates and effects. Its transform is the parent
 // of every pooled object. The last one created is the instance.
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/hub/MapEnvironment.h"
@@ -39,9 +41,20 @@ class PrefabStorage : public engine::Component {
     void Awake() override;
     void Reflect(engine::Reflector& r) override;
 
-    // A uniformly drawn element of fxObjectsBreak; null (logged) when the list is empty.
+    // A uniformly drawn element of fxObjectsBreak; null when the list is empty (logged once).
     engine::GameObject* FXObjectBreak() const;
 
+    // The effect template held in `field` of the instance, e.g.
+    // Template(&PrefabStorage::KillerSlash, "KillerSlash"). Null when there is no storage or
+    // the field is empty: the effect does not show, and a warning names the kind once per
+    // storage (once per run without one).
+    static engine::GameObject* Template(engine::Ref<engine::GameObject> PrefabStorage::*field,
+                                        const char* kind);
+
   private:
+    // Warns once per kind of template this storage lacks.
+    void WarnMissing(const char* kind) const;
+
+    mutable std::set<std::string> missingLogged_;
     static inline engine::Ref<PrefabStorage> instance_;
 };

@@ -23,6 +23,7 @@
 #include "interface/UiController.h"
 #include "services/Analytics.h"
 #include "world/Collectible.h"
+#include "world/Collector.h"
 #include "world/SideQuestManager.h"
 
 EndgameAction::EndgameAction(GameManager* gameManager, Common::FSM::FSMState* owner)
@@ -53,6 +54,8 @@ void EndgameAction::OnEnter() {
             if (!c || !c->IsAlive()) continue;
             if ((c->GetRole() == Role::NextBot) != nextBotWins) continue;
             engine::tween::Rotate(c->transform(), engine::Vec3(0, -180, 0), PoseTurnTime);
+            // Whatever the winner picked up (an endless invisibility too) ends with the match.
+            if (ICollector* collector = c->Collector()) collector->Reset();
             c->Victory();
             c->CanDie = false;
             c->CanKill = false;
@@ -98,8 +101,7 @@ void EndgameAction::BurstBody(Character* character) {
         ragdoll->ragdollRigidbodies.empty() ? nullptr : ragdoll->ragdollRigidbodies[0].get();
     if (!body) return;
     body->AddForce(engine::Vec3(0, BurstImpulse, 0), engine::ForceMode::Impulse);
-    PrefabStorage* storage = PrefabStorage::Instance();
-    engine::GameObject* prefab = storage ? storage->BloodController.get() : nullptr;
+    engine::GameObject* prefab = PrefabStorage::Template(&PrefabStorage::BloodController, "BloodController");
     engine::Vec3 at = body->transform()->position();
     engine::GameObject* effect = prefab ? SimplePool::Spawn(prefab, at, engine::math::kIdentity) : nullptr;
     BloodController* blood = effect ? effect->GetComponent<BloodController>() : nullptr;

@@ -10,6 +10,12 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "world/Collectible.h"
+#include "world/CollectibleContainer.h"
+#include "world/CollectibleParameter.h"
+#include "world/Collector.h"
 
 ENGINE_REGISTER_COMPONENT(LevelCounterStrikeManager)
 
@@ -38,10 +44,15 @@ std::vector<engine::Vec3> LevelCounterStrikeManager::BurstPoints(const engine::V
     return points;
 }
 
+int LevelCounterStrikeManager::GoldDropCount(Character* victim) const {
+    ICollector* collector = victim ? victim->Collector() : nullptr;
+    const float gold = collector ? collector->GetResource(CollectibleType::Gold) : 0.f;
+    return minGoldDrop + static_cast<int>(gold);
+}
+
 void LevelCounterStrikeManager::OnGoldBurst(Character* victim, Character* /*killer*/) {
     if (!victim) return;
-    // The victim's own gold joins the minimum once characters carry a collector.
-    int n = minGoldDrop;
+    const int n = GoldDropCount(victim);
     if (n <= 0) return;
     float startAngle = engine::Random::Range(0.f, 360.f);
     engine::Vec3 from = victim->transform()->position();
@@ -51,11 +62,17 @@ void LevelCounterStrikeManager::OnGoldBurst(Character* victim, Character* /*kill
     }
 }
 
-void LevelCounterStrikeManager::SpawnCollectible(engine::Object* parameter, const engine::Vec3&,
-                                                 const engine::Vec3&) {
+void LevelCounterStrikeManager::SpawnCollectible(CollectibleParameter* parameter, const engine::Vec3& from,
+                                                 const engine::Vec3& to) {
     auto* gm = GameManager::Instance();
-    if (!parameter || !gm || gm->IsLevelLoading) return;
-    // The pick-up pool hands out pick-ups once they exist; until then there is nothing to throw.
+    if (!parameter || !gm || gm->IsLevelLoading || !gm->CollectiblePool()) return;
+    Collectible* collectible = gm->CollectiblePool()->GetCollectible(parameter, true);
+    if (!collectible) return;
+    engine::Transform* t = collectible->transform();
+    t->setPosition(from);
+    engine::tween::Jump(t, to, JumpHeight, 1, JumpTime).SetEase(engine::tween::Ease::InQuad);
+    collectible->Respawn();
+    collectibles.emplace_back(collectible);
 }
 
 void LevelCounterStrikeManager::OnDestroy() {

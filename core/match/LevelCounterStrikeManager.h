@@ -5,12 +5,14 @@
 
 #include "core/match/LevelManager.h"
 
+class CollectibleParameter;
+
 class LevelCounterStrikeManager : public LevelManager {
   public:
     int minGoldDrop = 3;
-    // The pick-up kinds of the burst (content paths of their parameters).
-    engine::Ref<engine::Object> goldParameter;
-    engine::Ref<engine::Object> rainbowParameter;
+    // The pick-up kinds of the burst.
+    engine::Ref<CollectibleParameter> goldParameter;
+    engine::Ref<CollectibleParameter> rainbowParameter;
     float chanceRainbowSpawn = 0;
 
     void StartLevel() override;
@@ -25,8 +27,17 @@ class LevelCounterStrikeManager : public LevelManager {
 
     static constexpr float BurstRadius = 5;
     static constexpr float BurstSnapDistance = 15;
+    // Each pick-up of a burst jumps once from the victim to its point.
+    static constexpr float JumpHeight = 10;
+    static constexpr float JumpTime = 1;
+
+    // The number of pick-ups a death scatters: minGoldDrop and the gold the victim carried
+    // (its fraction dropped).
+    int GoldDropCount(Character* victim) const;
 
   private:
     void OnGoldBurst(Character* victim, Character* killer);
-    void SpawnCollectible(engine::Object* parameter, const engine::Vec3& from, const engine::Vec3& to);
+    // A pick-up of the kind from the pick-up pool, thrown from `from` to `to` and shown; it
+    // joins the level's pick-ups. Nothing while the kind is missing or a level loads.
+    void SpawnCollectible(CollectibleParameter* parameter, const engine::Vec3& from, const engine::Vec3& to);
 };

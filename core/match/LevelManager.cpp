@@ -1,6 +1,7 @@
 #include "core/match/LevelManager.h"
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "characters/CameraController.h"
@@ -16,6 +17,7 @@
 #include "core/match/CharactersContainer.h"
 #include "core/match/GameManager.h"
 #include "core/rules/RulesManager.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/Light.h"
@@ -26,6 +28,7 @@
 #include "engine/time/Time.h"
 #include "interface/UiController.h"
 #include "services/InterIngame.h"
+#include "weapons/CharacterWeaponManager.h"
 #include "weapons/WeaponPickerManager.h"
 #include "world/Collectible.h"
 #include "world/CollectibleContainer.h"
@@ -283,6 +286,13 @@ void LevelManager::DestroyBase() {
     for (size_t i = 0; i < characters.size(); ++i) {
         Character* character = characters[i].get();
         if (!character) continue;
+        // A weapon that fails to clean up must not keep the character from going back.
+        try {
+            if (::CharacterWeaponManager* weapons = character->CharacterWeaponManager())
+                weapons->CleanUpCurrentWeapon();
+        } catch (const std::exception& e) {
+            engine::Log::Debug("LevelManager: a weapon's clean-up failed: ", e.what());
+        }
         if (gm && gm->CharacterPool())
             gm->CharacterPool()->ReturnCharacter(character);
         else

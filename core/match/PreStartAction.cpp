@@ -8,6 +8,7 @@
 #include "core/match/LevelManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "interface/UiController.h"
@@ -20,6 +21,9 @@ void PreStartAction::OnEnter() {
     engine::Cursor::SetConfined(true);
     LevelManager* level = gameManager->CurrentLevelManager();
     Character* player = level ? level->Player() : nullptr;
+    // Whatever the player's controller was doing in the lobby stops here.
+    if (engine::CharacterController* controller = player ? player->CharacterController() : nullptr)
+        controller->Move(engine::Vec3(0));
     if (auto* camera = gameManager->MainCamera()) {
         camera->isTweening = true;
         camera->SetTargetFollow(player);

@@ -29,6 +29,7 @@ SK = {"NotSet": 0, "Sword": 1, "Riffle": 2, "Zombie": 3, "Bat": 4, "Shotgun": 5,
 BODY_MAT = "Materials/Characters/Body"
 LIT = "Materials/Level/Lit"
 FX_MAT = "Materials/Characters/Effect"
+BLOOD_MAT = "Materials/Characters/Blood"
 FP_CONTROLLER = "Resources/Characters/Animators/FirstPerson"
 TP_CONTROLLER = "Resources/Characters/Animators/ThirdPerson"
 
@@ -129,14 +130,22 @@ def controller(first_person):
 # ---------------------------------------------------------------- effects and projectiles
 
 def particle_node(name, color, nid=None, burst=12, speed=3, size=0.25, life=0.4, active=True, loop=False,
-                  stop_action=1, pos=None):
+                  stop_action=1, pos=None, pooled=False, material=FX_MAT, gravity=0.0):
+    """pooled: the effect comes from the shared pool and goes back to it when its particles
+    stop (AutoDestructorFX) instead of only switching itself off."""
+    if pooled:
+        stop_action = 0
     node = {"name": name, "components": [{
-        "type": "ParticleSystem", "materials": [FX_MAT],
+        "type": "ParticleSystem", "materials": [material],
         "main": {"duration": 0.5, "loop": loop, "startLifetime": life, "startSpeed": speed, "startSize": size,
                  "startColor": color, "playOnAwake": True, "stopAction": stop_action},
         "emission": {"rateOverTime": 0 if not loop else 20, "bursts": [] if loop else [{"time": 0, "count": burst}]},
         "shape": {"shape": 1, "radius": 0.1},
         "sizeOverLifetime": {"enabled": True, "startSize": 1, "endSize": 0}}]}
+    if gravity:
+        node["components"][0]["main"]["gravityModifier"] = gravity
+    if pooled:
+        node["components"].append({"type": "AutoDestructorFX"})
     if nid is not None:
         node["id"] = nid
     if pos is not None:
@@ -146,8 +155,25 @@ def particle_node(name, color, nid=None, burst=12, speed=3, size=0.25, life=0.4,
     return node
 
 
-def effect_template(path, name, color, burst=16, speed=4, size=0.3):
-    write(path + ".json", {"objects": [particle_node(name, color, burst=burst, speed=speed, size=size)]})
+def effect_template(path, name, color, burst=16, speed=4, size=0.3, life=0.4, gravity=0.0, material=FX_MAT):
+    """A pooled one-shot burst."""
+    write(path + ".json", {"objects": [particle_node(name, color, burst=burst, speed=speed, size=size, life=life,
+                                                     gravity=gravity, material=material, pooled=True)]})
+
+
+def blood_template(path):
+    """The pooled blood effect: a splash of drops that the effect plays itself and a stain on the
+    ground that it fades in and out; it goes back to its pool by itself."""
+    splash = particle_node("Splash", rgba("#B0101A", 0.95), nid=10, burst=60, speed=3, size=0.22, life=1.2,
+                           material=BLOOD_MAT, gravity=0.5, stop_action=0)
+    splash["components"][0]["main"]["playOnAwake"] = False
+    splash["components"][0]["id"] = 11
+    decal = {"id": 20, "name": "Decal", "active": False, "scale": [2.2, 2.2, 2.2], "components": [
+        {"id": 21, "type": "SpriteRenderer", "sprite": "Pictures/Effects/BloodStain", "color": [1, 1, 1, 0]}]}
+    root = {"id": 1, "name": "Blood", "components": [
+        {"type": "BloodController", "bloodSplashFX": 11, "decal": 20, "images": [21]}],
+        "children": [splash, decal]}
+    write(path + ".json", {"objects": [root]})
 
 
 def projectile(path, name, color, radius, trail=True):
@@ -178,7 +204,7 @@ def weapon_model(path, name, kind, weapon_type, parts, camera_height=0.4, arrow=
     comp = {"type": kind, "id": 2, "weaponType": WT[weapon_type], "renderers": renderer_ids,
             "CameraHeight": camera_height, "presetPositioner": 3}
     if fx:
-        children.append(dict(particle_node("Fx", fx, nid=50, active=False), position=list(fx_pos)))
+        children.append(dict(particle_node("Fx", fx, nid=50, active=False, pooled=True), position=list(fx_pos)))
         comp["fx"] = 50
     if kind == "BowWeaponUser":
         comp["arrow"] = arrow
@@ -214,6 +240,14 @@ def build_weapons():
     effect_template("Resources/Weapons/Effects/Swing", "Swing", rgba("#FFFFFF", 0.8), burst=10, speed=2, size=0.2)
     effect_template("Resources/Characters/Effects/SmokePuff", "SmokePuff", rgba("#DDDDDD", 0.6), burst=6, speed=0.6,
                     size=0.4)
+    # The shared effects of the master scene's prefab storage.
+    blood_template("Resources/Effects/Blood")
+    effect_template("Resources/Effects/Splinters", "Splinters", rgba("#8A5A33"), burst=24, speed=4, size=0.18,
+                    life=0.7, gravity=1.0)
+    effect_template("Resources/Effects/ExplodeAll", "ExplodeAll", rgba("#FF8A1A"), burst=80, speed=9, size=0.8,
+                    life=0.8)
+    effect_template("Resources/Effects/CoinSplash", "CoinSplash", rgba("#FFD23F"), burst=30, speed=5, size=0.25,
+                    life=0.7, gravity=1.0)
     projectile("Resources/Weapons/Bullet", "Bullet", rgba("#FFE38A"), 0.05)
     projectile("Resources/Weapons/Arrow", "Arrow", rgba("#8A5A33"), 0.06)
     projectile("Resources/Weapons/Projectiles/Spit", "Spit", rgba("#7BD94A"), 0.12)
@@ -603,6 +637,9 @@ def build_materials():
     write("Materials/Characters/Fov.json", {"type": "Material", "shader": "Sprite", "colors": {"_Color": [1, 1, 1, 1]}})
     write("Materials/Characters/Barrier.json", {"type": "Material", "shader": "Sprite", "colors": {"_Color": [1, 1, 1, 1]}})
     write("Materials/Characters/Effect.json", {"type": "Material", "shader": "Particle", "colors": {"_Color": [1, 1, 1, 1]}})
+    # Blood covers what is behind it instead of lighting it up.
+    write("Materials/Characters/Blood.json", {"type": "Material", "shader": "Particle", "blend": "Alpha",
+                                              "colors": {"_Color": [1, 1, 1, 1]}})
 
 
 def wire_master(templates, roles, hats, pets):

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "characters/BloodController.h"
 #include "characters/Character.h"
 #include "characters/CharacterFSM.h"
 #include "characters/ChaseBehaviour.h"
@@ -19,6 +21,8 @@
 #include "characters/PatrolBehaviour.h"
 #include "characters/SkinChanger.h"
 #include "core/helpers/CrashSink.h"
+#include "core/hub/PrefabStorage.h"
+#include "core/hub/SimplePool.h"
 #include "core/match/CharactersContainer.h"
 #include "core/match/GameManager.h"
 #include "core/match/IngameAction.h"
@@ -27,7 +31,9 @@
 #include "engine/device/TestAdNetwork.h"
 #include "engine/device/TestAnalytics.h"
 #include "engine/device/TestRemoteConfig.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -36,10 +42,13 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "interface/UiController.h"
 #include "tests/core/common/OfficeMatchSupport.h"
 #include "weapons/CaptureWeapon.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/ConeFOVWeapon.h"
+#include "world/CollectibleResource.h"
+#include "world/Collector.h"
 
 namespace {
 
@@ -117,6 +126,21 @@ class OfficeMatchTest : public coretest::OfficeMatchTestBase {
         return done();
     }
 
+    // The objects under the prefab storage: every pooled effect, blood and pick-up.
+    static int PooledObjects() {
+        return static_cast<int>(PrefabStorage::Instance()->transform()->childCount());
+    }
+    // The pooled copies of a template under the storage that are active now.
+    static std::vector<engine::GameObject*> ActiveCopies(const std::string& name) {
+        std::vector<engine::GameObject*> out;
+        engine::Transform* storage = PrefabStorage::Instance()->transform();
+        for (int i = 0; i < storage->childCount(); ++i) {
+            engine::GameObject* g = storage->GetChild(i)->gameObject();
+            if (g->activeSelf() && g->name().rfind(name, 0) == 0) out.push_back(g);
+        }
+        return out;
+    }
+
     Character* player = nullptr;
     std::vector<Character*> bots;
 };
@@ -174,6 +198,115 @@ TEST_F(OfficeMatchTest, APlayerInFrontWithinHearingIsChasedAndOneBehindBeyondClo
         const bool chased = StepUntil(1.0, [&] { return Chasing(bot); });
         EXPECT_EQ(chased, c.chased);
     }
+}
+
+TEST_F(OfficeMatchTest, AMonsterPlayersKillShowsBloodTheSlashAndAShoutAndTheEffectsGoBackToTheirPools) {
+    // Office1 shown as level 3; the player as the NextBot sees through its lens.
+    engine::PlayerPrefs::SetString("DataLevel", R"({"level":1,"levelType":2,"levelCountToBonus":5,)"
+                                                R"("bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
+                                                R"("displayLevel":3,"isKeyCollected":false})");
+    StartMatch(Role::NextBot, {Role::Human});
+    ::UiController* ui = gm->UiController();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(ui->NextBotLens);
+    EXPECT_TRUE(ui->NextBotLens->activeSelf()) << "the lens is up for a NextBot player";
+    ASSERT_NE(ui->lenMaterial, nullptr);
+    EXPECT_FLOAT_EQ(ui->lenMaterial->GetFloat(ui->lenTranparencyID), 0.6f);
+
+    auto* bite = dynamic_cast<ConeFOVWeapon*>(player->CharacterWeaponManager()->Weapon());
+    ASSERT_NE(bite, nullptr);
+    Character* victim = Bot(Role::Human);
+    Place(player, {0, 0, kHallZ});
+    Place(victim, {1.5f, 0, kHallZ}, -90);
+    victim->CanMove = false;
+    // Blood of the fights before the match was set up runs out first.
+    ASSERT_TRUE(StepUntil(3, [] { return ActiveCopies("Blood").empty() && ActiveCopies("Slash").empty(); }));
+    Place(player, {0, 0, kHallZ});
+    Place(victim, {1.5f, 0, kHallZ}, -90);
+    bite->OnAttackFrame();
+    EXPECT_FALSE(victim->IsAlive());
+
+    // The blood splashes and the slash plays where the victim's head was.
+    std::vector<engine::GameObject*> blood = ActiveCopies("Blood");
+    ASSERT_EQ(blood.size(), 1u);
+    EXPECT_TRUE(blood[0]->GetComponent<BloodController>()->IsPlaying());
+    std::vector<engine::GameObject*> slash = ActiveCopies("Slash");
+    ASSERT_EQ(slash.size(), 1u);
+    StepSeconds(0.1);
+    EXPECT_GT(slash[0]->GetComponent<engine::ParticleSystem>()->particleCount(), 0);
+    // The player's kill is shouted in green.
+    ASSERT_TRUE(ui->Adlib);
+    EXPECT_TRUE(ui->Adlib->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->Adlib->text().empty());
+
+    // Both return to their pools (the blood after 1.4 s, the slash when its particles stop) and
+    // the next kill reuses them instead of making new ones.
+    StepSeconds(2);
+    EXPECT_FALSE(blood[0]->activeSelf());
+    EXPECT_FALSE(slash[0]->activeSelf());
+    engine::GameObject* bloodTemplate = PrefabStorage::Instance()->BloodController.get();
+    engine::GameObject* slashTemplate = PrefabStorage::Instance()->KillerSlash.get();
+    const int bloodQueued = SimplePool::GetStackCount(bloodTemplate);
+    const int slashQueued = SimplePool::GetStackCount(slashTemplate);
+    EXPECT_GE(bloodQueued, 1);
+    EXPECT_GE(slashQueued, 1);
+    const int before = PooledObjects();
+    Character* second = SpawnBot(Role::Human, {1.5f, 0, kHallZ});
+    Place(player, {0, 0, kHallZ});
+    Place(second, {1.5f, 0, kHallZ}, -90);
+    bite->OnAttackFrame();
+    EXPECT_FALSE(second->IsAlive());
+    EXPECT_EQ(SimplePool::GetStackCount(bloodTemplate), bloodQueued - 1);
+    EXPECT_EQ(SimplePool::GetStackCount(slashTemplate), slashQueued - 1);
+    EXPECT_EQ(PooledObjects(), before);
+}
+
+TEST_F(OfficeMatchTest, FiveMinutesOfMeleeFightingLeaveNoMorePooledObjectsThanTheFirstMinute) {
+    // The player walks round the hall and cannot be hurt; monsters keep striking at it and
+    // at the melee humans, puffing smoke as they run.
+    StartMatch(Role::Bat, {Role::Blue, Role::NextBot, Role::Opila, Role::Vorn, Role::Sword, Role::Bat});
+    player->Health()->SetInvincible(true);
+    const engine::Vec3 corners[] = {{-12, 0, kHallZ}, {12, 0, kHallZ}};
+    int afterFirstMinute = 0;
+    for (int second = 0; second < 300; ++second) {
+        if (second % 10 == 0) Place(player, corners[(second / 10) % 2], (second / 10) % 2 ? -90.f : 90.f);
+        if (second == 60) afterFirstMinute = PooledObjects();
+        StepSeconds(1);
+        ASSERT_EQ(State(), GameState::IN_GAME);
+    }
+    EXPECT_GT(afterFirstMinute, 0);
+    EXPECT_LE(PooledObjects(), afterFirstMinute) << "pooled effects were left behind instead of reused";
+}
+
+TEST_F(OfficeMatchTest, AWinnerLosesWhatItCollectedEvenAnEndlessInvisibility) {
+    StartMatch(Role::Human, {Role::Blue});
+    const CollectibleResource endless(CollectibleType::Invisible, 1, std::numeric_limits<float>::infinity(),
+                                      1);
+    ASSERT_TRUE(Collector::Of(*player)->AddResource(endless));
+    ASSERT_GT(player->Collector()->GetResource(CollectibleType::Invisible), 0);
+    Level()->EndGame(LevelResult::Win);
+    StepSeconds(1);
+    EXPECT_EQ(State(), GameState::END_GAME);
+    EXPECT_EQ(player->Collector()->GetResource(CollectibleType::Invisible), 0);
+    EXPECT_TRUE(Collector::Of(*player)->GetProcessors(endless).empty());
+}
+
+TEST_F(OfficeMatchTest, TheCountdownStartsWithThePlayerStanding) {
+    OpenOffice();
+    Level()->isForcePlayerRole = true;
+    Level()->playerRole = Role::Sword;
+    gm->StartCurrentLevel();
+    ASSERT_EQ(State(), GameState::SHOW_ROLE);
+    player = Level()->Player();
+    ASSERT_NE(player, nullptr);
+    // Something set the player's controller going during the role display.
+    engine::CharacterController* controller = player->CharacterController();
+    ASSERT_NE(controller, nullptr);
+    StepSeconds(1);
+    controller->Move(engine::Vec3(0.05f, 0, 0));
+    ASSERT_GT(glm::length(controller->velocity()), 0.f);
+    ASSERT_TRUE(StepUntil(2, [&] { return State() == GameState::PRE_START_GAME; }));
+    EXPECT_EQ(controller->velocity(), engine::Vec3(0)) << "the countdown starts with the player standing";
 }
 
 // A bot monster's strike on the player is weak on the first levels (10 x 0.25 per hit, at most one

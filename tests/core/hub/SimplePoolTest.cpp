@@ -4,10 +4,12 @@
 
 #include "core/hub/PrefabStorage.h"
 #include "core/hub/SimplePool.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "tests/core/common/CoreTestSupport.h"
 #include "tests/core/hub/HubTestTypes.h"
+#include "tests/engine/store/LogCapture.h"
 
 namespace {
 
@@ -115,6 +117,73 @@ TEST_F(SimplePoolTest, PreloadQueuesDistinctObjectsAndClearAllPoolTypeDestroysTh
     EXPECT_EQ(SimplePool::GetStackCount(spark), 0);
     SimplePool::ClearAllPoolType(spark);
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "not ct,eturn"));
+}
+
+}  // namespace
+
+namespace {
+
+class AutoDestructorFXTest : public SimplePoolTest {
+  protected:
+    void SetUp() override {
+        SimplePoolTest::SetUp();
+        puff = engine::Assets::Load<engine::GameObject>("Templates/Puff");
+        ASSERT_NE(puff, nullptr);
+    }
+    // Steps until the effect's particles have run out (at most 2 s).
+    void StepUntilStopped(engine::GameObject* effect) {
+        auto* particles = effect->GetComponent<engine::ParticleSystem>();
+        for (int i = 0; i < 120 && effect->activeSelf() && !particles->isStopped(); ++i)
+            Step();
+        Step();
+    }
+    engine::GameObject* puff = nullptr;
+};
+
+TEST_F(AutoDestructorFXTest, AnEffectGoesBackToItsPoolWhenItsParticlesStopAndIsReusedPlaying) {
+    engine::GameObject* a = SimplePool::Spawn(puff, engine::Vec3(1, 0, 0), engine::math::kIdentity);
+    ASSERT_NE(a, nullptr);
+    Step();
+    EXPECT_GT(a->GetComponent<engine::ParticleSystem>()->particleCount(), 0);
+    EXPECT_EQ(SimplePool::GetStackCount(puff), 0);
+    StepUntilStopped(a);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(SimplePool::GetStackCount(puff), 1) << "queued once for reuse";
+
+    // The next spawn is the same object, playing again; a second stop queues it again.
+    EXPECT_EQ(SimplePool::Spawn(puff, engine::Vec3(2, 0, 0), engine::math::kIdentity), a);
+    Step();
+    EXPECT_GT(a->GetComponent<engine::ParticleSystem>()->particleCount(), 0);
+    StepUntilStopped(a);
+    EXPECT_EQ(SimplePool::GetStackCount(puff), 1);
+}
+
+TEST_F(AutoDestructorFXTest, AnEffectNoPoolMadeIsDestroyedWhenItStops) {
+    engine::Ref<engine::GameObject> loose(engine::Instantiate(puff));
+    ASSERT_TRUE(loose);
+    StepUntilStopped(loose.get());
+    Step();
+    EXPECT_FALSE(loose);
+}
+
+TEST_F(SimplePoolTest, AMissingEffectTemplateIsNamedOncePerKind) {
+    engine::testing::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(PrefabStorage::Template(&PrefabStorage::KillerSlash, "KillerSlash"), nullptr);
+        EXPECT_EQ(PrefabStorage::Template(&PrefabStorage::fxExplodeAll, "fxExplodeAll"), nullptr);
+        EXPECT_EQ(storage->FXObjectBreak(), nullptr);
+    }
+    int slash = 0, explode = 0, broken = 0;
+    for (const auto& line : log.lines) {
+        slash += line.text.find("KillerSlash") != std::string::npos;
+        explode += line.text.find("fxExplodeAll") != std::string::npos;
+        broken += line.text.find("fxObjectsBreak") != std::string::npos;
+    }
+    EXPECT_EQ(slash, 1);
+    EXPECT_EQ(explode, 1);
+    EXPECT_EQ(broken, 1);
+    storage->KillerSlash = spark;
+    EXPECT_EQ(PrefabStorage::Template(&PrefabStorage::KillerSlash, "KillerSlash"), spark);
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "characters/Health.h"
 #include "engine/base/Errors.h"
 #include "engine/tween/Tweens.h"
+#include "interface/match/BonusText.h"
 #include "interface/match/HudReadings.h"
 #include "interface/match/PlayerHUD.h"
 #include "interface/match/UILevelInfo.h"
 #include "interface/match/UITracker.h"
 #include "interface/match/UiShowRole.h"
+#include "interface/match/UiTimeCountdown.h"
 #include "tests/core/road/RoadTestSupport.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/RaycastWeapon.h"
@@ -341,6 +343,51 @@ TEST(ClockFormatTest, MinutesAndSecondsWithTheFractionDropped) {
                  {59.99f, "00:59"}, {60, "01:00"}, {754.2f, "12:34"}};
     for (const Case& c : cases)
         EXPECT_EQ(UILevelInfo::FormatClock(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(HudTest, TheBonusTextShowsOnlyDuringPlay) {
+    StartAt(3);
+    std::vector<BonusText*> found = engine::FindObjectsOfType<BonusText>(true);
+    ASSERT_EQ(found.size(), 1u) << "the master scene holds one";
+    engine::ui::Text* text = found[0]->textUGUI.get();
+    ASSERT_NE(text, nullptr);
+    Step();
+    EXPECT_FALSE(text->enabled()) << "lobby";
+    gm->StartCurrentLevel();
+    StepSeconds(1);
+    EXPECT_FALSE(text->enabled()) << "role display";
+    StepSeconds(3.2);
+    ASSERT_EQ(State(), GameState::IN_GAME);
+    EXPECT_TRUE(text->enabled());
+    Level()->EndGame(LevelResult::Lose);
+    Step();
+    EXPECT_FALSE(text->enabled()) << "end of the match";
+}
+
+TEST_F(HudTest, TheCountdownLabelCountsWholeSecondsDownAndHidesAtZero) {
+    StartAt(3);
+    std::vector<UiTimeCountdown*> found = engine::FindObjectsOfType<UiTimeCountdown>(true);
+    ASSERT_EQ(found.size(), 1u) << "the master scene holds one";
+    UiTimeCountdown* countdown = found[0];
+    EXPECT_FALSE(countdown->gameObject()->activeSelf()) << "nothing starts it by itself";
+    countdown->Setup();
+    EXPECT_TRUE(countdown->gameObject()->activeInHierarchy());
+    EXPECT_EQ(countdown->txtTitle->text(), "STARTING IN");
+    EXPECT_EQ(countdown->txtTime->text(), "3");
+    StepSeconds(0.95);
+    EXPECT_EQ(countdown->txtTime->text(), "3");
+    StepSeconds(0.1);
+    EXPECT_EQ(countdown->txtTime->text(), "2");
+    StepSeconds(1);
+    EXPECT_EQ(countdown->txtTime->text(), "1");
+    EXPECT_TRUE(countdown->gameObject()->activeSelf());
+    StepSeconds(1.1);
+    EXPECT_EQ(countdown->txtTime->text(), "0");
+    EXPECT_FALSE(countdown->gameObject()->activeSelf());
+    // A second start begins again from the top.
+    countdown->Setup();
+    EXPECT_EQ(countdown->txtTime->text(), "3");
+    EXPECT_TRUE(countdown->gameObject()->activeSelf());
 }
 
 }  // namespace
