@@ -3,6 +3,10 @@
 // hide press closes the leaves, seats and freezes the player and moves it into the spot, and
 // the player counts as hidden half a second later; the reveal press stands it up again where
 // it is. Looking at a closed spot (nobody hiding) opens its leaves.
+//
+// In reach means: within the spot's squared reach in the ground plane, on the player's floor,
+// and with no wall or other door between the player's eyes and the spot. From the hide press
+// to the reveal the control canvas shows its reveal button, the only way out.
 #include "characters/IOpenable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -39,8 +43,17 @@ class HidingSpotController : public engine::Component, public IOpenable {
     // The leaves' turn: +1 opens, -1 closes.
     virtual void TurnLeaves(float direction, float seconds) = 0;
 
+    // Half the storey height: a spot farther above or below the player is on another floor.
+    static constexpr float SameFloorHeight = 1.5f;
+
+  protected:
+    // Whether the player standing here can reach the spot: its floor, and nothing solid between.
+    bool InSight(const engine::Vec3& playerPosition, const engine::Vec3& eye) const;
+
   private:
     void ShowHideButton(bool shown);
+    void SetPlayerHiding(bool hiding);
+    bool hidPlayer = false;  // the player went in here and has not come out
     engine::TimerHandle hiddenCall;
 };
 

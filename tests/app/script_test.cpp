@@ -46,7 +46,7 @@ TEST_F(ScriptTest, PlaysStepsInTimeOrderThroughItsHooks) {
                     seen.push_back(phase + " " + std::to_string(int(x)) + "," + std::to_string(int(y)) +
                                    " #" + std::to_string(finger));
                 },
-                [&](const std::string& path) {
+                [&](const std::string& path, std::string&) {
                     seen.push_back("tap " + path);
                     return true;
                 },
