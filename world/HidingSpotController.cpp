@@ -145,13 +145,29 @@ void HidingSpotController::CloseDoor() {
     Invoke([this] { IsOpen = false; }, CloseSeconds, true);
 }
 
+void HidingSpotController::Leaf::Take(engine::Transform* rotor, const engine::Vec3& worldAxis, float degrees) {
+    shut = rotor->localRotation();
+    // A turn about a world axis, in the rotor's parent's frame.
+    const engine::Transform* parent = rotor->parent();
+    const engine::Quat p = parent ? parent->rotation() : engine::Quat(1, 0, 0, 0);
+    const engine::Quat turnWorld = glm::angleAxis(glm::radians(degrees), worldAxis);
+    open = glm::inverse(p) * turnWorld * p * shut;
+}
+
+void HidingSpotController::Leaf::Turn(engine::Transform* rotor, bool opening, float seconds) {
+    turn.Kill();
+    turn = engine::tween::LocalRotateQuaternion(rotor, opening ? open : shut, seconds);
+}
+
+void ClosetController::Start() {
+    HidingSpotController::Start();
+    if (RotorA) leafA.Take(RotorA.get(), engine::math::kUp, LeafAngle);
+    if (RotorB) leafB.Take(RotorB.get(), engine::math::kUp, -LeafAngle);
+}
+
 void ClosetController::TurnLeaves(float direction, float seconds) {
-    if (RotorA)
-        engine::tween::Turn(RotorA.get(), engine::math::kUp, direction * LeafAngle, seconds,
-                            engine::Space::World);
-    if (RotorB)
-        engine::tween::Turn(RotorB.get(), engine::math::kUp, -direction * LeafAngle, seconds,
-                            engine::Space::World);
+    if (RotorA) leafA.Turn(RotorA.get(), direction > 0, seconds);
+    if (RotorB) leafB.Turn(RotorB.get(), direction > 0, seconds);
 }
 
 void ClosetController::Reflect(engine::Reflector& r) {
@@ -161,10 +177,13 @@ void ClosetController::Reflect(engine::Reflector& r) {
     r.Field("RotorB", RotorB);
 }
 
+void ToyBoxController::Start() {
+    HidingSpotController::Start();
+    if (Rotor) lid.Take(Rotor.get(), engine::math::kRight, LidAngle);
+}
+
 void ToyBoxController::TurnLeaves(float direction, float seconds) {
-    if (Rotor)
-        engine::tween::Turn(Rotor.get(), engine::math::kRight, direction * LidAngle, seconds,
-                            engine::Space::World);
+    if (Rotor) lid.Turn(Rotor.get(), direction > 0, seconds);
 }
 
 void ToyBoxController::Reflect(engine::Reflector& r) {

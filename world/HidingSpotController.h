@@ -8,8 +8,10 @@
 // and with no wall or other door between the player's eyes and the spot. From the hide press
 // to the reveal the control canvas shows its reveal button, the only way out.
 #include "characters/IOpenable.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
 
 class LevelManager;
 namespace engine {
@@ -43,6 +45,17 @@ class HidingSpotController : public engine::Component, public IOpenable {
     // The leaves' turn: +1 opens, -1 closes.
     virtual void TurnLeaves(float direction, float seconds) = 0;
 
+    // One leaf: its rotations shut and open (the turn about a world axis on top of the shut
+    // one, taken when the spot starts). A turn runs to one of the two, ending any turn of the
+    // leaf still under way, so closing a leaf that is still opening leaves it shut.
+    struct Leaf {
+        engine::Quat shut{1, 0, 0, 0};
+        engine::Quat open{1, 0, 0, 0};
+        engine::tween::Tween turn;
+        void Take(engine::Transform* rotor, const engine::Vec3& worldAxis, float degrees);
+        void Turn(engine::Transform* rotor, bool opening, float seconds);
+    };
+
     // Half the storey height: a spot farther above or below the player is on another floor.
     static constexpr float SameFloorHeight = 1.5f;
 
@@ -63,11 +76,15 @@ class ClosetController : public HidingSpotController {
     engine::Ref<engine::Transform> RotorB;
     static constexpr float Reach = 20;
     static constexpr float LeafAngle = 100;
+    void Start() override;
     void Reflect(engine::Reflector& r) override;
 
   protected:
     float SquaredReach() const override { return Reach; }
     void TurnLeaves(float direction, float seconds) override;
+
+  private:
+    Leaf leafA, leafB;
 };
 
 class ToyBoxController : public HidingSpotController {
@@ -75,9 +92,13 @@ class ToyBoxController : public HidingSpotController {
     engine::Ref<engine::Transform> Rotor;
     static constexpr float Reach = 10;
     static constexpr float LidAngle = 90;
+    void Start() override;
     void Reflect(engine::Reflector& r) override;
 
   protected:
     float SquaredReach() const override { return Reach; }
     void TurnLeaves(float direction, float seconds) override;
+
+  private:
+    Leaf lid;
 };

@@ -491,3 +491,27 @@ TEST_F(OfficeLevelTest, ARevivedPlayerSeesTheQuestAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A closet shut while its leaves are still swinging open ends shut, and opens fully again.
+TEST_F(OfficeLevelTest, AClosetClosedWhileOpeningEndsShut) {
+    OpenOffice();
+    Play(Role::Human);
+    auto* closet = Named<ClosetController>("Closet 0");
+    ASSERT_NE(closet, nullptr);
+    engine::Transform* a = closet->RotorA.get();
+    ASSERT_NE(a, nullptr);
+    const engine::Quat shut = a->localRotation();
+    closet->OpenDoor(engine::RaycastHit{});
+    StepSeconds(0.3);
+    closet->CloseDoor();
+    StepSeconds(1.5);
+    EXPECT_FALSE(closet->IsOpen);
+    EXPECT_GT(std::fabs(glm::dot(a->localRotation(), shut)), 0.9999f) << "the leaf is back where it was";
+    closet->OpenDoor(engine::RaycastHit{});
+    StepSeconds(1.5);
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(shut) * a->localRotation())), ClosetController::LeafAngle, 0.5f);
+}
+
+}  // namespace
