@@ -145,7 +145,8 @@ void HidingSpotController::CloseDoor() {
     Invoke([this] { IsOpen = false; }, CloseSeconds, true);
 }
 
-void HidingSpotController::Leaf::Take(engine::Transform* rotor, const engine::Vec3& worldAxis, float degrees) {
+void HidingSpotController::Leaf::Take(engine::Transform* rotor, const engine::Vec3& worldAxis,
+                                      float degrees) {
     shut = rotor->localRotation();
     // A turn about a world axis, in the rotor's parent's frame.
     const engine::Transform* parent = rotor->parent();

@@ -42,11 +42,12 @@ TEST(CeilingScreenshotTest, AtTheTopOfAJumpTheCeilingShowsAndNoSky) {
         std::ofstream(dir / "jump.json") << R"([{"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"},
             {"at": 11.0, "tap": "UiController/CanvasController/Jump"}, {"at": 11.45, "end": true}])";
         std::filesystem::path shot = dir / "shot.png";
-        std::string cmd = std::string("'") + BOTCHASE_EXE + "' --data '" + (dir / "data").string() +
-                          "' --content '" + BOTCHASE_CONTENT_DIR + "' --seed 1 --prefs-set showGDPR=1" +
-                          (*level.record ? std::string(" --prefs-set 'DataLevel=str:") + level.record + "'" : "") +
-                          " --script '" + (dir / "jump.json").string() + "' --screenshot '" + shot.string() +
-                          "' --log off >/dev/null 2>&1";
+        std::string cmd =
+            std::string("'") + BOTCHASE_EXE + "' --data '" + (dir / "data").string() + "' --content '" +
+            BOTCHASE_CONTENT_DIR + "' --seed 1 --prefs-set showGDPR=1" +
+            (*level.record ? std::string(" --prefs-set 'DataLevel=str:") + level.record + "'" : "") +
+            " --script '" + (dir / "jump.json").string() + "' --screenshot '" + shot.string() +
+            "' --log off >/dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
         Picture pic;
         int comp = 0;

@@ -511,7 +511,8 @@ TEST_F(OfficeLevelTest, AClosetClosedWhileOpeningEndsShut) {
     EXPECT_GT(std::fabs(glm::dot(a->localRotation(), shut)), 0.9999f) << "the leaf is back where it was";
     closet->OpenDoor(engine::RaycastHit{});
     StepSeconds(1.5);
-    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(shut) * a->localRotation())), ClosetController::LeafAngle, 0.5f);
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(shut) * a->localRotation())),
+                ClosetController::LeafAngle, 0.5f);
 }
 
 }  // namespace
