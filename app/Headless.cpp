@@ -56,6 +56,11 @@ int RunHeadless(const Options& o) {
             return 1;
         }
     }
+    if (!script.failure().empty()) {
+        std::fprintf(stderr, "botchase: script failed: %s\n", script.failure().c_str());
+        Shutdown();
+        return 1;
+    }
     std::printf("%s\n", Summary().c_str());
     Shutdown();
     if (std::string failure = StrictFailure(); !failure.empty()) {

@@ -81,8 +81,16 @@ bool ScriptPlayer::Play() {
                 engine::Log::Warning("script: no touch input in this build");
         } else if (s.contains("tap")) {
             std::string path = s["tap"].get<std::string>();
-            if (!hooks_.tap || !hooks_.tap(path))
-                engine::Log::Error("script: nothing to tap at '", path, "'");
+            std::string blocked;
+            if (!hooks_.tap || !hooks_.tap(path, blocked)) {
+                if (blocked.empty()) {
+                    engine::Log::Error("script: nothing to tap at '", path, "'");
+                } else {
+                    failure_ = "tap at " + std::to_string(steps_[next_ - 1].at) + " s: " + blocked;
+                    engine::Log::Error("script: ", failure_);
+                    ended_ = true;
+                }
+            }
         } else if (s.contains("app")) {
             engine::World::Get().SetApplicationPaused(s["app"] == "pause");
         } else if (s.contains("clock")) {

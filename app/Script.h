@@ -9,6 +9,10 @@
 //     {"at": 9.0, "end": true} ]
 // Steps play in order when the run's seconds reach them: unscaled time, so a paused game
 // (time scale 0) can still be resumed by a step. Positions are pixels from the bottom-left.
+// A tap is a finger pressed and lifted at the centre of the object, through the input system,
+// so whatever covers the object takes it: a tap that something else would take fails the
+// script (the run ends with a failure naming what lies on top). A tap on a path with no
+// active object is logged and the script goes on.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,7 +30,10 @@ class ScriptPlayer {
   public:
     struct Hooks {
         std::function<void(const std::string& phase, float x, float y, int finger)> touch;
-        std::function<bool(const std::string& path)> tap;
+        // Answers true when it pressed the object; false with `blocked` empty when there is
+        // nothing at the path, false with `blocked` set (why, naming what is on top) when a
+        // finger could not reach it.
+        std::function<bool(const std::string& path, std::string& blocked)> tap;
         std::function<void(bool reachable)> network;
     };
 
@@ -39,6 +46,8 @@ class ScriptPlayer {
     // Plays every step due at the current game time. Answers false once an "end" step ran.
     bool Play();
     bool finished() const { return next_ >= steps_.size(); }
+    // Why the script failed (a tap that could not reach its object); empty while it has not.
+    const std::string& failure() const { return failure_; }
 
   private:
     std::vector<ScriptStep> steps_;
@@ -46,6 +55,7 @@ class ScriptPlayer {
     Hooks hooks_;
     std::function<bool(const std::string&)> matchHook_;
     bool ended_ = false;
+    std::string failure_;
 };
 
 }  // namespace app

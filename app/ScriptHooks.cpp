@@ -18,7 +18,17 @@ void InstallScriptHooks(ScriptPlayer& player) {
         else
             engine::Input::InjectTouchUp(finger, at);
     };
-    hooks.tap = [](const std::string& path) { return engine::ui::TapPath(path); };
+    // A finger down and up at the object's centre: the up waits for the next frame, as a
+    // real finger's would, and the event system decides what takes it.
+    hooks.tap = [](const std::string& path, std::string& blocked) {
+        if (!engine::ui::FindPath(path)) return false;
+        engine::Vec2 at;
+        if (!engine::ui::CheckPointerTap(path, at, blocked)) return false;
+        const int finger = engine::Input::AcquireFingerId();
+        engine::Input::InjectTouchDown(finger, at);
+        engine::Input::InjectTouchUp(finger, at);
+        return true;
+    };
     hooks.network = [](bool reachable) { engine::device::SetDesktopReachable(reachable); };
     // Tests reach the end-of-match screens without playing a whole match.
     player.SetMatchHook([](const std::string& result) {

@@ -16,6 +16,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiPath.h"
 
 namespace app {
 
@@ -64,6 +65,9 @@ int RunWindowed(const Options& o) {
         SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
     });
     engine::KeyFingers::LoadFromContent();
+    // Keys bound to UI paths press the element where it is drawn now.
+    engine::KeyFingers::SetPathResolver(
+        [](const std::string& path) { return engine::ui::ScreenPointOf(path); });
 
     ScriptPlayer script;
     if (!o.scriptFile.empty() && !script.LoadFile(o.scriptFile, error)) {
@@ -92,6 +96,10 @@ int RunWindowed(const Options& o) {
         if (last && !o.screenshotFile.empty() && !SaveScreenshot(*window, o.screenshotFile)) result = 1;
         if (last) break;
         window->Swap();
+    }
+    if (result == 0 && !script.failure().empty()) {
+        std::fprintf(stderr, "botchase: script failed: %s\n", script.failure().c_str());
+        result = 1;
     }
     if (result == 0) std::printf("%s\n", Summary().c_str());
     engine::Cursor::SetBackend(nullptr);

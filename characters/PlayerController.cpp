@@ -49,6 +49,7 @@ void PlayerController::OnEnable() {
     }
     ShowObject(InvisibleButton, true);
     ShowObject(VisionButton, true);
+    ShowObject(RevealButton, playerHiding_);
     bool later = DisplayedLevel::Get() > 1;
     if (Radar) Radar->SetActive(later);
     if (later) HideJumpTuts();
@@ -79,6 +80,11 @@ void PlayerController::RecoilCrosshair(float magnitude) {
         .OnKill([ref, completed] {
             if (!*completed && ref) ref->setLocalScale(engine::Vec3(1));
         });
+}
+
+void PlayerController::SetPlayerHiding(bool hiding) {
+    playerHiding_ = hiding;
+    ShowObject(RevealButton, hiding);
 }
 
 void PlayerController::ShowJumpTuts() {

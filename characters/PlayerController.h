@@ -37,6 +37,10 @@ class PlayerController : public engine::Component {
     void RecoilCrosshair(float magnitude);
     void ShowJumpTuts();
     void HideJumpTuts();
+    // The player went into a hiding spot (true) or came out (false): the reveal button shows
+    // exactly while it hides, so there is always a way out.
+    void SetPlayerHiding(bool hiding);
+    bool PlayerHiding() const { return playerHiding_; }
 
     void Awake() override;
     void Start() override;
@@ -49,4 +53,5 @@ class PlayerController : public engine::Component {
     void Character_OnRoleChanged(Character* character, Role role);
     engine::Routine ShowCrosshairLater();
     engine::Coroutine crosshairRoutine_;
+    bool playerHiding_ = false;
 };

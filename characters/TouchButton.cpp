@@ -13,6 +13,13 @@ void TouchButton::LateUpdate() {
     m_buttonWasHold = m_buttonIsHold;
 }
 
+void TouchButton::OnDisable() {
+    m_buttonIsHold = false;
+    m_buttonWasHold = false;
+    touchID = -1;
+    if (targetImage) targetImage->color = normalColor;
+}
+
 void TouchButton::OnPointerDown(const engine::ui::PointerEventData& e) {
     touchID = e.pointerId;
     m_buttonIsHold = true;

@@ -29,6 +29,9 @@ class TouchButton : public engine::Component,
 
     void Start() override;
     void LateUpdate() override;
+    // A button hidden under a finger lets go: its up would never reach it, and a press
+    // left standing would read as a new press on every frame it stays hidden.
+    void OnDisable() override;
     void OnPointerDown(const engine::ui::PointerEventData& e) override;
     void OnPointerUp(const engine::ui::PointerEventData& e) override;
 

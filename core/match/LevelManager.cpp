@@ -173,7 +173,7 @@ void LevelManager::SpawnCharacters(Role role) {
     player = character;
     if (!characterPositions.empty()) {
         const auto& start = EnumUti::IsHuman(role) ? characterPositions.front() : characterPositions.back();
-        SetUpCharacter(character, start.position);
+        SetUpCharacter(character, start.position, start.yaw);
     }
     if (auto* skin = character->skinChanger()) {
         // -1: no model forced, the role's own draw.
@@ -186,7 +186,7 @@ void LevelManager::SpawnCharacters(Role role) {
     characters.push_back(character);
 }
 
-void LevelManager::SetUpCharacter(Character* character, const engine::Vec3& point) {
+void LevelManager::SetUpCharacter(Character* character, const engine::Vec3& point, float yaw) {
     character->BeginReTransform();
     engine::NavMeshHit hit;
     engine::Vec3 position = point;
@@ -198,7 +198,7 @@ void LevelManager::SetUpCharacter(Character* character, const engine::Vec3& poin
         CrashSink::Log(VectorText(hit.position) + " " + VectorText(point) + " " + character->name());
     }
     character->transform()->SetPositionAndRotation(position,
-                                                   engine::Quat(glm::radians(engine::Vec3(0, 180, 0))));
+                                                   engine::Quat(glm::radians(engine::Vec3(0, yaw, 0))));
     character->EndReTransform();
     character->gameObject()->SetActive(true);
     character->Renew(true);

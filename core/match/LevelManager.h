@@ -38,11 +38,15 @@ struct CharacterProperty {
     }
 };
 
-// A player start point.
+// A player start point, and the way the player faces there (degrees about the up axis).
 struct CharacterPosition {
     engine::Vec3 position{0.f};
+    float yaw = 180;
     const engine::Vec3& Position() const { return position; }
-    void Reflect(engine::Reflector& r) { r.Field("position", position); }
+    void Reflect(engine::Reflector& r) {
+        r.Field("position", position);
+        r.Field("yaw", yaw);
+    }
 };
 
 class LevelManager : public engine::Component, public ILevel {
@@ -134,8 +138,8 @@ class LevelManager : public engine::Component, public ILevel {
     void OnreachExitElevator();
     void OnReachEntryElevator();
     void OnCharacterDie(Character* victim, Character* killer);
-    // Places a character at the navigation-mesh point nearest `point`, facing yaw 180.
-    void SetUpCharacter(Character* character, const engine::Vec3& point);
+    // Places a character at the navigation-mesh point nearest `point`, facing `yaw` degrees.
+    void SetUpCharacter(Character* character, const engine::Vec3& point, float yaw = 180);
 
     // How far from its start point a character may be placed on the navigation mesh.
     static constexpr float MaxStartPointDistance = 30;

@@ -6,6 +6,7 @@
 #include "characters/CameraController.h"
 #include "core/data/DataRewardEndGame.h"
 #include "core/data/PlayerDataManager.h"
+#include "core/fsm/CurrentGameState.h"
 #include "core/match/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/GameObject.h"
@@ -19,9 +20,11 @@ void LobbyAction::OnEnter() {
     ::UiController* ui = gameManager->UiController();
     engine::Ref<::UiController> uiRef = ui;
     if (auto* camera = gameManager->MainCamera()) {
-        // The main lobby opens when the camera has arrived, if the screens are still there.
+        // The main lobby opens when the camera has arrived, if the screens are still there and
+        // no match has started meanwhile.
         camera->SetupCameraInLobby(gameManager->CurrentLevelManager(), [uiRef] {
-            if (uiRef && uiRef->UiMainLobby) uiRef->UiMainLobby->Show(true, true);
+            if (uiRef && uiRef->UiMainLobby && CurrentGameState::Get() == GameState::LOBBY)
+                uiRef->UiMainLobby->Show(true, true);
         });
     } else if (ui && ui->UiMainLobby) {
         ui->UiMainLobby->Show(true, true);

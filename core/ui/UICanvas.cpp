@@ -1,6 +1,7 @@
 #include "core/ui/UICanvas.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(UICanvas)
@@ -10,14 +11,31 @@ engine::ui::RectTransform* UICanvas::Rect() {
     return rect_.get();
 }
 
+void UICanvas::BringToFront() {
+    engine::Transform* self = transform();
+    engine::Transform* parent = self->parent();
+    self->SetAsLastSibling();
+    if (!parent) return;
+    // The first sibling of a higher order: this screen goes just before it.
+    for (int i = 0; i < parent->childCount(); ++i) {
+        engine::Transform* other = parent->GetChild(i);
+        if (other == self) continue;
+        auto* screen = other->gameObject()->GetComponent<UICanvas>();
+        if (screen && screen->popupOrder > popupOrder) {
+            self->SetSiblingIndex(i);
+            return;
+        }
+    }
+}
+
 void UICanvas::Show(bool _isShown, bool /*isHideMain*/) {
     if (_isShown == isShow) {
-        if (_isShown && isAutoSetSortingLayer) transform()->SetAsLastSibling();
+        if (_isShown && isAutoSetSortingLayer) BringToFront();
         return;
     }
     isShow = _isShown;
     if (_isShown) {
-        if (isAutoSetSortingLayer) transform()->SetAsLastSibling();
+        if (isAutoSetSortingLayer) BringToFront();
         gameObject()->SetActive(true);
         if (ActionOpen) ActionOpen();
         return;
@@ -41,6 +59,7 @@ void UICanvas::Reflect(engine::Reflector& r) {
     r.Field("isDestroyWhenClosed", isDestroyWhenClosed);
     r.Field("isDisableWhenClosed", isDisableWhenClosed);
     r.Field("isAutoSetSortingLayer", isAutoSetSortingLayer);
+    r.Field("popupOrder", popupOrder);
     r.Field("isShow", isShow);
 }
 

@@ -7,6 +7,10 @@
 // runs ActionOpen. Closing runs ActionClose, then deactivates the object (isDisableWhenClosed),
 // or destroys it (isDestroyWhenClosed), or deactivates it. Showing a screen in the state it
 // is in already runs no callback; a shown screen is only brought to the front again.
+//
+// Popups carry a higher popupOrder than screens: brought to the front, a screen stays behind
+// every sibling screen of a higher order, so a popup draws (and takes touches) above the
+// lobby, the HUD and the controls whatever opens after it.
 #include <functional>
 
 #include "engine/scene/Component.h"
@@ -19,6 +23,8 @@ class UICanvas : public engine::Component {
     bool isDestroyWhenClosed = false;
     bool isDisableWhenClosed = true;
     bool isAutoSetSortingLayer = true;
+    // 0 for screens; popups above them (siblings that are not screens count as 0).
+    int popupOrder = 0;
     // Run after opening and before closing.
     std::function<void()> ActionOpen;
     std::function<void()> ActionClose;
@@ -42,5 +48,7 @@ class UICanvas : public engine::Component {
     bool isShow = false;
 
   private:
+    // In front of its siblings, behind those of a higher popupOrder.
+    void BringToFront();
     engine::Ref<engine::ui::RectTransform> rect_;
 };

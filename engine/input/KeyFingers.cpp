@@ -16,6 +16,7 @@ void KeyFingerBinding::Reflect(Reflector& r) {
     r.Field("point", point);
     r.Field("offset", offset);
     r.Field("path", path);
+    r.Field("paths", paths);
 }
 
 void KeyFingerMap::Reflect(Reflector& r) {
@@ -35,8 +36,9 @@ struct Group {
     bool tap = false;
     Vec2 point{0.5f};
     std::string path;
-    int finger = -1;  // down while >= 0
-    Vec2 at{0};       // where the finger last was put
+    std::vector<std::string> paths;  // tried in order; none shown: the key does nothing
+    int finger = -1;                 // down while >= 0
+    Vec2 at{0};                      // where the finger last was put
 };
 
 struct State {
@@ -51,11 +53,17 @@ State& S() {
     return s;
 }
 
-Vec2 BasePoint(const Group& g) {
+std::optional<Vec2> BasePoint(const Group& g) {
     if (!g.path.empty() && S().resolver)
-        if (auto p = S().resolver(g.path)) return *p;
-    return {g.point.x * static_cast<float>(Screen::width()),
-            g.point.y * static_cast<float>(Screen::height())};
+        if (auto p = S().resolver(g.path)) return p;
+    if (!g.paths.empty()) {
+        if (S().resolver)
+            for (const std::string& path : g.paths)
+                if (auto p = S().resolver(path)) return p;
+        return std::nullopt;
+    }
+    return Vec2{g.point.x * static_cast<float>(Screen::width()),
+                g.point.y * static_cast<float>(Screen::height())};
 }
 
 void Lift(Group& g) {
@@ -91,6 +99,7 @@ void KeyFingers::SetBindings(const std::vector<KeyFingerBinding>& bindings) {
             group->tap = b.mode == "tap";
             group->point = b.point;
             group->path = b.path;
+            group->paths = b.paths;
         }
         group->keys.push_back({key, b.offset});
     }
@@ -110,11 +119,11 @@ std::vector<KeyFingerBinding> KeyFingers::DefaultBindings() {
     const Vec2 joystick{0.15f, 0.25f};
     const float reach = 0.1f;
     return {
-        {"W", "joystick", "hold", joystick, {0, reach}, ""},
-        {"A", "joystick", "hold", joystick, {-reach, 0}, ""},
-        {"S", "joystick", "hold", joystick, {0, -reach}, ""},
-        {"D", "joystick", "hold", joystick, {reach, 0}, ""},
-        {"Space", "", "tap", {0.88f, 0.3f}, {0, 0}, ""},
+        {"W", "joystick", "hold", joystick, {0, reach}, "", {}},
+        {"A", "joystick", "hold", joystick, {-reach, 0}, "", {}},
+        {"S", "joystick", "hold", joystick, {0, -reach}, "", {}},
+        {"D", "joystick", "hold", joystick, {reach, 0}, "", {}},
+        {"Space", "", "tap", {0.88f, 0.3f}, {0, 0}, "", {}},
     };
 }
 
@@ -142,10 +151,11 @@ void KeyFingers::Apply() {
             // Lifted right away: the touch layer holds the up back until Began was seen.
             for (const Binding& b : g.keys)
                 if (Input::GetKeyDown(b.key)) {
+                    std::optional<Vec2> at = BasePoint(g);
+                    if (!at) break;
                     int id = Input::AcquireFingerId();
-                    Vec2 at = BasePoint(g);
-                    Input::InjectTouchDown(id, at);
-                    Input::InjectTouchUp(id, at);
+                    Input::InjectTouchDown(id, *at);
+                    Input::InjectTouchUp(id, *at);
                     break;
                 }
             continue;
@@ -161,14 +171,22 @@ void KeyFingers::Apply() {
             Lift(g);
             continue;
         }
-        Vec2 at = BasePoint(g);
-        if (g.finger < 0) {
-            // Down at the centre first, so a joystick sees where the drag starts.
-            g.finger = Input::AcquireFingerId();
-            Input::InjectTouchDown(g.finger, at);
-            g.at = at;
+        std::optional<Vec2> base = BasePoint(g);
+        if (!base) {
+            Lift(g);
+            continue;
         }
-        Vec2 target = at + offset;
+        if (g.finger < 0) {
+            // Down at the centre alone: a floating joystick puts its base where the finger
+            // goes down, so the move to the offsets has to come on a later frame.
+            g.finger = Input::AcquireFingerId();
+            Input::InjectTouchDown(g.finger, *base);
+            g.at = *base;
+            continue;
+        }
+        // Not down yet (its id was still lifting): no move before the press is seen.
+        if (!Input::FindTouch(g.finger)) continue;
+        Vec2 target = *base + offset;
         if (target != g.at) {
             Input::InjectTouchMove(g.finger, target);
             g.at = target;

@@ -11,10 +11,17 @@
 //   { "type": "KeyFingerMap", "bindings": [
 //       {"key": "W", "group": "joystick", "point": [0.15, 0.25], "offset": [0, 0.1]},
 //       {"key": "Space", "mode": "tap", "point": [0.88, 0.3]},
-//       {"key": "R", "mode": "tap", "path": "Canvas/Controls/Reload"} ] }
+//       {"key": "R", "mode": "tap", "path": "Canvas/Controls/Reload"},
+//       {"key": "Escape", "mode": "tap", "paths": ["Popup/Close", "Canvas/Pause"]} ] }
 // `point` is a fraction of the screen from the bottom-left; `offset` a fraction of the screen
 // height on both axes (a round joystick stays round). A `path` names a UI element whose centre
-// the UI module resolves; it wins over `point` when the resolver knows it.
+// the UI module resolves; it wins over `point` when the resolver knows it. `paths` lists UI
+// elements tried in order: the first one shown is pressed, and with none shown the key does
+// nothing (a hidden button cannot be pressed).
+//
+// A held group's finger goes down at its point on the first frame and moves to the point plus
+// the offsets from the next frame on, as a finger on a floating joystick does: the joystick
+// takes the point it went down at as its base.
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +39,7 @@ struct KeyFingerBinding {
     Vec2 point{0.5f, 0.5f};
     Vec2 offset{0};
     std::string path;
+    std::vector<std::string> paths;
 
     void Reflect(Reflector& r);
 };

@@ -29,6 +29,8 @@ struct CapsuleSweep final : btCollisionWorld::ClosestConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         Collider* c = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         if (!c || c == &self_ || c->isTrigger() || !c->inWorld()) return false;
+        // The controller's own body (a ragdoll's parts under it) never pushes it out.
+        if (c->transform()->IsChildOf(self_.transform())) return false;
         return PhysicsWorld::Get().PairAllowed(self_, *c);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
@@ -49,6 +51,8 @@ struct Penetration final : btCollisionWorld::ContactResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         Collider* c = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         if (!c || c == &self_ || c->isTrigger() || !c->inWorld()) return false;
+        // The controller's own body (a ragdoll's parts under it) never pushes it out.
+        if (c->transform()->IsChildOf(self_.transform())) return false;
         return PhysicsWorld::Get().PairAllowed(self_, *c);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,

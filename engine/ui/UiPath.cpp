@@ -3,7 +3,9 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 namespace engine::ui {
 
@@ -51,6 +53,66 @@ bool TapPath(std::string_view path) {
     if (GameObject* g = clickRef.get())
         ExecuteOn<IPointerClickHandler>(
             g, [&](auto& h) { guard("OnPointerClick", [&] { h.OnPointerClick(d); }); });
+    return true;
+}
+
+std::optional<Vec2> ScreenPointOf(std::string_view path) {
+    GameObject* target = FindPath(path);
+    auto* rt = target ? dynamic_cast<RectTransform*>(target->transform()) : nullptr;
+    if (!rt) return std::nullopt;
+    Vec3 c[4];
+    rt->GetWorldCorners(c);
+    return Vec2((c[0] + c[2]) * 0.5f);
+}
+
+namespace {
+
+// The handler a press on the object ends at: its down handler, else its click handler.
+GameObject* PressHandler(GameObject* object) {
+    GameObject* down = FindHandler<IPointerDownHandler>(object);
+    return down ? down : FindHandler<IPointerClickHandler>(object);
+}
+
+bool IsAtOrUnder(const GameObject* object, const GameObject* root) {
+    for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == root) return true;
+    return false;
+}
+
+}  // namespace
+
+bool CheckPointerTap(std::string_view path, Vec2& point, std::string& problem) {
+    GameObject* target = FindPath(path);
+    if (!target) {
+        problem = "no active object at '" + std::string(path) + "'";
+        return false;
+    }
+    GameObject* handler = PressHandler(target);
+    if (!handler) {
+        problem = "'" + std::string(path) + "' takes no taps";
+        return false;
+    }
+    std::optional<Vec2> at = ScreenPointOf(path);
+    if (!at) {
+        problem = "'" + std::string(path) + "' has no rectangle on screen";
+        return false;
+    }
+    const Vec2 screen = Screen::size();
+    if (at->x < 0 || at->y < 0 || at->x >= screen.x || at->y >= screen.y) {
+        problem = "'" + std::string(path) + "' lies off the screen";
+        return false;
+    }
+    Graphic* hit = EventSystem::Get().Raycast(*at);
+    GameObject* top = hit ? hit->gameObject() : nullptr;
+    if (!top) {
+        problem = "nothing under the centre of '" + std::string(path) + "' takes touches";
+        return false;
+    }
+    if (!IsAtOrUnder(top, target) && PressHandler(top) != handler) {
+        problem = "'" + std::string(path) + "' is covered by '" + PathOf(top) + "'";
+        return false;
+    }
+    point = *at;
     return true;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // Finding UI objects by path ("Canvas/Panel/Button": names from a root down) and tapping
 // them as a finger would, for injected scripts and tests.
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/base/Math.h"
 
 namespace engine {
 class GameObject;
@@ -21,5 +24,15 @@ std::string PathOf(const GameObject* object);
 // ones above it), whatever lies over it on screen. Answers false (and logs) when there is no
 // such object or nothing there handles a tap.
 bool TapPath(std::string_view path);
+
+// Where a finger presses the object at the path: the centre of its rectangle in screen pixels
+// (bottom-left origin). Empty when there is no active object with a rectangle there.
+std::optional<Vec2> ScreenPointOf(std::string_view path);
+
+// Whether a real finger at the centre of the object at the path reaches it: the topmost
+// graphic there must be the object, one of its children, or hand the press to the same
+// handler. On success `point` is where to press; otherwise `problem` says why not, naming
+// what lies on top.
+bool CheckPointerTap(std::string_view path, Vec2& point, std::string& problem);
 
 }  // namespace engine::ui

@@ -63,10 +63,15 @@ void PopupRewardEndGame::Init(const RewardEndGame& reward, TypeDialogReward type
     _reward = reward;
     type_ = type;
     if (engine::GameObject* rewards = objParentRewards.get()) rewards->SetActive(false);
-    if (engine::ui::Image* icon = imgIcon.get()) icon->sprite = rewardpayout::CoinIcon();
+    // The popup shows what the claim gives: gold as the coin and its amount; an item that
+    // pays no gold (the gift box's or the wheel's, unlocked by the caller) as the item's own
+    // picture, without a "+0".
+    const bool item = _reward.Type != TypeEquipment::COIN && _reward.NumberCoinReplace == 0;
+    if (engine::ui::Image* icon = imgIcon.get())
+        icon->sprite = item ? rewardpayout::ItemIcon(_reward) : rewardpayout::CoinIcon();
     if (engine::ui::Text* text = txtCoinReplace.get()) {
         text->setText("+" + std::to_string(_reward.NumberCoinReplace));
-        text->gameObject()->SetActive(true);
+        text->gameObject()->SetActive(!item);
     }
     switch (type) {
         case TypeDialogReward::END_GAME:

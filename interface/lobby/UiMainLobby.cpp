@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/PopupDialogCanvas.h"
 #include "core/ui/WaitingCanvas.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -119,6 +120,16 @@ void UiMainLobby::Show(bool _isShown, bool isHideMain) {
 void UiMainLobby::OnClickBtnPlay() {
     IGame* gm = IGame::Instance();
     if (!gm || !gm->ActiveLevel()) return;
+    // A lobby popup (chests, a reward) is dealt with before a match starts: it would stay
+    // open over the match.
+    if (::UiController* ui = ::UiController::Current()) {
+        bool chests = ui->PopupChestKey && ui->PopupChestKey->IsShow();
+        bool reward = ui->PopupRewardEndGame && ui->PopupRewardEndGame->IsShow();
+        if (chests || reward) {
+            engine::Log::Info("lobby: Play waits for the open popup to close");
+            return;
+        }
+    }
     gm->StartCurrentLevel();
     Show(false, true);
     ButtonSound();

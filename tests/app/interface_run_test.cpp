@@ -61,23 +61,23 @@ class InterfaceRun : public ::testing::Test {
     std::filesystem::path dir;
 };
 
-// Consent at 0.5 s; the first level's lobby is up by 3 s.
+// Consent at 0.5 s; the loading screen has faded and the first level's lobby is up by 6 s.
 constexpr const char* kAgree = R"({"at": 0.5, "tap": "PopupGDPR/BtnAgree"})";
 
 TEST_F(InterfaceRun, LobbyButtonsOpenTheirScreensAndSettingsSurviveARestart) {
     RunResult first = Run(std::string("[") + kAgree + R"(,
-        {"at": 3.0, "tap": "UiController/UiMainLobby/BtnLuckySpin"},
-        {"at": 3.2, "tap": "UiController/UiMainLobby/BtnSkin"},
-        {"at": 3.4, "tap": "UiController/UiMainLobby/BtnShop"},
-        {"at": 3.6, "tap": "UiController/UICoin/BtnSetting"},
-        {"at": 3.8, "tap": "UISetting/Panel/BtnMusic"},
-        {"at": 4.0, "tap": "UISetting/Panel/BtnSound"},
-        {"at": 4.2, "tap": "UISetting/Panel/BtnVibrate"},
-        {"at": 4.4, "tap": "UISetting/Panel/BtnRateUs"},
-        {"at": 4.6, "tap": "UISetting/Panel/BtnClose"},
-        {"at": 4.8, "tap": "UiController/UiMainLobby/BtnSetting"},
-        {"at": 5.0, "tap": "UISetting/Panel/BtnClose"}])",
-                          6);
+        {"at": 6.0, "tap": "UiController/UiMainLobby/BtnLuckySpin"},
+        {"at": 6.2, "tap": "UiController/UiMainLobby/BtnSkin"},
+        {"at": 6.4, "tap": "UiController/UiMainLobby/BtnShop"},
+        {"at": 6.6, "tap": "UiController/UICoin/BtnSetting"},
+        {"at": 6.8, "tap": "UISetting/Panel/BtnMusic"},
+        {"at": 7.0, "tap": "UISetting/Panel/BtnSound"},
+        {"at": 7.2, "tap": "UISetting/Panel/BtnVibrate"},
+        {"at": 7.4, "tap": "UISetting/Panel/BtnRateUs"},
+        {"at": 7.6, "tap": "UISetting/Panel/BtnClose"},
+        {"at": 7.8, "tap": "UiController/UiMainLobby/BtnSetting"},
+        {"at": 8.0, "tap": "UISetting/Panel/BtnClose"}])",
+                          9);
     ASSERT_EQ(first.exitCode, 0) << first.out;
     EXPECT_EQ(Count(first.out, kNothingToTap), 0) << first.out;
     EXPECT_NE(first.out.find("DesktopUrlOpener: open market://details?id=com.botchase.game"),
@@ -86,9 +86,9 @@ TEST_F(InterfaceRun, LobbyButtonsOpenTheirScreensAndSettingsSurviveARestart) {
         EXPECT_EQ(Saved(key), 0) << key;
 
     // After a restart: still off; the music switch turns back on from the saved state.
-    RunResult second = Run(R"([{"at": 3.0, "tap": "UiController/UICoin/BtnSetting"},
-                               {"at": 3.5, "tap": "UISetting/Panel/BtnMusic"}])",
-                           4);
+    RunResult second = Run(R"([{"at": 6.0, "tap": "UiController/UICoin/BtnSetting"},
+                               {"at": 6.5, "tap": "UISetting/Panel/BtnMusic"}])",
+                           7);
     ASSERT_EQ(second.exitCode, 0) << second.out;
     EXPECT_EQ(Count(second.out, kNothingToTap), 0) << second.out;
     EXPECT_EQ(Saved("MusicSetting"), 1);
@@ -98,13 +98,13 @@ TEST_F(InterfaceRun, LobbyButtonsOpenTheirScreensAndSettingsSurviveARestart) {
 
 TEST_F(InterfaceRun, PauseResumesAndHomeGoesBackToTheLobby) {
     RunResult r = Run(std::string("[") + kAgree + R"(,
-        {"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"},
-        {"at": 8.0, "tap": "UiController/PauseButton"},
-        {"at": 9.0, "tap": "UiController/UIPauseGame/Panel/ResumeBtn"},
-        {"at": 9.5, "tap": "UiController/PauseButton"},
-        {"at": 10.0, "tap": "UiController/UIPauseGame/Panel/HomeBtn"},
-        {"at": 13.0, "tap": "UiController/UiMainLobby/BtnPlay"}])",
-                      14);
+        {"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"},
+        {"at": 11.0, "tap": "UiController/PauseButton"},
+        {"at": 12.0, "tap": "UiController/UIPauseGame/Panel/ResumeBtn"},
+        {"at": 12.5, "tap": "UiController/PauseButton"},
+        {"at": 13.0, "tap": "UiController/UIPauseGame/Panel/HomeBtn"},
+        {"at": 16.0, "tap": "UiController/UiMainLobby/BtnPlay"}])",
+                      17);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(Count(r.out, kNothingToTap), 0) << r.out;
     EXPECT_EQ(Count(r.out, "Finish loading!!!"), 2) << "home reloads the level";
@@ -113,15 +113,15 @@ TEST_F(InterfaceRun, PauseResumesAndHomeGoesBackToTheLobby) {
 
 TEST_F(InterfaceRun, WinCollectsTheGoldAndTheRatingPromptComesOnLevelFourNotFive) {
     RunResult r = Run(std::string("[") + kAgree + R"(,
-        {"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"},
-        {"at": 9.0, "match": "win"},
-        {"at": 10.2, "tap": "PopupRateGame/Panel/BtnNoThanks"},
-        {"at": 10.5, "tap": "UiController/UiWin/BtnCollectGold"},
-        {"at": 14.0, "tap": "UiController/UiMainLobby/BtnPlay"},
-        {"at": 20.0, "match": "win"},
-        {"at": 21.2, "tap": "PopupRateGame/Panel/BtnNoThanks"},
-        {"at": 21.5, "tap": "UiController/UiWin/BtnCollectGold"}])",
-                      24, RecordAt(3));
+        {"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"},
+        {"at": 12.0, "match": "win"},
+        {"at": 13.2, "tap": "PopupRateGame/Panel/BtnNoThanks"},
+        {"at": 13.5, "tap": "UiController/UiWin/BtnCollectGold"},
+        {"at": 17.0, "tap": "UiController/UiMainLobby/BtnPlay"},
+        {"at": 23.0, "match": "win"},
+        {"at": 24.2, "tap": "PopupRateGame/Panel/BtnNoThanks"},
+        {"at": 24.5, "tap": "UiController/UiWin/BtnCollectGold"}])",
+                      27, RecordAt(3));
     ASSERT_EQ(r.exitCode, 0) << r.out;
     // The second "No thanks" finds no prompt on displayed level 5.
     EXPECT_EQ(Count(r.out, kNothingToTap), 1) << r.out;
@@ -133,13 +133,13 @@ TEST_F(InterfaceRun, WinCollectsTheGoldAndTheRatingPromptComesOnLevelFourNotFive
 
 TEST_F(InterfaceRun, FiveStarsAndConfirmRunTheDesktopReview) {
     RunResult r = Run(std::string("[") + kAgree + R"(,
-        {"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"},
-        {"at": 9.0, "match": "win"},
-        {"at": 10.2, "tap": "PopupRateGame/Panel/Star5"},
-        {"at": 10.4, "tap": "PopupRateGame/Panel/BtnConfirm"},
-        {"at": 11.0, "tap": "DesktopReviewDialog/Panel/BtnSubmit"},
-        {"at": 11.5, "tap": "UiController/UiWin/BtnCollectGold"}])",
-                      13, RecordAt(3));
+        {"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"},
+        {"at": 12.0, "match": "win"},
+        {"at": 13.2, "tap": "PopupRateGame/Panel/Star5"},
+        {"at": 13.4, "tap": "PopupRateGame/Panel/BtnConfirm"},
+        {"at": 14.0, "tap": "DesktopReviewDialog/Panel/BtnSubmit"},
+        {"at": 14.5, "tap": "UiController/UiWin/BtnCollectGold"}])",
+                      16, RecordAt(3));
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(Count(r.out, kNothingToTap), 0) << r.out;
     EXPECT_NE(r.out.find("review flow ended: the player submitted a rating"), std::string::npos) << r.out;
@@ -149,12 +149,12 @@ TEST_F(InterfaceRun, FiveStarsAndConfirmRunTheDesktopReview) {
 
 TEST_F(InterfaceRun, WithoutAVideoTheMessageShowsAndCollectPaysTheGold) {
     RunResult r = Run(std::string("[") + kAgree + R"(,
-        {"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"},
-        {"at": 9.0, "match": "win"},
-        {"at": 10.0, "tap": "UiController/UiWin/BtnX3Coin"},
-        {"at": 10.3, "tap": "PopupDialogCanvas/Panel/BtnClose"},
-        {"at": 10.6, "tap": "UiController/UiWin/BtnCollectGold"}])",
-                      12, "--ads-fill 0");
+        {"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"},
+        {"at": 12.0, "match": "win"},
+        {"at": 13.0, "tap": "UiController/UiWin/BtnX3Coin"},
+        {"at": 13.3, "tap": "PopupDialogCanvas/Panel/BtnClose"},
+        {"at": 13.6, "tap": "UiController/UiWin/BtnCollectGold"}])",
+                      15, "--ads-fill 0");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(Count(r.out, kNothingToTap), 0) << r.out;
     EXPECT_EQ(Saved("GOLD"), 100);
@@ -164,23 +164,23 @@ TEST_F(InterfaceRun, TheFirstLoseRevivesFreeAndPlayGoesOnThenALaterLoseRetries) 
     // Displayed level 1: revive without a video; the match runs again 2 s later (only a
     // running match can be ended by the script's second step).
     RunResult r = Run(std::string("[") + kAgree + R"(,
-        {"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"},
-        {"at": 9.0, "match": "lose"},
-        {"at": 10.0, "tap": "UiController/UiLose/BtnRevive"},
-        {"at": 12.5, "match": "win"},
-        {"at": 13.5, "tap": "UiController/UiWin/BtnCollectGold"}])",
-                      15);
+        {"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"},
+        {"at": 12.0, "match": "lose"},
+        {"at": 13.0, "tap": "UiController/UiLose/BtnRevive"},
+        {"at": 15.5, "match": "win"},
+        {"at": 16.5, "tap": "UiController/UiWin/BtnCollectGold"}])",
+                      18);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(Count(r.out, kNothingToTap), 0) << r.out;
     EXPECT_EQ(Count(r.out, "no match to end"), 0) << r.out;
     EXPECT_EQ(Saved("GOLD"), 100);
 
     // Displayed level 2 (after that win): lose, retry, and the same level is back in the lobby.
-    RunResult retry = Run(R"([{"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"},
-        {"at": 9.0, "match": "lose"},
-        {"at": 10.0, "tap": "UiController/UiLose/BtnRetry"},
-        {"at": 13.0, "tap": "UiController/UiMainLobby/BtnPlay"}])",
-                          14);
+    RunResult retry = Run(R"([{"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"},
+        {"at": 12.0, "match": "lose"},
+        {"at": 13.0, "tap": "UiController/UiLose/BtnRetry"},
+        {"at": 16.0, "tap": "UiController/UiMainLobby/BtnPlay"}])",
+                          17);
     ASSERT_EQ(retry.exitCode, 0) << retry.out;
     EXPECT_EQ(Count(retry.out, kNothingToTap), 0) << retry.out;
     EXPECT_NE(Saved("DataLevel").get<std::string>().find("\"displayLevel\":2"), std::string::npos);

@@ -75,7 +75,7 @@ class MatchRun : public ::testing::Test {
     std::filesystem::path dir;
 };
 
-constexpr const char* kPlay = R"([{"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"}])";
+constexpr const char* kPlay = R"([{"at": 6.5, "tap": "UiController/UiMainLobby/BtnPlay"}])";
 
 TEST_F(MatchRun, EveryNormalLevelAndTheBonusLevelPlayWithoutErrorsOrWarnings) {
     struct Level {
@@ -100,8 +100,8 @@ TEST_F(MatchRun, EveryNormalLevelAndTheBonusLevelPlayWithoutErrorsOrWarnings) {
 
 TEST_F(MatchRun, WithoutANetworkTheGameWaitsBehindTheNoticeUntilTheNetworkIsBack) {
     // Checks every 10 s of real time from the master scene's start: the one at 10 s finds no
-    // network (play began at about 7 s), the one at 20 s finds it back.
-    RunResult r = Run(R"([{"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"},
+    // network (play began at about 10.5 s), the one at 20 s finds it back.
+    RunResult r = Run(R"([{"at": 6.5, "tap": "UiController/UiMainLobby/BtnPlay"},
                           {"at": 15.0, "network": true}])",
                       26, 2, 1, "--offline --log info");
     ASSERT_EQ(r.exitCode, 0) << r.out;

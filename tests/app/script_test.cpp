@@ -46,7 +46,7 @@ TEST_F(ScriptTest, PlaysStepsInTimeOrderThroughItsHooks) {
                     seen.push_back(phase + " " + std::to_string(int(x)) + "," + std::to_string(int(y)) +
                                    " #" + std::to_string(finger));
                 },
-                [&](const std::string& path) {
+                [&](const std::string& path, std::string&) {
                     seen.push_back("tap " + path);
                     return true;
                 },
@@ -54,6 +54,27 @@ TEST_F(ScriptTest, PlaysStepsInTimeOrderThroughItsHooks) {
     Run(p, 60);
     EXPECT_EQ(seen, (std::vector<std::string>{"down 10,20 #1", "tap Canvas/Play", "offline", "up 10,20 #1"}));
     EXPECT_TRUE(p.finished());
+}
+
+TEST_F(ScriptTest, ATapAFingerCannotReachFailsTheScriptAndNothingAfterItPlays) {
+    app::ScriptPlayer p;
+    std::string error;
+    ASSERT_TRUE(p.Load(R"([{"at": 0.1, "tap": "Canvas/Gone"}, {"at": 0.2, "tap": "Canvas/Play"},
+                           {"at": 0.3, "tap": "Canvas/After"}])",
+                       error))
+        << error;
+    std::vector<std::string> tapped;
+    p.SetHooks({nullptr,
+                [&](const std::string& path, std::string& blocked) {
+                    tapped.push_back(path);
+                    if (path == "Canvas/Play") blocked = "'Canvas/Play' is covered by 'Canvas/Loading'";
+                    return false;
+                },
+                nullptr});
+    Run(p, 60);
+    // Nothing at a path is only logged; a covered element ends the script with the reason.
+    EXPECT_EQ(tapped, (std::vector<std::string>{"Canvas/Gone", "Canvas/Play"}));
+    EXPECT_NE(p.failure().find("covered by 'Canvas/Loading'"), std::string::npos) << p.failure();
 }
 
 TEST_F(ScriptTest, EndStepStopsTheRunAndClockStepJumpsTheWallClock) {

@@ -104,6 +104,7 @@ Json SceneGenerator::Manager(const Json& mapCamera, const Json& radar, const Jso
         for (const CellAt& c : *list) {
             Json p = Json::object();
             p[K(v::kCharacterPositionPosition)] = SceneBuilder::V(CellCentre(c));
+            p[K(v::kCharacterPositionYaw)] = StartYaw(c);
             starts.push_back(p);
         }
     m[K(v::kLmCharacterPositions)] = starts;
@@ -113,6 +114,23 @@ Json SceneGenerator::Manager(const Json& mapCamera, const Json& radar, const Jso
     m[K(v::kLmWorldApi)] = CompId(world, v::kWorldApi);
     AddComponent(n, m);
     return n;
+}
+
+double SceneGenerator::StartYaw(const CellAt& start) const {
+    // South first: on a tie the start keeps the facing starts always had.
+    Dir best = Dir::South;
+    int longest = -1;
+    for (Dir d : {Dir::South, Dir::East, Dir::West, Dir::North}) {
+        int run = 0;
+        for (CellAt c{start.storey, start.col + DirCol(d), start.row + DirRow(d)};
+             L_.InGrid(c) && L_.Walkable(c); c.col += DirCol(d), c.row += DirRow(d))
+            ++run;
+        if (run > longest) {
+            longest = run;
+            best = d;
+        }
+    }
+    return Yaw(best);
 }
 
 Json SceneGenerator::Rules() {

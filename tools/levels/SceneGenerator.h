@@ -16,6 +16,7 @@ namespace levelgen::detail {
 namespace v = vocab;
 
 inline constexpr double kSlab = 0.2;          // floor slab thickness
+inline constexpr double kCeilingSlab = 0.2;   // the ceiling collider's thickness, above the plane
 inline constexpr double kCeilingGap = 0.21;   // ceiling plane below the next storey's floor top
 inline constexpr double kPaint = 0.02;        // wall paint panel thickness
 inline constexpr double kLeaf = 0.06;         // door leaf thickness
@@ -123,6 +124,11 @@ class SceneGenerator {
     Json Floors(int s);
 
     Json Ceilings(int s);
+    // The yaw a start point faces: along the longest straight run of open floor from it, so
+    // the player begins looking into the level rather than at the wall beside it.
+    double StartYaw(const CellAt& start) const;
+    // Solid slabs over every room at the storey's height, so a jump never rises over the walls.
+    void CeilingSlabs(int s, Json& ceilings);
 
     Json Walls(int s);
 

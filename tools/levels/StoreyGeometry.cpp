@@ -67,7 +67,26 @@ Json SceneGenerator::Ceilings(int s) {
             Add(g, n);
         }
     }
+    CeilingSlabs(s, g);
     return g;
+}
+
+void SceneGenerator::CeilingSlabs(int s, Json& ceilings) {
+    // Colliders only, over the ceiling plane: rooms open to the sky get one too (the sky
+    // stays in view, but a jump still ends under the walls' tops). Over flights of stairs
+    // there is none, so the way up stays open.
+    for (int room = 0; room < static_cast<int>(L_.rooms.size()); ++room) {
+        int i = 0;
+        for (const Rect& r : RoomRects(s, room, true)) {
+            Json n = B_.Object("Ceiling Slab " + RoomOf(room).name + " " + std::to_string(i++),
+                               RectCentre(s, r, sh_ - kCeilingGap + kCeilingSlab / 2), {},
+                               {r.Columns() * cs_, kCeilingSlab, r.Rows() * cs_});
+            Layer(n, v::kLayerWall);
+            Static(n);
+            B_.AddBoxCollider(n);
+            Add(ceilings, n);
+        }
+    }
 }
 
 Json SceneGenerator::Walls(int s) {

@@ -80,6 +80,7 @@ inline constexpr std::string_view kLmWeaponPickerManager = "weaponPickerManager"
 inline constexpr std::string_view kLmRulesController = "rulesController";
 inline constexpr std::string_view kLmWorldApi = "worldAPI";
 inline constexpr std::string_view kCharacterPositionPosition = "position";
+inline constexpr std::string_view kCharacterPositionYaw = "yaw";
 
 // The editor values a plan may set on its manager, with the kind of value each takes and the
 // manager variant that has it (empty: every variant).

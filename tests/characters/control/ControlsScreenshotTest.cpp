@@ -26,7 +26,7 @@ TEST(ControlsScreenshotTest, FirstPersonPlayShowsTheCrosshairAndTheJoystick) {
     std::filesystem::create_directories(dir);
     std::filesystem::path script = dir / "play.json";
     std::ofstream(script)
-        << R"([{"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"}, {"at": 9.5, "end": true}])";
+        << R"([{"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"}, {"at": 12.5, "end": true}])";
     std::filesystem::path shot = dir / "shot.png";
     std::string cmd = std::string("'") + BOTCHASE_EXE + "' --data '" + (dir / "data").string() +
                       "' --content '" + BOTCHASE_CONTENT_DIR + "' --prefs-set showGDPR=1 --script '" +
@@ -40,11 +40,11 @@ TEST(ControlsScreenshotTest, FirstPersonPlayShowsTheCrosshairAndTheJoystick) {
     ASSERT_EQ(pic.w, 1280);
     ASSERT_EQ(pic.h, 720);
     auto white = [](const testsupport::Pixel& p) { return p.r > 215 && p.g > 215 && p.b > 215; };
-    // The knob and its base are see-through white over the world: a light, colourless grey
-    // whose brightness follows what lies behind it.
+    // The knob and its base are see-through white over the world: a light, nearly colourless
+    // grey whose brightness (and a trace of tint) follows what lies behind it.
     auto lightGrey = [](const testsupport::Pixel& p) {
         int lo = std::min({p.r, p.g, p.b}), hi = std::max({p.r, p.g, p.b});
-        return lo > 135 && hi - lo < 15;
+        return lo > 135 && hi - lo < 22;
     };
     // The crosshair ring around the centre, its hole darker than the ring.
     EXPECT_GT(pic.Count(615, 335, 665, 385, white), 60);

@@ -302,6 +302,27 @@ TEST_F(ControlsTest, AHoldButtonReportsItsPressForTheWholeFrameAndReleasesOnCanc
     EXPECT_EQ(clicks, 1);
 }
 
+// The reveal button goes away under the finger that pressed it: the up never reaches it, and
+// a press left standing would read as pressed on every later frame.
+TEST_F(ControlsTest, AButtonHiddenUnderItsFingerLetsGoAndShowsUnpressedAgain) {
+    Input::InjectTouchDown(0, {1100, 200});
+    Step();
+    ASSERT_TRUE(jump->IsHold());
+    jump->gameObject()->SetActive(false);
+    Input::InjectTouchUp(0, {1100, 200});
+    Step(2);
+    EXPECT_FALSE(InputManager::GetJumpInputDown());
+    jump->gameObject()->SetActive(true);
+    Step();
+    EXPECT_FALSE(jump->IsHold());
+    EXPECT_FALSE(jump->IsPressed());
+    EXPECT_EQ(jump->touchID, -1);
+    EXPECT_EQ(jump->targetImage->color, jump->normalColor);
+    Input::InjectTouchDown(1, {1100, 200});
+    Step();
+    EXPECT_EQ(jump->touchID, 1) << "the next press is a press";
+}
+
 TEST_F(ControlsTest, ASecondFingerTakesAHeldButtonOverUntilItLifts) {
     int clicks = 0, releases = 0;
     jump->onClick.AddListener([&] { ++clicks; });

@@ -1,9 +1,9 @@
 // The game in a real window (under Xvfb when there is no display), started at displayed level 3
 // on the normal track with a gun in the player's hands: Play is tapped in the lobby and the
 // last frame, after the countdown, is read back. From level 3 on the player's HUD shows the
-// clock at the top centre, the health bar at the top left and, for a gunner, the magazine
-// panel at the right; the weapon model is drawn over the world by the weapon camera in the
-// lower right, and the joystick sits at the lower left.
+// clock at the top centre, the health bar at the top left beside the pause button and, for a
+// gunner, the magazine panel at the right above the buttons; the weapon model is drawn over the world by the
+// weapon camera in the lower right, and the joystick sits at the lower left.
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -39,7 +39,7 @@ TEST(PlayScreenshotTest, GunnerAtLevelThreeShowsTheHudTheWeaponModelAndTheJoysti
     std::filesystem::create_directories(dir);
     std::filesystem::path script = dir / "play.json";
     std::ofstream(script)
-        << R"([{"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"}, {"at": 9.5, "end": true}])";
+        << R"([{"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"}, {"at": 12.5, "end": true}])";
     std::filesystem::path shot = dir / "shot.png";
     // Level 1 of the normal track shown as level 3; with seed 2 the role draw hands the
     // player the shotgun (a magazine of 6).
@@ -68,15 +68,16 @@ TEST(PlayScreenshotTest, GunnerAtLevelThreeShowsTheHudTheWeaponModelAndTheJoysti
     EXPECT_GT(pic.Count(555, 25, 725, 80, panel), 4000);
     EXPECT_GT(pic.Count(555, 25, 725, 80, white), 300);
     EXPECT_LT(world(760, 25, 930, 80), 500);
-    // The health bar: a dark bar with the white "100" in it and the red heart at its left end.
-    EXPECT_GT(pic.Count(70, 80, 410, 120, panel), 8000);
-    EXPECT_GT(pic.Count(70, 80, 410, 120, white), 150);
-    EXPECT_GT(pic.Count(5, 75, 60, 125,
+    // The health bar right of the pause button: a dark bar with the white "100" in it and the
+    // red heart at its left end.
+    EXPECT_GT(pic.Count(210, 40, 390, 80, panel), 5000);
+    EXPECT_GT(pic.Count(210, 40, 390, 80, white), 150);
+    EXPECT_GT(pic.Count(135, 30, 200, 90,
                         [](const testsupport::Pixel& p) { return p.r > 180 && p.g < 110 && p.b < 130; }),
               800);
-    // The magazine panel of a gunner: dark, with the white count.
-    EXPECT_GT(pic.Count(955, 458, 1205, 528, panel), 8000);
-    EXPECT_GT(pic.Count(955, 458, 1205, 528, white), 150);
+    // The magazine panel of a gunner, above the right-hand buttons: dark, with the white count.
+    EXPECT_GT(pic.Count(920, 255, 1130, 330, panel), 8000);
+    EXPECT_GT(pic.Count(920, 255, 1130, 330, white), 150);
 
     // The weapon model in the lower right, on the weapon camera's layer: gun-metal (a dark,
     // colourless grey) and the wooden stock's brown. The same colours are missing from the

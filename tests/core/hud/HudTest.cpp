@@ -189,7 +189,6 @@ TEST_F(HudTest, TrackersPointANextBotPlayerAtLiveKillableHumansWithinFortyUnits)
     Character* player = Level()->Player();
     ASSERT_NE(player, nullptr);
     player->SetRole(Role::NextBot);
-    player->transform()->setPosition({0, 0, 0});
     // Bots placed around the player: what each one's marker must do.
     struct Bot {
         const char* name;
@@ -215,6 +214,8 @@ TEST_F(HudTest, TrackersPointANextBotPlayerAtLiveKillableHumansWithinFortyUnits)
     }
     StepSeconds(2.1);
     ASSERT_EQ(State(), GameState::IN_GAME);
+    // At the origin once play has begun (the countdown's standing move may have nudged it).
+    player->transform()->setPosition({0, 0, 0});
     for (size_t i = 0; i < made.size(); ++i) {
         if (!bots[i].killable) made[i]->CanDie = false;
         if (bots[i].dead) made[i]->Die(nullptr);

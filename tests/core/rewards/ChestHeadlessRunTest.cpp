@@ -29,11 +29,11 @@ TEST(ChestHeadlessRun, ThreeSavedKeysOpenThreeChestsInTheLobbyAndEndAtZero) {
     std::filesystem::create_directories(dir);
     const std::string chests = "UiController/PopupChestKey/Panel/Chests/";
     std::ofstream(dir / "script.json")
-        << "[{\"at\": 4.0, \"tap\": \"" << chests << "Chest1/BtnChest\"},"
-        << " {\"at\": 4.5, \"tap\": \"" << chests << "Chest2/BtnChest\"},"
-        << " {\"at\": 5.0, \"tap\": \"" << chests << "Chest3/BtnChest\"},"
-        << " {\"at\": 5.5, \"tap\": \"UiController/PopupChestKey/Panel/BtnDone\"},"
-        << " {\"at\": 6.0, \"end\": true}]";
+        << "[{\"at\": 7.0, \"tap\": \"" << chests << "Chest1/BtnChest\"},"
+        << " {\"at\": 7.5, \"tap\": \"" << chests << "Chest2/BtnChest\"},"
+        << " {\"at\": 8.0, \"tap\": \"" << chests << "Chest3/BtnChest\"},"
+        << " {\"at\": 8.5, \"tap\": \"UiController/PopupChestKey/Panel/BtnDone\"},"
+        << " {\"at\": 9.0, \"end\": true}]";
     const std::string data = " --data " + (dir / "data").string();
     int rc = -1;
     std::string out = RunProgram(
@@ -50,6 +50,27 @@ TEST(ChestHeadlessRun, ThreeSavedKeysOpenThreeChestsInTheLobbyAndEndAtZero) {
     int gold = prefs["GOLD"]["value"].get<int>();
     EXPECT_GE(gold, 300) << dump;
     EXPECT_LE(gold, 3 * 249) << dump;
+    std::filesystem::remove_all(dir);
+}
+
+// The popup lies over the lobby: a finger on Play lands on the popup, and the script says so.
+TEST(ChestHeadlessRun, PlayCannotBeTappedThroughTheChestPopup) {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("botchase-chests-play-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "script.json") << R"([{"at": 7.0, "tap": "UiController/UiMainLobby/BtnPlay"},
+                                               {"at": 9.0, "end": true}])";
+    int rc = -1;
+    std::string out =
+        RunProgram("--headless --log off --prefs-set KEY=int:3 --prefs-set showGDPR=int:1 --script " +
+                       (dir / "script.json").string() + " --data " + (dir / "data").string(),
+                   rc);
+    EXPECT_EQ(rc, 1) << out;
+    EXPECT_NE(out.find("script failed: tap at 7.000000 s: 'UiController/UiMainLobby/BtnPlay' is covered by "
+                       "'UiController/PopupChestKey/"),
+              std::string::npos)
+        << out;
     std::filesystem::remove_all(dir);
 }
 

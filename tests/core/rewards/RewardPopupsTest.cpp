@@ -2,6 +2,8 @@
 // advertisement layer (videos made ready and watched by the test) and the one-line dialog.
 #include <gtest/gtest.h>
 
+#include "interface/endgame/RewardPayout.h"
+
 #include <string>
 #include <vector>
 
@@ -140,7 +142,10 @@ TEST_F(RewardPopupTest, AnItemNotOwnedIsUnlockedAndEquippedAndARewardOfNoGoldOff
     Open(Hat(3, 0), TypeDialogReward::LUCKY_WHEEL);
     EXPECT_TRUE(Shown(popup->btnClaim.get()));
     EXPECT_FALSE(Shown(popup->btnX2.get())) << "a video would pay nothing";
-    EXPECT_EQ(popup->txtCoinReplace->text(), "+0");
+    // It shows the hat it gives, not a "+0" of gold.
+    EXPECT_FALSE(Shown(popup->txtCoinReplace.get()));
+    EXPECT_EQ(popup->imgIcon->sprite, rewardpayout::ItemIcon(Hat(3, 0)));
+    EXPECT_NE(popup->imgIcon->sprite, rewardpayout::CoinIcon());
     popup->btnClaim->Press();
     EXPECT_TRUE(data->GetUnlockSkin(TypeEquipment::HAT, 3));
     EXPECT_EQ(data->GetIdEquipSkin(TypeEquipment::HAT), 3);
@@ -150,6 +155,9 @@ TEST_F(RewardPopupTest, AnItemNotOwnedIsUnlockedAndEquippedAndARewardOfNoGoldOff
     // Owned now (the wheel and the gift box unlock before they open the popup): its gold.
     Open(Hat(3, 1000), TypeDialogReward::LUCKY_WHEEL);
     EXPECT_TRUE(Shown(popup->btnX2.get()));
+    EXPECT_TRUE(Shown(popup->txtCoinReplace.get()));
+    EXPECT_EQ(popup->txtCoinReplace->text(), "+1000");
+    EXPECT_EQ(popup->imgIcon->sprite, rewardpayout::CoinIcon());
     popup->btnClaim->Press();
     EXPECT_EQ(Gold(), 2000);
 }

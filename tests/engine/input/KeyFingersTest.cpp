@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "InputFixture.h"
 #include "engine/scene/Content.h"
 
@@ -17,22 +22,27 @@ class KeyFingersTest : public InputFixture {
         InputFixture::SetUp();
         // Screen 1000x500: the joystick sits at (200, 100), one key reaches 50 px.
         KeyFingers::SetBindings({
-            {"W", "joystick", "hold", {0.2f, 0.2f}, {0, 0.1f}, ""},
-            {"A", "joystick", "hold", {0.2f, 0.2f}, {-0.1f, 0}, ""},
-            {"S", "joystick", "hold", {0.2f, 0.2f}, {0, -0.1f}, ""},
-            {"D", "joystick", "hold", {0.2f, 0.2f}, {0.1f, 0}, ""},
-            {"Space", "", "tap", {0.9f, 0.3f}, {0, 0}, ""},
+            {"W", "joystick", "hold", {0.2f, 0.2f}, {0, 0.1f}, "", {}},
+            {"A", "joystick", "hold", {0.2f, 0.2f}, {-0.1f, 0}, "", {}},
+            {"S", "joystick", "hold", {0.2f, 0.2f}, {0, -0.1f}, "", {}},
+            {"D", "joystick", "hold", {0.2f, 0.2f}, {0.1f, 0}, "", {}},
+            {"Space", "", "tap", {0.9f, 0.3f}, {0, 0}, "", {}},
         });
     }
 };
 
-TEST_F(KeyFingersTest, AKeyMappedToTheJoystickHoldsAFingerThere) {
+TEST_F(KeyFingersTest, AKeyMappedToTheJoystickPressesAtItsPointThenDragsOnTheNextFrame) {
+    // A floating joystick puts its base where the finger goes down: the press comes at the
+    // group's point alone, the drag to the key's offset a frame later.
     Input::InjectKeyDown(KeyCode::W);
     Frame();
     ASSERT_EQ(Input::touchCount(), 1);
-    const engine::Touch& t = Input::GetTouch(0);
-    EXPECT_EQ(t.phase, TouchPhase::Began);
-    EXPECT_EQ(t.position, Vec2(200, 150));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(200, 100));
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(200, 150));
 
     for (int i = 0; i < 5; ++i)
         Frame();
@@ -60,6 +70,7 @@ TEST_F(KeyFingersTest, VirtualFingerTakesAFreeIdBesideARealOne) {
     Frame();
     Input::InjectKeyDown(KeyCode::S);
     Frame();
+    Frame();
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
     EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
@@ -80,7 +91,7 @@ TEST_F(KeyFingersTest, SpaceTapsItsPoint) {
 }
 
 TEST_F(KeyFingersTest, PathResolverPlacesTheFingerOnAUiElement) {
-    KeyFingers::SetBindings({{"R", "", "tap", {0, 0}, {0, 0}, "Canvas/Reload"}});
+    KeyFingers::SetBindings({{"R", "", "tap", {0, 0}, {0, 0}, "Canvas/Reload", {}}});
     KeyFingers::SetPathResolver([](const std::string& path) -> std::optional<Vec2> {
         if (path == "Canvas/Reload") return Vec2(640, 360);
         return std::nullopt;
@@ -92,11 +103,45 @@ TEST_F(KeyFingersTest, PathResolverPlacesTheFingerOnAUiElement) {
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(640, 360));
 }
 
+TEST_F(KeyFingersTest, PathListPressesTheFirstShownElementAndNothingWhenNoneIs) {
+    KeyFingers::SetBindings({{"Escape", "", "tap", {0.5f, 0.5f}, {0, 0}, "", {"Popup/Close", "Hud/Pause"}}});
+    std::vector<std::string> shown;
+    KeyFingers::SetPathResolver([&](const std::string& path) -> std::optional<Vec2> {
+        if (std::find(shown.begin(), shown.end(), path) == shown.end()) return std::nullopt;
+        return path == "Popup/Close" ? Vec2(500, 400) : Vec2(950, 480);
+    });
+    struct Case {
+        std::vector<std::string> shown;
+        std::optional<Vec2> pressedAt;
+    };
+    const Case cases[] = {
+        {{"Hud/Pause"}, Vec2(950, 480)},
+        {{"Popup/Close", "Hud/Pause"}, Vec2(500, 400)},
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        shown = c.shown;
+        Input::InjectKeyDown(KeyCode::Escape);
+        Frame();
+        if (c.pressedAt) {
+            ASSERT_EQ(Input::touchCount(), 1);
+            EXPECT_EQ(Input::GetTouch(0).position, *c.pressedAt);
+        } else {
+            EXPECT_EQ(Input::touchCount(), 0);
+        }
+        Input::InjectKeyUp(KeyCode::Escape);
+        Frame();
+        Frame();
+    }
+    KeyFingers::SetPathResolver(nullptr);
+}
+
 TEST_F(KeyFingersTest, TableLoadsFromContentAndBadKeysAreSkipped) {
     engine::Content::SetRoot(BOTCHASE_TEST_DATA_DIR "/content");
     engine::Assets::Clear();
     KeyFingers::LoadFromContent("Input/KeyFingers");
     Input::InjectKeyDown(KeyCode::UpArrow);
+    Frame();
     Frame();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(500, 250));
@@ -107,7 +152,8 @@ TEST_F(KeyFingersTest, TableLoadsFromContentAndBadKeysAreSkipped) {
     Input::InjectKeyUp(KeyCode::UpArrow);
     Input::InjectKeyDown(KeyCode::W);
     Frame();  // the old finger lifts; the new one waits for its id
-    Frame();
+    Frame();  // down at the joystick's point
+    Frame();  // dragged to the key's offset
     Frame();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);

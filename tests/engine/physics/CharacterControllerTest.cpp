@@ -159,3 +159,32 @@ TEST_F(CharacterControllerTest, TransformMovesTheCapsuleAndDisabledMeansNoCollis
 }
 
 }  // namespace
+
+namespace {
+
+// A character's own body parts (a ragdoll's colliders under it) overlap its capsule: a standing
+// move leaves it where it is, and a walk is not held back by them; someone else's body does push.
+TEST_F(CharacterControllerTest, ItsOwnBodyPartsNeitherPushNorBlockIt) {
+    Floor();
+    auto* cc = Player({0, 0, 0});
+    for (const Vec3& at : {Vec3(0, 1, 0), Vec3(0.4f, 1.2f, 0), Vec3(-0.4f, 1.2f, 0)}) {
+        auto* part = Object("Part", at)->AddComponent<BoxCollider>();
+        part->setSize({0.3f, 0.8f, 0.3f});
+        part->transform()->SetParent(cc->transform(), true);
+    }
+    Step();
+    cc->Move({0, 0, 0});
+    EXPECT_NEAR(glm::length(cc->transform()->position()), 0.f, 1e-3f) << "a zero move stays put";
+    Walk(cc, {1, 0, 0}, 3.f, 60);
+    EXPECT_NEAR(cc->transform()->position().x, 3.f, 0.1f);
+
+    auto* other =
+        Object("Other", cc->transform()->position() + Vec3(0, 1, 0.3f))->AddComponent<BoxCollider>();
+    other->setSize({0.3f, 0.8f, 0.3f});
+    Step();
+    const Vec3 before = cc->transform()->position();
+    cc->Move({0, 0, 0});
+    EXPECT_GT(glm::length(cc->transform()->position() - before), 0.05f) << "a stranger's collider pushes";
+}
+
+}  // namespace

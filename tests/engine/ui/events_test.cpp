@@ -225,6 +225,25 @@ TEST_F(EventsTest, TapByPathFindsTheObjectWhateverIsOverIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventsTest, PointerTapCheckFindsTheCentreAndNamesWhatCoversIt) {
+    engine::ui::Canvas* canvas = MakeCanvas("Canvas");
+    engine::ui::RectTransform* panel = MakeRect("Panel", canvas->transform(), {0, 0}, {800, 600});
+    int clicks = 0;
+    MakeButton("Button", panel, {100, 50}, {200, 100}, &clicks);
+    engine::Vec2 at;
+    std::string problem;
+    ASSERT_TRUE(engine::ui::CheckPointerTap("Canvas/Panel/Button", at, problem)) << problem;
+    EXPECT_EQ(at, engine::Vec2(1060, 590));
+    Tap(at);
+    EXPECT_EQ(clicks, 1);
+
+    MakeImage("Cover", canvas->transform(), {0, 0}, {1920, 1080});
+    EXPECT_FALSE(engine::ui::CheckPointerTap("Canvas/Panel/Button", at, problem));
+    EXPECT_NE(problem.find("covered by 'Canvas/Cover'"), std::string::npos) << problem;
+    EXPECT_FALSE(engine::ui::CheckPointerTap("Canvas/Panel/Missing", at, problem));
+    EXPECT_FALSE(engine::ui::CheckPointerTap("Canvas/Cover", at, problem)) << "shows, takes no taps";
+}
+
 TEST_F(EventsTest, DestroyedTargetMidPressIsSafe) {
     engine::ui::Canvas* canvas = MakeCanvas("Canvas");
     Recorder* r = MakeRecorder("Gone", canvas->transform(), {0, 0}, {300, 300});

@@ -69,6 +69,9 @@ class ResourceEffectsMatchTest : public coretest::OfficeMatchTestBase {
         if (HasFatalFailure()) return;
         Level()->isForcePlayerRole = true;
         Level()->playerRole = Role::Human;
+        // The walks below are laid out for a player that starts facing yaw 180.
+        for (auto& start : Level()->characterPositions)
+            start.yaw = 180;
         gm->StartCurrentLevel();
         for (int i = 0; i < 600 && State() != GameState::IN_GAME; ++i)
             Step();

@@ -257,11 +257,12 @@ TEST_F(OfficeLevelTest, AClosetsReachTogglesTheHideButtonAndGatesTheHideAndRevea
     ASSERT_NE(reveal, nullptr);
     Character* player = Level()->Player();
     ASSERT_NE(player, nullptr);
-    // The player at a distance from the closet along its front, 2 m above the floor (height
-    // does not count).
-    auto standAt = [&](float distance) {
+    // The player at a distance from the closet along its front, a little above the floor it
+    // falls back to (heights within half a storey count as the player's floor).
+    auto standAt = [&](float distance, float height = 0.3f) {
         player->transform()->setPosition(closet->transform()->position() +
-                                         closet->transform()->forward() * distance + engine::Vec3(0, 2, 0));
+                                         closet->transform()->forward() * distance +
+                                         engine::Vec3(0, height, 0));
         // A button shown this frame starts (released) on the next.
         Step(2);
     };
@@ -283,6 +284,10 @@ TEST_F(OfficeLevelTest, AClosetsReachTogglesTheHideButtonAndGatesTheHideAndRevea
     StepSeconds(0.6);
     EXPECT_FALSE(closet->IsHiding) << "a hide press out of reach does nothing";
     EXPECT_TRUE(player->CanMove);
+
+    standAt(2.f, 2.5f);  // in reach in the ground plane, but a storey's height above
+    EXPECT_FALSE(closet->IsInteractive) << "a spot on another floor is out of reach";
+    EXPECT_FALSE(hide->gameObject()->activeSelf());
 
     standAt(4.3f);  // 18.5 m²: just inside
     EXPECT_TRUE(closet->IsInteractive);
@@ -483,6 +488,31 @@ TEST_F(OfficeLevelTest, ARevivedPlayerSeesTheQuestAgain) {
     quests->Show();
     gm->QuitLevel();
     EXPECT_TRUE(quest->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A closet shut while its leaves are still swinging open ends shut, and opens fully again.
+TEST_F(OfficeLevelTest, AClosetClosedWhileOpeningEndsShut) {
+    OpenOffice();
+    Play(Role::Human);
+    auto* closet = Named<ClosetController>("Closet 0");
+    ASSERT_NE(closet, nullptr);
+    engine::Transform* a = closet->RotorA.get();
+    ASSERT_NE(a, nullptr);
+    const engine::Quat shut = a->localRotation();
+    closet->OpenDoor(engine::RaycastHit{});
+    StepSeconds(0.3);
+    closet->CloseDoor();
+    StepSeconds(1.5);
+    EXPECT_FALSE(closet->IsOpen);
+    EXPECT_GT(std::fabs(glm::dot(a->localRotation(), shut)), 0.9999f) << "the leaf is back where it was";
+    closet->OpenDoor(engine::RaycastHit{});
+    StepSeconds(1.5);
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(shut) * a->localRotation())),
+                ClosetController::LeafAngle, 0.5f);
 }
 
 }  // namespace
