@@ -21,6 +21,8 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/uirender/UiRenderTypes.h"
+#include "interface/InterfaceTypes.h"
 
 #ifndef BOTCHASE_CONTENT_DIR
 #define BOTCHASE_CONTENT_DIR "content"
@@ -38,7 +40,13 @@ std::string DefaultDataFolder() {
 }
 }  // namespace
 
+void RegisterTypes() {
+    RegisterInterfaceTypes();
+    engine::RegisterUiRenderTypes();
+}
+
 bool Boot(const Options& o, std::string& error) {
+    RegisterTypes();
     if (!o.logLevel.empty()) {
         engine::LogLevel level;
         if (!engine::Log::ParseLevel(o.logLevel, level)) {

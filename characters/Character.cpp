@@ -36,7 +36,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -45,8 +44,6 @@
 #include "weapons/WeaponPickerManager.h"
 #include "weapons/WeaponUser.h"
 #include "world/Collector.h"
-
-ENGINE_REGISTER_COMPONENT(Character)
 
 namespace {
 

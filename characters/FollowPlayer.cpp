@@ -4,9 +4,6 @@
 #include "core/match/GameManager.h"
 #include "core/match/LevelManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(FollowPlayer)
 
 void FollowPlayer::LateUpdate() {
     GameManager* gm = GameManager::Instance();

@@ -12,6 +12,8 @@
 
 class Analytics {
   public:
+    // Links the sound manager's first footstep to its event; the services' registration calls it. Once only.
+    static void Install();
     static void LogTapToPlay();
     static void LogFirstLogJoystick();
     // "level_win_007": the level with at least three digits.

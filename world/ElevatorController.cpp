@@ -7,12 +7,9 @@
 #include "core/match/LevelManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
-#include "engine/scene/TypeRegistry.h"
 #include "interface/UiController.h"
 #include "world/DoorAnimationHandler.h"
 #include "world/SideQuestManager.h"
-
-ENGINE_REGISTER_COMPONENT(ElevatorController)
 
 ElevatorType ElevatorController::OwnElevator(Role role) {
     return EnumUti::IsHuman(role) ? ElevatorType::ENTRY : ElevatorType::EXIT;

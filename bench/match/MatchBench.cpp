@@ -32,6 +32,7 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "interface/InterfaceTypes.h"
 #include "weapons/Weapon.h"
 
 namespace {
@@ -42,6 +43,7 @@ const Role kChasers[] = {Role::Blue, Role::Sword, Role::Bat, Role::Daddy, Role::
 class Match {
   public:
     explicit Match(int bots) {
+        RegisterInterfaceTypes();
         engine::World::Get().Reset();
         clock_ = std::make_shared<engine::SteppedClock>();
         engine::Time::SetClock(clock_);

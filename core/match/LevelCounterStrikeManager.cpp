@@ -9,9 +9,6 @@
 #include "engine/base/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(LevelCounterStrikeManager)
 
 void LevelCounterStrikeManager::StartLevel() {
     LevelManager::StartLevel();

@@ -6,6 +6,8 @@ namespace engine {
 
 class Vibration {
   public:
+    // Hooks the vibration record into world resets; the input library's registration calls it. Once only.
+    static void Install();
     static void Vibrate(int milliseconds);
     // Raised with the duration of each vibration.
     static Event<int>& onVibrate();
