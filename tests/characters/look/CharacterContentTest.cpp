@@ -55,10 +55,11 @@ engine::GameObject* LoadTemplate(const std::string& path) {
     std::set<std::string> types;
     for (const auto& root : ReadJson(path).value("objects", Json::array()))
         ComponentTypes(root, types);
-    for (const std::string& type : types)
-        if (engine::NotBuiltYet::HasType(type))
-            EXPECT_EQ(engine::TypeRegistry::Find(type), nullptr)
-                << path << ": '" << type << "' is built: strike it off content/NotBuiltYet.json";
+    for (const std::string& type : types) {
+        if (!engine::NotBuiltYet::HasType(type)) continue;
+        EXPECT_EQ(engine::TypeRegistry::Find(type), nullptr)
+            << path << ": '" << type << "' is built: strike it off content/NotBuiltYet.json";
+    }
     coretest::LogRecorder log;
     auto* g = engine::Assets::Load<engine::GameObject>(path);
     EXPECT_NE(g, nullptr) << path;
