@@ -12,7 +12,8 @@
 
 class Analytics {
   public:
-    // Links the sound manager's first footstep to its event; the services' registration calls it. Once only.
+    // Links the sound manager's first footstep to its event; the services' registration calls it (again does
+    // nothing).
     static void Install();
     static void LogTapToPlay();
     static void LogFirstLogJoystick();

@@ -15,7 +15,8 @@ namespace engine {
 
 class AudioClip final : public Object {
   public:
-    // Lets content load .wav and .ogg files as clips; the audio library's registration calls it. Once only.
+    // Lets content load .wav and .ogg files as clips; the audio library's registration calls it (again does
+    // nothing).
     static void InstallLoaders();
     ~AudioClip() override;
 

@@ -7,7 +7,8 @@ namespace engine {
 
 class AudioListener : public Component {
   public:
-    // Hooks the listener's state into world resets; the audio library's registration calls it. Once only.
+    // Hooks the listener's state into world resets; the audio library's registration calls it (again does
+    // nothing).
     static void Install();
     static float volume();
     static void setVolume(float volume);

@@ -20,7 +20,8 @@ namespace engine {
 
 class Input {
   public:
-    // Hooks input into the frame and into world resets; the input library's registration calls it. Once only.
+    // Hooks input into the frame and into world resets; the input library's registration calls it (again does
+    // nothing).
     static void Install();
     // ---- touches ----
     static int touchCount();

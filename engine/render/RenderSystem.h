@@ -26,8 +26,8 @@ struct RenderStats {
 
 class RenderSystem {
   public:
-    // Hooks rendering into the frame and into world resets; the render library's registration calls it. Once
-    // only.
+    // Hooks rendering into the frame and into world resets; the render library's registration calls it (again
+    // does nothing).
     static void Install();
     static void SetBackend(std::unique_ptr<GraphicsBackend> backend);
     static GraphicsBackend* backend();
