@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/helpers/CrashSink.h"
+#include "core/match/MatchTypes.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -21,6 +22,7 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/uirender/UiRenderTypes.h"
 
 #ifndef BOTCHASE_CONTENT_DIR
 #define BOTCHASE_CONTENT_DIR "content"
@@ -38,7 +40,13 @@ std::string DefaultDataFolder() {
 }
 }  // namespace
 
+void RegisterTypes() {
+    RegisterMatchTypes();
+    engine::RegisterUiRenderTypes();
+}
+
 bool Boot(const Options& o, std::string& error) {
+    RegisterTypes();
     if (!o.logLevel.empty()) {
         engine::LogLevel level;
         if (!engine::Log::ParseLevel(o.logLevel, level)) {

@@ -6,9 +6,13 @@
 
 namespace app {
 
-// Logging, strictness, seed, content and data folders, the preference store, layers and the
-// build list; then the first scene of the build list is queued. False (with a message) when
-// the run cannot start.
+// Every library's registration (the types content names, the hooks into the frame): the
+// game's top library and the UI renderer, which together reach every other. Boot calls it.
+void RegisterTypes();
+
+// RegisterTypes, logging, strictness, seed, content and data folders, the
+// preference store, layers and the build list; then the first scene of the build list is
+// queued. False (with a message) when the run cannot start.
 bool Boot(const Options& options, std::string& error);
 // The summary line of a run: frames, game seconds and the loaded scenes.
 std::string Summary();

@@ -34,12 +34,12 @@ class Spinner : public engine::Component {
     }
     void Update() override { angle += speed * engine::Time::deltaTime(); }
 };
-ENGINE_REGISTER_COMPONENT(Spinner)
 
 // A fresh world on a stepped clock, content in a temporary folder of this process.
 class BenchWorld {
   public:
     BenchWorld() {
+        engine::TypeRegistry::Register<Spinner>("Spinner");
         engine::Log::SetLevel(engine::LogLevel::Error);
         engine::World::Get().Reset();
         clock_ = std::make_shared<engine::SteppedClock>();

@@ -7,10 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
-
-ENGINE_REGISTER_COMPONENT(BloodController)
 
 namespace {
 

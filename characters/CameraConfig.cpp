@@ -1,9 +1,5 @@
 #include "characters/CameraConfig.h"
 
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_ASSET(CameraConfig)
-
 void CameraConfig::Reflect(engine::Reflector& r) {
     DataAsset::Reflect(r);
     r.Field("sensitivityX", sensitivityX);

@@ -40,15 +40,12 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/WeaponPickerManager.h"
 #include "weapons/WeaponUser.h"
-
-ENGINE_REGISTER_COMPONENT(Character)
 
 namespace {
 

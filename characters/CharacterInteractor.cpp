@@ -9,10 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
-
-ENGINE_REGISTER_COMPONENT(CharacterInteractor)
 
 namespace {
 

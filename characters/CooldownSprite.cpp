@@ -4,11 +4,8 @@
 #include "core/hub/IGame.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-
-ENGINE_REGISTER_COMPONENT(CooldownSprite)
 
 void CooldownSprite::Awake() {
     IGame* gm = IGame::Instance();

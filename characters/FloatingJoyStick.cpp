@@ -1,11 +1,8 @@
 #include "characters/FloatingJoyStick.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "services/MediationController.h"
-
-ENGINE_REGISTER_COMPONENT(FloatingJoyStick)
 
 void FloatingJoyStick::Awake() {
     if (Instance && Instance.get() != this) {

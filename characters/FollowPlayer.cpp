@@ -4,9 +4,6 @@
 #include "core/hub/IGame.h"
 #include "core/hub/ILevel.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(FollowPlayer)
 
 void FollowPlayer::LateUpdate() {
     IGame* gm = IGame::Instance();

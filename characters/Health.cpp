@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
-
-ENGINE_REGISTER_COMPONENT(Health)
 
 void Health::Start() {
     currentHealth = MaxHealth;

@@ -3,9 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(PerspectiveCamera)
 
 void PerspectiveCamera::SetPerspective(::Perspective perspective) {
     Perspective = perspective;

@@ -10,10 +10,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
-
-ENGINE_REGISTER_COMPONENT(PetController)
 
 void PetController::Awake() {
     if (!navMeshAgent) navMeshAgent = GetComponent<engine::NavMeshAgent>();

@@ -9,10 +9,7 @@
 #include "core/hub/EventBroker.h"
 #include "core/hub/Yielders.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
-
-ENGINE_REGISTER_COMPONENT(PlayerController)
 
 namespace {
 

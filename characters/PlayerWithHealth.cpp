@@ -5,9 +5,6 @@
 #include "core/hub/PrefabStorage.h"
 #include "core/hub/SimplePool.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(PlayerWithHealth)
 
 void PlayerWithHealth::ResetHits() {
     hitsLeft = maxHealth;

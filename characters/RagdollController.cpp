@@ -4,9 +4,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(RagdollController)
 
 void RagdollController::Awake() {
     if (!animator) animator = GetComponent<engine::Animator>();

@@ -2,10 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/scene/TypeRegistry.h"
 #include "weapons/WeaponUser.h"
-
-ENGINE_REGISTER_ASSET(RoleData)
 
 int RoleData::GetIdWeaponRandom() {
     if (listIdWeaponRandom.size() > weaponUsers.size()) listIdWeaponRandom.clear();

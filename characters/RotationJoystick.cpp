@@ -2,9 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(RotationJoystick)
 
 void RotationJoystick::Awake() {
     Instance = this;

@@ -5,8 +5,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "weapons/CharacterWeaponManager.h"
 
-ENGINE_REGISTER_COMPONENT(SkillAnimTrigger)
-
 void SkillAnimTrigger::OnAttackFrame() {
     ::SkinChanger* skin = skinCharacter.get();
     Character* character = skin ? skin->GetComponentInParent<Character>(true) : nullptr;

@@ -19,12 +19,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "weapons/PresetPositioner.h"
 #include "weapons/WeaponUser.h"
-
-ENGINE_REGISTER_COMPONENT(SkinChanger)
 
 namespace {
 

@@ -1,9 +1,5 @@
 #include "characters/TouchButton.h"
 
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(TouchButton)
-
 void TouchButton::Start() {
     m_buttonIsHold = false;
     m_buttonWasHold = false;

@@ -7,10 +7,7 @@
 #include "core/hub/ILevel.h"
 #include "core/rules/RulesManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
-
-ENGINE_REGISTER_COMPONENT(WorldspaceHealthBar)
 
 void WorldspaceHealthBar::Start() {
     character = GetComponentInParent<Character>(true);

@@ -7,9 +7,6 @@
 #include "core/hub/IGame.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(ZombieDisabler)
 
 ZombieDisabler::ObstacleHandler::ObstacleHandler(Common::FSM::FSMState* owner, engine::Collider* blocker,
                                                  int blockerMask)

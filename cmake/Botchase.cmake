@@ -30,26 +30,10 @@ function(botchase_check_layer name)
   endforeach()
 endfunction()
 
-# Component and data-asset types register themselves from their own source files, so a
-# program that loads content must keep every object file of every library: content names
-# types that no code refers to.
-# (The libraries are also linked normally through their dependencies; the linker then needs
-# nothing more from those copies.) Call it after every library is defined: it reads the list
-# when the build files are generated.
-function(botchase_link_all target)
-  set_property(GLOBAL APPEND PROPERTY BOTCHASE_WHOLE_TARGETS ${target})
-endfunction()
-
-function(botchase_finish_whole_links)
-  get_property(libs GLOBAL PROPERTY BOTCHASE_LIBRARIES)
-  get_property(targets GLOBAL PROPERTY BOTCHASE_WHOLE_TARGETS)
-  set(files)
-  foreach(lib ${libs})
-    list(APPEND files "$<TARGET_FILE:${lib}>")
-  endforeach()
-  foreach(target ${targets})
-    target_link_libraries(${target} PRIVATE ${libs})
-    target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
-    add_dependencies(${target} ${libs})
-  endforeach()
+# botchase_types(NAME HEADER FUNCTION [HEADER FUNCTION...])
+# The function (declared in HEADER) that registers the library's component and data-asset types
+# and those of the libraries it uses. A program calls its top library's function before it loads
+# content; a test program's main calls those of the libraries it names (tests/CMakeLists.txt).
+function(botchase_types name)
+  set_property(TARGET ${name} APPEND PROPERTY BOTCHASE_TYPES ${ARGN})
 endfunction()

@@ -3,11 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/device/Reachability.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "services/TovaskRemoteConfig.h"
-
-ENGINE_REGISTER_COMPONENT(PopupNoInternet)
 
 void PopupNoInternet::Start() {
     if (transform()->childCount() == 0)

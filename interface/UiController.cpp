@@ -17,8 +17,6 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
-ENGINE_REGISTER_COMPONENT(UiController)
-
 namespace {
 constexpr const char* kKillTexts[] = {"Fantastic!!!", "Divine!!!",    "Oh Yeah!!!",
                                       "Perfect!!!",   "Good Shot!!!", "Nice Shot!!!"};

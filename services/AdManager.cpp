@@ -7,13 +7,10 @@
 #include "engine/device/Reachability.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "services/Analytics.h"
 #include "services/SdkManager.h"
 
 namespace TovaskTeam::Sdk::Services::Ads {
-
-ENGINE_REGISTER_TYPE_AS(AdManager, "AdManager")
 
 using Manager::SdkManager;
 using Manager::ServiceType;

@@ -27,13 +27,15 @@ bool FlagSet(std::string_view key) {
     return engine::PlayerPrefs::GetInt(key, 0) != 0;
 }
 
-// The sound manager's first footstep loop is the first use of the joystick.
-const bool kFootStepLinked [[maybe_unused]] = [] {
-    SoundManager::FootStepStarted() = [] { Analytics::LogFirstLogJoystick(); };
-    return true;
-}();
-
 }  // namespace
+
+// The sound manager's first footstep loop is the first use of the joystick.
+void Analytics::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    SoundManager::FootStepStarted() = [] { Analytics::LogFirstLogJoystick(); };
+}
 
 bool Analytics::Ready() {
     GameService* service = GameService::Instance();

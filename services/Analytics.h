@@ -12,6 +12,9 @@
 
 class Analytics {
   public:
+    // Links the sound manager's first footstep to its event; the services' registration calls it (again does
+    // nothing).
+    static void Install();
     static void LogTapToPlay();
     static void LogFirstLogJoystick();
     // "level_win_007": the level with at least three digits.

@@ -8,13 +8,10 @@
 #include "engine/base/Log.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Registry.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/WallClock.h"
 #include "services/Analytics.h"
 #include "services/TovaskConfig.h"
 #include "services/TovaskRemoteConfig.h"
-
-ENGINE_REGISTER_COMPONENT(GameService)
 
 namespace {
 constexpr double kSessionTimeoutSeconds = 30 * 60;

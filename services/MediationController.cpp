@@ -2,13 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/device/Registry.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/store/PlayerPrefs.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsRevenueAds.h"
 #include "services/TovaskConfig.h"
-
-ENGINE_REGISTER_COMPONENT(MediationController)
 
 using engine::device::AdEvent;
 using engine::device::AdEventType;

@@ -6,9 +6,6 @@
 #include "characters/Perspective.h"
 #include "characters/SkinChanger.h"
 #include "core/hub/EventBroker.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(CharacterWeaponManager)
 
 Character* CharacterWeaponManager::Link() {
     if (!character) character = GetComponent<Character>();

@@ -1,12 +1,5 @@
 #include "weapons/WeaponData.h"
 
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_ASSET(GunData)
-ENGINE_REGISTER_ASSET(ConeFOVData)
-ENGINE_REGISTER_ASSET(ZombieRangeData)
-ENGINE_REGISTER_ASSET(EmptyData)
-
 void GunData::Reflect(engine::Reflector& r) {
     RoleData::Reflect(r);
     r.Field("range", range);

@@ -8,12 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "weapons/PresetPositioner.h"
-
-ENGINE_REGISTER_COMPONENT(WeaponUser)
-ENGINE_REGISTER_COMPONENT(BowWeaponUser)
-ENGINE_REGISTER_COMPONENT(HammerWeaponUser)
 
 namespace {
 

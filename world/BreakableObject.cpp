@@ -22,8 +22,6 @@
 #include "world/CollectibleContainer.h"
 #include "world/CollectibleParameter.h"
 
-ENGINE_REGISTER_COMPONENT(BreakableObject)
-
 void BreakableObject::Awake() {
     if (!collider) collider = GetComponent<engine::BoxCollider>();
     if (!navMeshObstacle) navMeshObstacle = GetComponent<engine::NavMeshObstacle>();

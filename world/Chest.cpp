@@ -2,8 +2,6 @@
 
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER_COMPONENT(Chest)
-
 void Chest::Break(const engine::Vec3&) {
     BreakHere();
 }

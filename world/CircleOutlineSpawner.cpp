@@ -9,8 +9,6 @@
 
 namespace CollectibleSpawner {
 
-ENGINE_REGISTER_COMPONENT(CircleOutlineSpawner)
-
 void CircleOutlineSpawner::Awake() {
     if (collectiblePositions.empty()) ComputePositions();
 }

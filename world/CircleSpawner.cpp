@@ -12,8 +12,6 @@
 
 namespace CollectibleSpawner {
 
-ENGINE_REGISTER_COMPONENT(CircleSpawner)
-
 void CircleSpawner::Spawn() {
     ReturnCollectibles();
     spawned = true;

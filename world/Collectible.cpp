@@ -10,11 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "world/CollectibleParameter.h"
 #include "world/Collector.h"
-
-ENGINE_REGISTER_COMPONENT(Collectible)
 
 bool Collectible::IsAlive() const {
     return model && model->activeSelf() && isAlive;

@@ -2,10 +2,6 @@
 
 #include <functional>
 
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_ASSET(CollectibleParameter)
-
 bool CollectibleParameter::Has(CollectibleType type) const {
     for (const CollectibleResource& r : containedResourses)
         if (r.collectibleType == type) return true;

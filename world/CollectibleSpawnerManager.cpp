@@ -6,8 +6,6 @@
 
 namespace CollectibleSpawner {
 
-ENGINE_REGISTER_COMPONENT(CollectibleSpawnerManager)
-
 void CollectibleSpawnerManager::Awake() {
     collectibleSpawners.clear();
     for (SpawnerBase* spawner : gameObject()->GetComponentsInChildren<SpawnerBase>(false))

@@ -27,9 +27,6 @@ void Collector::InstallFactory() {
     ICollector::SetFactory([](::Character* character) { return std::make_unique<Collector>(character); });
 }
 
-// Every character gets a collector once this library is linked in.
-static const bool collectorFactoryInstalled [[maybe_unused]] = (Collector::InstallFactory(), true);
-
 void Collector::Collect() {
     IGame* gm = IGame::Instance();
     if (!gm || !gm->ActiveLevel() || !character) return;

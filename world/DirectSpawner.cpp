@@ -6,8 +6,6 @@
 
 namespace CollectibleSpawner {
 
-ENGINE_REGISTER_COMPONENT(DirectSpawner)
-
 void DirectSpawner::Spawn() {
     ReturnCollectibles();
     spawned = true;

@@ -3,13 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
-
-ENGINE_REGISTER_COMPONENT(DoorAnimationHandler)
-ENGINE_REGISTER_COMPONENT(SingleDoorAnimationHandler)
-ENGINE_REGISTER_COMPONENT(DoubleDoorAnimationHandler)
-ENGINE_REGISTER_COMPONENT(SlideDoorAnimationHandler)
 
 namespace {
 engine::Vec3 Flat(engine::Vec3 v) {

@@ -6,10 +6,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "world/DoorAnimationHandler.h"
-
-ENGINE_REGISTER_COMPONENT(DoorController)
 
 namespace {
 engine::Vec3 FlatUnit(engine::Vec3 v) {

@@ -8,11 +8,8 @@
 #include "core/hub/IScreens.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
-#include "engine/scene/TypeRegistry.h"
 #include "world/DoorAnimationHandler.h"
 #include "world/SideQuestManager.h"
-
-ENGINE_REGISTER_COMPONENT(ElevatorController)
 
 ElevatorType ElevatorController::OwnElevator(Role role) {
     return EnumUti::IsHuman(role) ? ElevatorType::ENTRY : ElevatorType::EXIT;

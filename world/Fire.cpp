@@ -5,8 +5,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "world/CollectibleParameter.h"
 
-ENGINE_REGISTER_COMPONENT(Fire)
-
 void Fire::Start() {
     if (particleSystem) particleSystem->Stop();
 }

@@ -16,11 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
-
-ENGINE_REGISTER_COMPONENT(ClosetController)
-ENGINE_REGISTER_COMPONENT(ToyBoxController)
 
 namespace {
 void SetSit(Character* player, bool sit) {

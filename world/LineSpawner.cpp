@@ -9,8 +9,6 @@
 
 namespace CollectibleSpawner {
 
-ENGINE_REGISTER_COMPONENT(LineSpawner)
-
 void LineSpawner::Awake() {
     ComputePositions();
 }

@@ -17,8 +17,6 @@
 #include "services/Analytics.h"
 #include "world/Collector.h"
 
-ENGINE_REGISTER_COMPONENT(PanicCollectible)
-
 void PanicCollectible::Awake() {
     Collectible::Awake();
     // Looked up whether or not a character is set: without an agent it stays where it is.

@@ -8,8 +8,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
-ENGINE_REGISTER_COMPONENT(PortalOpener)
-
 bool PortalOpener::IsOpenning() const {
     return openTime >= engine::Time::time() - lastOpenTime;
 }

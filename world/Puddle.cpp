@@ -11,8 +11,6 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
-ENGINE_REGISTER_COMPONENT(Puddle)
-
 bool Puddle::IsWithinRange(const engine::Vec3& position) const {
     engine::Renderer* area = puddleSprite.get();
     if (!area) return false;

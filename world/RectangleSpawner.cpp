@@ -11,8 +11,6 @@
 
 namespace CollectibleSpawner {
 
-ENGINE_REGISTER_COMPONENT(RectangleSpawner)
-
 void RectangleSpawner::Spawn() {
     ReturnCollectibles();
     spawned = true;

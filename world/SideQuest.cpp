@@ -4,12 +4,8 @@
 #include "core/hub/EventBroker.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "services/AdManager.h"
-
-ENGINE_REGISTER_COMPONENT(SideQuest)
-ENGINE_REGISTER_COMPONENT(NoQuest)
 
 void SideQuest::Start() {
     if (btnSkip) skipListener = btnSkip->onClick.AddListener([this] { OnCliccBtnSkip(); });

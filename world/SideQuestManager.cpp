@@ -16,8 +16,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "world/SideQuest.h"
 
-ENGINE_REGISTER_COMPONENT(SideQuestManager)
-
 namespace {
 // The draw pool, refilled in this order.
 constexpr int kQuestPool[] = {0, 4, 6, 1, 3};

@@ -14,8 +14,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
-ENGINE_REGISTER_COMPONENT(StealthBox)
-
 namespace {
 int SitKey() {
     static const int hash = engine::Animator::StringToHash("Sit");

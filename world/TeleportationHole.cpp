@@ -19,8 +19,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
-ENGINE_REGISTER_COMPONENT(TeleportationHole)
-
 engine::Vec3 TeleportationHole::Centre() const {
     return holeCenter ? holeCenter->position() : transform()->position();
 }

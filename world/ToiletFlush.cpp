@@ -5,8 +5,6 @@
 #include "engine/base/Random.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER_COMPONENT(ToiletFlush)
-
 void ToiletFlush::Start() {
     StartCoroutine(Flushing());
 }

@@ -9,8 +9,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER_COMPONENT(Trap)
-
 void Trap::SetOwner(Character* character) {
     owner = character;
     if (outline) outline->SetActive(character && character->IsPlayer());

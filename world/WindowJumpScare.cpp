@@ -8,8 +8,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER_COMPONENT(WindowJumpScare)
-
 void WindowJumpScare::Start() {
     StartCoroutine(Scaring());
 }

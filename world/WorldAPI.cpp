@@ -9,12 +9,8 @@
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace Dorvek::WorldAPI {
-
-ENGINE_REGISTER_TYPE_AS(WorldAPI, "WorldAPI")
-ENGINE_REGISTER_TYPE_AS(GraphData, "GraphData")
 
 void WorldAPI::Start() {
     traversedRoom.clear();

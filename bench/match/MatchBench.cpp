@@ -19,6 +19,7 @@
 #include "core/hub/PrefabStorage.h"
 #include "core/match/GameManager.h"
 #include "core/match/LevelManager.h"
+#include "core/match/MatchTypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/nav/NavMesh.h"
@@ -42,6 +43,7 @@ const Role kChasers[] = {Role::Blue, Role::Sword, Role::Bat, Role::Daddy, Role::
 class Match {
   public:
     explicit Match(int bots) {
+        RegisterMatchTypes();
         engine::World::Get().Reset();
         clock_ = std::make_shared<engine::SteppedClock>();
         engine::Time::SetClock(clock_);

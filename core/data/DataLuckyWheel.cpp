@@ -1,9 +1,6 @@
 #include "core/data/DataLuckyWheel.h"
 
 #include "engine/base/Random.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_ASSET(DataLuckyWheel)
 
 void DataLuckyWheel::Reflect(engine::Reflector& r) {
     DataAsset::Reflect(r);

@@ -1,9 +1,6 @@
 #include "core/data/DataNotification.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_ASSET(DataNotification)
 
 std::string ToString(TypeNoti type) {
     switch (type) {

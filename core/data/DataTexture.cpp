@@ -1,9 +1,5 @@
 #include "core/data/DataTexture.h"
 
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_ASSET(DataTexture)
-
 namespace {
 std::string At(const std::vector<std::string>& list, int id) {
     if (id < 0 || id >= static_cast<int>(list.size())) return {};

@@ -1,9 +1,6 @@
 #include "core/data/NextBotData.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_ASSET(NextBotData)
 
 void NextBotData::Reflect(engine::Reflector& r) {
     DataAsset::Reflect(r);

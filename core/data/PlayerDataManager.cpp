@@ -7,10 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/store/PlayerPrefs.h"
-
-ENGINE_REGISTER_COMPONENT(PlayerDataManager)
 
 namespace {
 using engine::PlayerPrefs;

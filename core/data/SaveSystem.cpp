@@ -5,10 +5,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "engine/base/Log.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/store/Files.h"
-
-ENGINE_REGISTER_COMPONENT(SaveSystem)
 
 void SaveSystem::Start() {
     PlayerDataManager* manager = PlayerDataManager::Instance();

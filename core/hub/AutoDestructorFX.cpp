@@ -6,8 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER_COMPONENT(AutoDestructorFX)
-
 void AutoDestructorFX::Awake() {
     engine::ParticleSystem* particles = GetComponent<engine::ParticleSystem>();
     if (!particles) particles = GetComponentInChildren<engine::ParticleSystem>(true);

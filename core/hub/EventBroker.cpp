@@ -3,8 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER_COMPONENT(EventBroker)
-
 void EventBroker::Awake() {
     EventBroker* first = instance_.get();
     if (first && first != this) {

@@ -2,9 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(PrefabStorage)
 
 void PrefabStorage::Awake() {
     instance_ = this;

@@ -4,11 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
 
 using PoolMember = SimplePool::PoolMember;
-ENGINE_REGISTER_COMPONENT(PoolMember)
 
 namespace {
 // A world reset destroys every object and template the pools point at; start clean after it.

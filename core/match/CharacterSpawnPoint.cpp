@@ -9,12 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
-
-ENGINE_REGISTER_COMPONENT(SpawnAtStartLevel)
-ENGINE_REGISTER_COMPONENT(BotSpawnPoint)
-ENGINE_REGISTER_COMPONENT(InstanceBotSpawnPoint)
 
 Role CharacterSpawnPoint::ChooseRole() const {
     if (isForceToBerole) return role;

@@ -12,9 +12,6 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(CharacterSpawner)
 
 namespace {
 

@@ -3,9 +3,6 @@
 #include "characters/Character.h"
 #include "core/match/LevelManager.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(FallBackPlane)
 
 void FallBackPlane::OnTriggerEnter(engine::Collider& other) {
     LevelManager* level = LevelManager::Instance();

@@ -33,8 +33,6 @@
 #include "world/CollectibleContainer.h"
 #include "world/SideQuestManager.h"
 
-ENGINE_REGISTER_COMPONENT(GameManager)
-
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 

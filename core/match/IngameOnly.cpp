@@ -3,9 +3,6 @@
 #include "core/fsm/CurrentGameState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(IngameOnly)
 
 void IngameOnly::Update() {
     bool inGame = CurrentGameState::Get() == GameState::IN_GAME;

@@ -9,15 +9,12 @@
 #include "engine/base/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "world/Collectible.h"
 #include "world/CollectibleContainer.h"
 #include "world/CollectibleParameter.h"
 #include "world/Collector.h"
-
-ENGINE_REGISTER_COMPONENT(LevelCounterStrikeManager)
 
 void LevelCounterStrikeManager::StartLevel() {
     LevelManager::StartLevel();

@@ -24,7 +24,6 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "interface/UiController.h"
 #include "services/InterIngame.h"
@@ -36,8 +35,6 @@
 #include "world/CollectibleSpawnerManager.h"
 #include "world/SideQuestManager.h"
 #include "world/WorldAPI.h"
-
-ENGINE_REGISTER_COMPONENT(LevelManager)
 
 namespace {
 std::string VectorText(const engine::Vec3& v) {

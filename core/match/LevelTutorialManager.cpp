@@ -2,9 +2,6 @@
 
 #include "characters/Character.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(LevelTutorialManager)
 
 void LevelTutorialManager::Start() {
     StartBase();

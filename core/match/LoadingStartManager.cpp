@@ -3,7 +3,6 @@
 #include "core/ui/PopupGDPR.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,8 +12,6 @@
 #include "services/AppOpenAdManager.h"
 
 namespace Brismel {
-
-ENGINE_REGISTER_TYPE_AS(LoadingStartManager, "Brismel.LoadingStartManager")
 
 void LoadingStartManager::Awake() {
     instance_ = this;

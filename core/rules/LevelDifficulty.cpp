@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "core/helpers/DisplayedLevel.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_ASSET(LevelDifficulty)
 
 float LevelDifficulty::LevelStats::GetValue(int level) const {
     int l = std::max(level, 1);

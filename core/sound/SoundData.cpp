@@ -1,9 +1,5 @@
 #include "core/sound/SoundData.h"
 
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(SoundData)
-
 void SoundData::Reflect(engine::Reflector& r) {
     Component::Reflect(r);
     r.Field("AudioClickBtn", AudioClickBtn);

@@ -6,11 +6,8 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/helpers/EnumUti.h"
 #include "engine/base/Random.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
-
-ENGINE_REGISTER_COMPONENT(SoundManager)
 
 namespace {
 constexpr float kFadeSeconds = 1.f;

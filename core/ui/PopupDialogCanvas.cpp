@@ -3,8 +3,6 @@
 #include "core/sound/SoundManager.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER_COMPONENT(PopupDialogCanvas)
-
 void PopupDialogCanvas::OnAwake() {
     if (!IsDestroy()) Init();
     if (!isShow) Hide();

@@ -3,8 +3,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/store/PlayerPrefs.h"
 
-ENGINE_REGISTER_COMPONENT(PopupGDPR)
-
 namespace {
 constexpr std::string_view kShowGDPR = "showGDPR";
 constexpr std::string_view kAgreeGDPR = "agreeGDPR";

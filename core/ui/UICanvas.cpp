@@ -4,8 +4,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER_COMPONENT(UICanvas)
-
 engine::ui::RectTransform* UICanvas::Rect() {
     if (!rect_.get()) rect_ = dynamic_cast<engine::ui::RectTransform*>(transform());
     return rect_.get();

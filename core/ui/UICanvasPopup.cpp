@@ -1,9 +1,5 @@
 #include "core/ui/UICanvasPopup.h"
 
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(UICanvasPopup)
-
 void UICanvasPopup::Awake() {
     UICanvas::Awake();
     if (engine::ui::Button* bg = btnBG.get())

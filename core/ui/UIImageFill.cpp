@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiTweens.h"
-
-ENGINE_REGISTER_COMPONENT(UIImageFill)
 
 void UIImageFill::SetValue(float percent, float valueChangeTime) {
     percent = std::clamp(percent, 0.f, 1.f);

@@ -1,9 +1,5 @@
 #include "core/ui/WaitingCanvas.h"
 
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(WaitingCanvas)
-
 void WaitingCanvas::OnAwake() {
     if (!IsDestroy()) Init();
     if (!isShow) Hide();

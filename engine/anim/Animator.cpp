@@ -356,6 +356,4 @@ void Animator::Reflect(Reflector& r) {
     }
 }
 
-ENGINE_REGISTER_COMPONENT(Animator)
-
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -119,7 +118,5 @@ void AnimatorController::OnLoaded() {
     }
     transitions = std::move(kept);
 }
-
-ENGINE_REGISTER_ASSET(AnimatorController)
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -104,7 +103,5 @@ void FigurePose::LateUpdate() {
     if (Transform* t = arm_.transform.get()) t->setLocalRotation(swing * arm_.rotation);
     if (Transform* t = otherArm_.transform.get()) t->setLocalRotation(left * otherArm_.rotation);
 }
-
-ENGINE_REGISTER_COMPONENT(FigurePose)
 
 }  // namespace engine

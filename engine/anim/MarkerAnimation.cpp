@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
@@ -182,8 +181,5 @@ void MarkerAnimation::Reflect(Reflector& r) {
     r.Field("animations", set_);
     r.Field("timeScale", timeScale);
 }
-
-ENGINE_REGISTER_ASSET(MarkerAnimationSet)
-ENGINE_REGISTER_COMPONENT(MarkerAnimation)
 
 }  // namespace engine

@@ -11,9 +11,8 @@ std::map<std::string, StateMachineBehaviour::Factory>& Factories() {
 }
 }  // namespace
 
-bool StateMachineBehaviour::Register(const std::string& name, Factory factory) {
+void StateMachineBehaviour::Register(const std::string& name, Factory factory) {
     Factories()[name] = std::move(factory);
-    return true;
 }
 
 std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(const std::string& name) {

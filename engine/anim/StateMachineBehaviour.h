@@ -3,8 +3,8 @@
 // A controller state lists behaviours by registered name, or as objects with their fields:
 //   "behaviours": ["AttackState", {"type": "AutoRandomValue", "minValue": 0, "maxValue": 2}]
 // Each animator makes its own instances (fields loaded through Reflect) when its controller
-// is set. Register a type in its source file:
-//   ENGINE_REGISTER_STATE_BEHAVIOUR(AttackState)
+// is set. Register a type with its library's types (again is harmless):
+//   engine::StateMachineBehaviour::Register<AttackState>("AttackState");
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,13 +31,13 @@ class StateMachineBehaviour {
     virtual void Reflect(Reflector& /*r*/) {}
 
     using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
-    static bool Register(const std::string& name, Factory factory);
+    static void Register(const std::string& name, Factory factory);
+    template <class T>
+    static void Register(const std::string& name) {
+        Register(name, [] { return std::unique_ptr<StateMachineBehaviour>(new T()); });
+    }
     // Null for an unknown name.
     static std::unique_ptr<StateMachineBehaviour> Create(const std::string& name);
 };
 
 }  // namespace engine
-
-#define ENGINE_REGISTER_STATE_BEHAVIOUR(T)                                                               \
-    static const bool engine_behaviour_##T [[maybe_unused]] = ::engine::StateMachineBehaviour::Register( \
-        #T, [] { return std::unique_ptr<::engine::StateMachineBehaviour>(new T()); });

@@ -72,7 +72,12 @@ bool ParseOgg(const std::vector<uint8_t>& b, int& frequency, int& channels, int&
     return frequency > 0;
 }
 
-const bool kLoaders [[maybe_unused]] = [] {
+}  // namespace
+
+void AudioClip::InstallLoaders() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     auto load = [](const std::filesystem::path& file, const std::string& path) -> std::unique_ptr<Object> {
         std::ifstream in(file, std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -83,10 +88,7 @@ const bool kLoaders [[maybe_unused]] = [] {
     };
     Assets::RegisterLoader(".wav", load);
     Assets::RegisterLoader(".ogg", load);
-    return true;
-}();
-
-}  // namespace
+}
 
 namespace {
 // Clips holding a mixer chunk, so closing the device can free them all.

@@ -15,6 +15,9 @@ namespace engine {
 
 class AudioClip final : public Object {
   public:
+    // Lets content load .wav and .ogg files as clips; the audio library's registration calls it (again does
+    // nothing).
+    static void InstallLoaders();
     ~AudioClip() override;
 
     float length() const { return length_; }

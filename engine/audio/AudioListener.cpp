@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(AudioListener)
 
 namespace {
 struct ListenerState {
@@ -21,15 +18,18 @@ ListenerState& S() {
     static ListenerState s;
     return s;
 }
-const bool kRegistered [[maybe_unused]] = [] {
+}  // namespace
+
+void AudioListener::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     World::Get().AddResetHook([] {
         S().volume = 1.f;
         S().pause = false;
         S().enabled.clear();
     });
-    return true;
-}();
-}  // namespace
+}
 
 float AudioListener::volume() {
     return S().volume;

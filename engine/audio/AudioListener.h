@@ -7,6 +7,9 @@ namespace engine {
 
 class AudioListener : public Component {
   public:
+    // Hooks the listener's state into world resets; the audio library's registration calls it (again does
+    // nothing).
+    static void Install();
     static float volume();
     static void setVolume(float volume);
     static bool pause();

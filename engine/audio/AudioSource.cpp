@@ -10,13 +10,10 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(AudioSource)
 
 namespace {
 
@@ -100,7 +97,12 @@ void Tick() {
     std::erase(s.sources, nullptr);
 }
 
-const bool kRegistered [[maybe_unused]] = [] {
+}  // namespace
+
+void AudioSource::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     World::Get().AddSystem(FramePhase::LateUpdate, "audio", Tick, 1000);
     World::Get().AddResetHook([] {
         if (AudioDevice::isOpen()) Mix_HaltChannel(-1);
@@ -108,10 +110,7 @@ const bool kRegistered [[maybe_unused]] = [] {
         S().owner = {};
         S().paused = false;
     });
-    return true;
-}();
-
-}  // namespace
+}
 
 AudioSource::~AudioSource() {
     for (AudioSource*& p : S().sources)

@@ -16,6 +16,9 @@ enum class AudioRolloffMode { Logarithmic = 0, Linear = 1 };
 
 class AudioSource : public Component {
   public:
+    // Hooks the sources into the frame and into world resets; the audio library's registration calls it
+    // (again does nothing).
+    static void Install();
     ~AudioSource() override;
 
     AudioClip* clip() const { return clip_.get(); }

@@ -33,7 +33,8 @@ class ReferenceResolver {
   public:
     virtual ~ReferenceResolver() = default;
     // Loading: JSON of a reference field to an object; null JSON gives nullptr. On a bad
-    // reference returns nullptr and fills error.
+    // reference returns nullptr and fills error. Nullptr with no error: the reference names
+    // something content leaves out until its code is built (NotBuiltYet), and reads as null.
     virtual Object* ResolveObject(const Json& value, std::string& error) = 0;
     // Saving: a reference to JSON.
     virtual Json WriteObject(const Object* object) = 0;
@@ -87,6 +88,8 @@ class Reflector {
     void AllowUnknown() { allowUnknown_ = true; }
     // A name that the JSON may hold without a field behind it (e.g. "type").
     void Ignore(std::string_view name) { declared_.insert(std::string(name)); }
+    // Loading: did Reflect declare this field (or was it ignored)?
+    bool Declared(const std::string& name) const { return declared_.count(name) > 0; }
 
     void AddError(std::string_view field, std::string_view message);
     bool ok() const { return errors_.empty(); }

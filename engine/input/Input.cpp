@@ -121,14 +121,16 @@ void Queue(RawEvent::Kind kind, int fingerId, Vec2 position) {
     s.queue.push_back({kind, fingerId, position});
 }
 
-const bool kRegistered [[maybe_unused]] = [] {
+}  // namespace
+
+void Input::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     World::Get().AddSystem(
         FramePhase::Input, "input", [] { Input::Update(); }, -100);
     World::Get().AddResetHook([] { Input::Reset(); });
-    return true;
-}();
-
-}  // namespace
+}
 
 int Input::touchCount() {
     return static_cast<int>(S().touches.size());

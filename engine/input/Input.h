@@ -20,6 +20,9 @@ namespace engine {
 
 class Input {
   public:
+    // Hooks input into the frame and into world resets; the input library's registration calls it (again does
+    // nothing).
+    static void Install();
     // ---- touches ----
     static int touchCount();
     // In the order the fingers went down; index must be below touchCount().

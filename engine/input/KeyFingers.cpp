@@ -3,11 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_ASSET(KeyFingerMap)
 
 void KeyFingerBinding::Reflect(Reflector& r) {
     r.Field("key", key);

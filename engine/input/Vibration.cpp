@@ -15,11 +15,14 @@ VibrationState& S() {
     static VibrationState s;
     return s;
 }
-const bool kRegistered [[maybe_unused]] = [] {
-    World::Get().AddResetHook([] { Vibration::Reset(); });
-    return true;
-}();
 }  // namespace
+
+void Vibration::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    World::Get().AddResetHook([] { Vibration::Reset(); });
+}
 
 void Vibration::Vibrate(int milliseconds) {
     if (milliseconds < 0) milliseconds = 0;

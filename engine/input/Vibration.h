@@ -6,6 +6,9 @@ namespace engine {
 
 class Vibration {
   public:
+    // Hooks the vibration record into world resets; the input library's registration calls it (again does
+    // nothing).
+    static void Install();
     static void Vibrate(int milliseconds);
     // Raised with the duration of each vibration.
     static Event<int>& onVibrate();

@@ -11,7 +11,6 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -348,7 +347,5 @@ void NavMeshAgent::NavPostStep(NavSurface& surface, float dt) {
     }
     writtenVersion_ = t->version();
 }
-
-ENGINE_REGISTER_COMPONENT(NavMeshAgent)
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -53,7 +52,5 @@ void NavMeshBridge::OnSurfaceGone() {
     surface_ = nullptr;
     linkId_ = 0;
 }
-
-ENGINE_REGISTER_COMPONENT(NavMeshBridge)
 
 }  // namespace engine

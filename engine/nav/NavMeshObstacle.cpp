@@ -9,7 +9,6 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -159,7 +158,5 @@ void NavMeshObstacle::NavSync(NavSurface& surface, float dt) {
     ag->vel[2] = vel.z;
     lastBottom_ = bottom;
 }
-
-ENGINE_REGISTER_COMPONENT(NavMeshObstacle)
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/nav/NavGeometry.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -67,7 +66,5 @@ bool NavMeshSource::AppendTo(NavGeometry& geometry, std::string& error) const {
     geometry.AddTriangles(toWorld, points, indices, walkable, area);
     return true;
 }
-
-ENGINE_REGISTER_COMPONENT(NavMeshSource)
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/scene/TypeRegistry.h"
-
 namespace engine {
 
 void BoxCollider::setCenter(const Vec3& c) {
@@ -24,7 +22,5 @@ Collider::LocalShape BoxCollider::localShape() const {
     s.size = size_;
     return s;
 }
-
-ENGINE_REGISTER_COMPONENT(BoxCollider)
 
 }  // namespace engine

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/TypeRegistry.h"
-
 namespace engine {
 
 void CapsuleCollider::setCenter(const Vec3& c) {
@@ -41,7 +39,5 @@ Collider::LocalShape CapsuleCollider::localShape() const {
     s.direction = direction_;
     return s;
 }
-
-ENGINE_REGISTER_COMPONENT(CapsuleCollider)
 
 }  // namespace engine

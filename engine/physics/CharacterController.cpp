@@ -8,7 +8,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -312,7 +311,5 @@ void CharacterController::Reflect(Reflector& r) {
     r.Field("skinWidth", skinWidth_);
     if (r.loading()) ShapeChanged();
 }
-
-ENGINE_REGISTER_COMPONENT(CharacterController)
 
 }  // namespace engine

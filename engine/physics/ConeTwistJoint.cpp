@@ -1,7 +1,6 @@
 #include "engine/physics/ConeTwistJoint.h"
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -19,7 +18,5 @@ void ConeTwistJoint::Reflect(Reflector& r) {
     r.Field("swingSpan2", swingSpan2);
     r.Field("twistSpan", twistSpan);
 }
-
-ENGINE_REGISTER_COMPONENT(ConeTwistJoint)
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/physics/HingeJoint.h"
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -18,7 +17,5 @@ void HingeJoint::Reflect(Reflector& r) {
     r.Field("lowerLimit", lowerLimit);
     r.Field("upperLimit", upperLimit);
 }
-
-ENGINE_REGISTER_COMPONENT(HingeJoint)
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include "engine/base/Log.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -58,7 +57,5 @@ void MeshCollider::Reflect(Reflector& r) {
         ShapeChanged();
     }
 }
-
-ENGINE_REGISTER_COMPONENT(MeshCollider)
 
 }  // namespace engine

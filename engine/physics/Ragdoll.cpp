@@ -9,7 +9,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -155,7 +154,5 @@ void Ragdoll::AddImpulse(int bone, const Vec3& impulse) {
 void Ragdoll::AddImpulseAtPosition(int bone, const Vec3& impulse, const Vec3& point) {
     if (Rigidbody* rb = body(bone)) rb->AddForceAtPosition(impulse, point, ForceMode::Impulse);
 }
-
-ENGINE_REGISTER_COMPONENT(Ragdoll)
 
 }  // namespace engine

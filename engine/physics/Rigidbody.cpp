@@ -7,7 +7,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -274,7 +273,5 @@ void Rigidbody::Reflect(Reflector& r) {
         ApplyFlags();
     }
 }
-
-ENGINE_REGISTER_COMPONENT(Rigidbody)
 
 }  // namespace engine

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/TypeRegistry.h"
-
 namespace engine {
 
 void SphereCollider::setCenter(const Vec3& c) {
@@ -26,7 +24,5 @@ Collider::LocalShape SphereCollider::localShape() const {
     s.radius = radius_;
     return s;
 }
-
-ENGINE_REGISTER_COMPONENT(SphereCollider)
 
 }  // namespace engine

@@ -7,11 +7,8 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Camera)
 
 namespace {
 Vec3 Project(const Mat4& m, const Vec3& p) {

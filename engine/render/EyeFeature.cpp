@@ -1,11 +1,8 @@
 #include "engine/render/EyeFeature.h"
 
 #include "engine/render/RenderContext.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_ASSET(EyeFeature)
 
 void EyeFeature::Create() {
     pass_.owner = this;

@@ -2,11 +2,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Light)
 
 void Light::OnEnable() {
     RenderWorld::Add(this);

@@ -2,12 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Light.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_ASSET(LightingSettings)
-ENGINE_REGISTER_COMPONENT(SceneLighting)
 
 void LightingSettings::Apply() const {
     RenderSettings::ambientLight = ambient;

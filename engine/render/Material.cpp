@@ -3,11 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/RenderTextureAsset.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_ASSET(Material)
 
 namespace {
 

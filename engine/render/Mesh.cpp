@@ -2,11 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/gl/GpuResources.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_ASSET(Mesh)
 
 Mesh::~Mesh() {
     GpuResources::ForgetMesh(this);

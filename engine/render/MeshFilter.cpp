@@ -2,11 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Primitives.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(MeshFilter)
 
 void MeshFilter::setSharedMesh(Mesh* mesh) {
     mesh_ = mesh;

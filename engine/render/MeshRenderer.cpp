@@ -2,11 +2,8 @@
 
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(MeshRenderer)
 
 Aabb MeshRenderer::localBounds() const {
     MeshFilter* f = GetComponent<MeshFilter>();

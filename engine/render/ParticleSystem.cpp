@@ -5,12 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(ParticleSystem)
 
 void ParticleSystem::MainModule::Reflect(Reflector& r) {
     r.Field("duration", duration);

@@ -1,10 +1,6 @@
 #include "engine/render/RenderPipeline.h"
 
-#include "engine/scene/TypeRegistry.h"
-
 namespace engine {
-
-ENGINE_REGISTER_ASSET(RenderPipelineAsset)
 
 void RenderFeature::EnsureCreated() {
     if (created_) return;

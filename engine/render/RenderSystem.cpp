@@ -187,14 +187,16 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
     stats.drawCalls += ctx.drawCalls();
 }
 
-const bool kRegistered [[maybe_unused]] = [] {
+}  // namespace
+
+void RenderSystem::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     World::Get().AddSystem(
         FramePhase::Render, "render", [] { RenderSystem::RenderFrame(); }, 1000);
     World::Get().AddResetHook([] { RenderSystem::Reset(); });
-    return true;
-}();
-
-}  // namespace
+}
 
 void RenderSystem::SetBackend(std::unique_ptr<GraphicsBackend> backend) {
     S().backend = std::move(backend);

@@ -26,6 +26,9 @@ struct RenderStats {
 
 class RenderSystem {
   public:
+    // Hooks rendering into the frame and into world resets; the render library's registration calls it (again
+    // does nothing).
+    static void Install();
     static void SetBackend(std::unique_ptr<GraphicsBackend> backend);
     static GraphicsBackend* backend();
     static void RenderFrame();

@@ -1,10 +1,6 @@
 #include "engine/render/RenderTextureAsset.h"
 
-#include "engine/scene/TypeRegistry.h"
-
 namespace engine {
-
-ENGINE_REGISTER_ASSET(RenderTextureAsset)
 
 void RenderTextureAsset::Reflect(Reflector& r) {
     r.Field("width", width);

@@ -2,12 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(SpriteRenderer)
-ENGINE_REGISTER_COMPONENT(Billboard)
 
 SpriteRenderer::SpriteRenderer() {
     quad_.setName("Sprite quad");

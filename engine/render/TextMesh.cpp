@@ -10,11 +10,8 @@
 #pragma GCC diagnostic pop
 
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(TextMesh)
 
 namespace {
 constexpr float kLineUnits = 12.f;  // the built-in font's line height in its own units

@@ -46,7 +46,12 @@ void CappedSize(int w, int h, int cap, int& ow, int& oh) {
     }
 }
 
-const bool kLoaders [[maybe_unused]] = [] {
+}  // namespace
+
+void Texture2D::InstallLoaders() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     auto load = [](const std::filesystem::path& file, const std::string& path) -> std::unique_ptr<Object> {
         std::string error;
         auto tex = Texture2D::FromFile(file.string(), Texture2D::DefaultOptions(), error);
@@ -59,10 +64,7 @@ const bool kLoaders [[maybe_unused]] = [] {
     };
     for (const char* ext : {".png", ".jpg", ".jpeg"})
         Assets::RegisterLoader(ext, load);
-    return true;
-}();
-
-}  // namespace
+}
 
 Texture::~Texture() {
     GpuResources::ForgetTexture(this);

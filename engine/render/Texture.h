@@ -42,6 +42,9 @@ struct TextureOptions {
 
 class Texture2D final : public Texture {
   public:
+    // Lets content load .png and .jpg files as textures; the render library's registration calls it (again
+    // does nothing).
+    static void InstallLoaders();
     ~Texture2D() override;
     // Reads the header; null with a reason when the bytes are no picture stb_image knows.
     static std::unique_ptr<Texture2D> FromBytes(std::string name, std::vector<uint8_t> bytes,

@@ -2,12 +2,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(TrailRenderer)
 
 TrailRenderer::TrailRenderer() {
     mesh_.setName("Trail");

@@ -1,5 +1,6 @@
 #include "engine/scene/Content.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/NotBuiltYet.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
@@ -68,6 +70,14 @@ std::optional<Json> Content::ReadJson(const std::string& path, std::string& erro
 
 // ---------------------------------------------------------------- ContentLoader
 
+namespace {
+// Said even while the game has its logging switched off in play: the line stands where an
+// error would otherwise be, so what the build still lacks never goes unseen.
+void SayNotBuiltYet(const std::string& what) {
+    Log::Write(LogLevel::Info, what + " is not built yet");
+}
+}  // namespace
+
 ContentLoader::ContentLoader(std::string context) : context_(std::move(context)) {}
 
 void ContentLoader::Error(const std::string& where, const std::string& message) {
@@ -80,9 +90,18 @@ void ContentLoader::AddId(int64_t id, Object* object, const std::string& where) 
         Error(where, "id " + std::to_string(id) + " is used twice in this file");
 }
 
+void ContentLoader::LeaveOut(const std::string& what) {
+    if (std::find(leftOut_.begin(), leftOut_.end(), what) == leftOut_.end()) leftOut_.push_back(what);
+}
+
 void ContentLoader::ReportErrors() const {
     for (auto& e : errors_)
         Errors::Report("content", e);
+}
+
+void ContentLoader::ReportNotBuiltYet() const {
+    for (auto& what : leftOut_)
+        SayNotBuiltYet(context_ + ": " + what);
 }
 
 void ContentLoader::SetExternal(std::vector<Object*> external, std::vector<std::type_index> types) {
@@ -148,6 +167,8 @@ GameObject* ContentLoader::CreateNode(const Json& node, Transform* parent, const
         ContentLoader nested(path);
         g = nested.BuildOne(*json, parent);
         errors_.insert(errors_.end(), nested.errors_.begin(), nested.errors_.end());
+        for (auto& what : nested.leftOut_)
+            LeaveOut(what);
         if (!g) return nullptr;
     } else {
         std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>()
@@ -268,6 +289,12 @@ void ContentLoader::AddComponents(GameObject* g, const Json& list, const std::st
                 }
         }
         if (!target && !made) {
+            if (!info && NotBuiltYet::HasType(type)) {
+                LeaveOut("component type '" + type + "'");
+                if (auto it = c.find("id"); it != c.end() && it->is_number_integer())
+                    leftOutIds_.insert(it->get<int64_t>());
+                continue;
+            }
             if (!info || !info->isComponent) {
                 Error(cw + ".type", "unknown component type '" + type + "'");
                 continue;
@@ -300,6 +327,13 @@ void ContentLoader::ApplyFields(const PendingFields& p) {
             return;
         }
     }
+    // Fields of a known type that come with code still to be built.
+    if (fields.is_object())
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            if (!r.Declared(it.key()) && NotBuiltYet::HasField(it.key())) {
+                LeaveOut("field '" + it.key() + "'");
+                r.Ignore(it.key());
+            }
     r.CheckUnknown();
     for (auto& e : r.errors())
         errors_.push_back(e);
@@ -319,7 +353,8 @@ Object* ContentLoader::ResolveObject(const Json& v, std::string& error) {
     if (id) {
         auto it = ids_.find(id->get<int64_t>());
         if (it == ids_.end()) {
-            error = "no object with id " + std::to_string(id->get<int64_t>()) + " in this file";
+            if (!leftOutIds_.count(id->get<int64_t>()))
+                error = "no object with id " + std::to_string(id->get<int64_t>()) + " in this file";
             return nullptr;
         }
         return it->second;
@@ -341,7 +376,7 @@ Object* ContentLoader::ResolveObject(const Json& v, std::string& error) {
         return nullptr;
     }
     Object* o = Assets::Load(path);
-    if (!o) error = "no content at '" + path + "'";
+    if (!o && !Assets::LeftOut(path)) error = "no content at '" + path + "'";
     return o;
 }
 
@@ -428,6 +463,7 @@ struct AssetStore {
     std::unordered_map<const GameObject*, Json> templateJson;
     std::vector<std::pair<std::string, Assets::Loader>> loaders;
     std::unordered_map<std::string, bool> missing;
+    std::unordered_set<std::string> leftOut;  // data assets of a type not built yet
 };
 AssetStore& Store() {
     static AssetStore s;
@@ -442,6 +478,10 @@ void Assets::RegisterLoader(const std::string& extension, Loader loader) {
 const std::string* Assets::PathOf(const Object* asset) {
     auto it = Store().pathOf.find(asset);
     return it == Store().pathOf.end() ? nullptr : &it->second;
+}
+
+bool Assets::LeftOut(const std::string& path) {
+    return Store().leftOut.count(path) > 0;
 }
 
 const Json* Assets::TemplateSource(const GameObject* root) {
@@ -477,6 +517,7 @@ Object* Assets::Load(const std::string& path) {
                 ContentLoader loader(path);
                 root = loader.BuildOne(objects[0], nullptr);
                 loader.ReportErrors();
+                loader.ReportNotBuiltYet();
             }
             if (!root) {
                 s.missing[path] = true;
@@ -490,6 +531,12 @@ Object* Assets::Load(const std::string& path) {
         std::string type =
             j->contains("type") && (*j)["type"].is_string() ? (*j)["type"].get<std::string>() : "";
         const TypeInfo* info = TypeRegistry::Find(type);
+        if (!info && NotBuiltYet::HasType(type)) {
+            SayNotBuiltYet(path + ": data asset type '" + type + "'");
+            s.missing[path] = true;
+            s.leftOut.insert(path);
+            return nullptr;
+        }
         if (!info || !info->isDataAsset) {
             Errors::Report("content", path + ": field 'type': unknown data asset type '" + type + "'");
             s.missing[path] = true;
@@ -543,6 +590,7 @@ void Assets::Clear() {
     s.pathOf.clear();
     s.templateJson.clear();
     s.missing.clear();
+    s.leftOut.clear();
 }
 
 Object* Resources::Load(const std::string& path) {
@@ -571,6 +619,8 @@ GameObject* Copy(GameObject* original, Transform* parent) {
     ContentLoader loader("copy of '" + original->name() + "'");
     loader.SetExternal(std::move(external), std::move(types));
     GameObject* g = loader.BuildOne(node, parent);
+    // What a copy leaves out as not built yet, its template's load has said already (a live
+    // object never holds such a component).
     loader.ReportErrors();
     if (g) g->setName(original->name() + "(Clone)");
     return g;

@@ -22,6 +22,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -65,6 +66,8 @@ class Content {
 // Builds object trees from JSON nodes. Objects are built suspended (no lifecycle calls until
 // every field is set) and woken at the end; a caller that holds its own World::SuspendScope
 // (scene loads, copies) wakes them itself with World::Resume once they are in place.
+// Components and fields that content names before their code is built (NotBuiltYet) are left
+// out: not errors, but noted once each for ReportNotBuiltYet.
 class ContentLoader final : public ReferenceResolver {
   public:
     explicit ContentLoader(std::string context);
@@ -81,6 +84,8 @@ class ContentLoader final : public ReferenceResolver {
     bool ok() const { return errors_.empty(); }
     // Logs each error (and reports it, so strict runs fail).
     void ReportErrors() const;
+    // Logs one line for each type and field this load left out as not built yet.
+    void ReportNotBuiltYet() const;
 
     Object* ResolveObject(const Json& value, std::string& error) override;
     Json WriteObject(const Object* object) override;
@@ -97,6 +102,8 @@ class ContentLoader final : public ReferenceResolver {
     void ApplyFields(const PendingFields& p);
     void Error(const std::string& where, const std::string& message);
     void AddId(int64_t id, Object* object, const std::string& where);
+    // Notes a left-out type or field ("component type 'Crib'") once.
+    void LeaveOut(const std::string& what);
 
     std::string context_;
     std::unordered_map<int64_t, Object*> ids_;
@@ -104,6 +111,8 @@ class ContentLoader final : public ReferenceResolver {
     std::vector<Object*> external_;
     std::vector<std::type_index> externalTypes_;
     std::vector<std::string> errors_;
+    std::vector<std::string> leftOut_;        // what LeaveOut noted, in order
+    std::unordered_set<int64_t> leftOutIds_;  // ids of left-out components: references read as null
 };
 
 // Writes a live object tree as an object node (for copies).
@@ -139,6 +148,9 @@ class Assets {
         return dynamic_cast<T*>(Load(path));
     }
     static const std::string* PathOf(const Object* asset);
+    // True when the data asset at path has a type that is not built yet (NotBuiltYet): it
+    // does not load, and references to it read as null without an error.
+    static bool LeftOut(const std::string& path);
     // The JSON a template was built from.
     static const Json* TemplateSource(const GameObject* root);
     static void RegisterLoader(const std::string& extension, Loader loader);

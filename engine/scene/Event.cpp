@@ -122,6 +122,7 @@ bool ReadBoundCalls(const Json& j, std::vector<BoundCall>& out, Reflector& r, st
                 return false;
             }
             Object* o = r.resolver()->ResolveObject(c["target"], e);
+            if (!o && e.empty()) continue;  // its target is not built yet: no call
             if (!o) return false;
             call.target = o;
         }

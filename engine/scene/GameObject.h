@@ -246,7 +246,10 @@ struct FieldTraits<Ref<T>> {
             return false;
         }
         Object* o = r.resolver()->ResolveObject(j, e);
-        if (!o) return false;
+        if (!o) {
+            v = nullptr;
+            return e.empty();
+        }
         T* t = CastReference<T>(o);
         if (!t) {
             e = "refers to '" + o->name() + "', which is not of the field's type";

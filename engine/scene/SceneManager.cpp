@@ -223,6 +223,7 @@ Scene* BuildScene(const Json& json, const std::string& path, int buildIndex, Loa
         static const Json empty = Json::array();
         roots = loader.Build(json.contains("objects") ? json["objects"] : empty, nullptr);
         loader.ReportErrors();
+        loader.ReportNotBuiltYet();
     }
     for (auto& hook : S().buildHooks)
         Errors::Guard("scene build hook", [&] { hook(*scene); });

@@ -2,9 +2,10 @@
 // The names content uses for component and data-asset types, their factories, and the
 // methods content may bind to events ("on click, call UiController.OpenShop").
 //
-// In a component's source file:
-//   ENGINE_REGISTER_COMPONENT(Door)
-// and, when content binds its methods, a static member in the class:
+// Nothing registers itself: each library has one function that registers its types (and calls
+// those of the libraries it uses), and the program calls it before any content loads:
+//   void RegisterWorldTypes() { engine::TypeRegistry::Register<Door>("Door"); ... }
+// When content binds a type's methods, the class has a static member:
 //   static void RegisterMethods(engine::MethodTable& t) { t.Add("Open", &Door::Open); }
 #include <any>
 #include <functional>
@@ -80,8 +81,11 @@ struct TypeInfo {
 
 class TypeRegistry {
   public:
+    // Registering a type again under the same name does nothing; another type under a taken
+    // name is an error (logged) and the first stays.
     template <class T>
-    static bool Register(const std::string& name) {
+    static void Register(const std::string& name) {
+        if (const TypeInfo* known = Find(name); known && known->type == typeid(T)) return;
         TypeInfo info;
         info.name = name;
         info.type = typeid(T);
@@ -91,7 +95,6 @@ class TypeRegistry {
         info.isDataAsset = !info.isComponent;
         if constexpr (requires(MethodTable & t) { T::RegisterMethods(t); }) T::RegisterMethods(info.methods);
         Add(std::move(info));
-        return true;
     }
     static const TypeInfo* Find(const std::string& name);
     static const TypeInfo* Find(std::type_index type);
@@ -105,8 +108,3 @@ class TypeRegistry {
 };
 
 }  // namespace engine
-
-#define ENGINE_REGISTER_TYPE_AS(T, NAME) \
-    static const bool engine_registered_##T [[maybe_unused]] = ::engine::TypeRegistry::Register<T>(NAME);
-#define ENGINE_REGISTER_COMPONENT(T) ENGINE_REGISTER_TYPE_AS(T, #T)
-#define ENGINE_REGISTER_ASSET(T) ENGINE_REGISTER_TYPE_AS(T, #T)

@@ -1,10 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/scene/TypeRegistry.h"
-
 namespace engine::ui {
-
-ENGINE_REGISTER_COMPONENT(Button)
 
 bool Button::Press() {
     if (!IsInteractable()) return false;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -14,8 +13,6 @@
 #include "engine/ui/Screen.h"
 
 namespace engine::ui {
-
-ENGINE_REGISTER_COMPONENT(Canvas)
 
 namespace {
 std::vector<Canvas*>& Enabled() {

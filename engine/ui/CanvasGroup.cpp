@@ -1,10 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/scene/TypeRegistry.h"
-
 namespace engine::ui {
-
-ENGINE_REGISTER_COMPONENT(CanvasGroup)
 
 void CanvasGroup::Reflect(Reflector& r) {
     Component::Reflect(r);

@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
-
-ENGINE_REGISTER_COMPONENT(CanvasScaler)
 
 float CanvasScaler::ComputeScaleFactor(const Vec2& screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.f;

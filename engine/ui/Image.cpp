@@ -1,13 +1,10 @@
 #include "engine/ui/Image.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 
 namespace engine::ui {
-
-ENGINE_REGISTER_COMPONENT(Image)
 
 void Image::setFillAmount(float v) {
     fillAmount_ = math::Clamp01(v);

@@ -1,11 +1,8 @@
 #include "engine/ui/RawImage.h"
 
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
-
-ENGINE_REGISTER_COMPONENT(RawImage)
 
 void RawImage::Populate(DrawList& list, float alpha) {
     RectTransform* rt = rectTransform();

@@ -1,10 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/scene/TypeRegistry.h"
-
 namespace engine::ui {
-
-ENGINE_REGISTER_COMPONENT(RectTransform)
 
 RectTransform* RectTransform::parentRect() const {
     return dynamic_cast<RectTransform*>(parent());

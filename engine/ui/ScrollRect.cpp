@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Scrollbar.h"
 
 namespace engine::ui {
-
-ENGINE_REGISTER_COMPONENT(ScrollRect)
 
 namespace {
 // How far content pulled `over` past its end shows: less and less as it is pulled further.

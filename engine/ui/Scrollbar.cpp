@@ -1,12 +1,9 @@
 #include "engine/ui/Scrollbar.h"
 
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine::ui {
-
-ENGINE_REGISTER_COMPONENT(Scrollbar)
 
 namespace {
 bool Reversed(Scrollbar::Direction d) {

@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine::ui {
-
-ENGINE_REGISTER_COMPONENT(Slider)
 
 namespace {
 bool Reversed(Slider::Direction d) {

@@ -1,13 +1,10 @@
 #include "engine/ui/Text.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
-
-ENGINE_REGISTER_COMPONENT(Text)
 
 void Text::setText(std::string text) {
     if (text == text_) return;

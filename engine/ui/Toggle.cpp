@@ -1,11 +1,8 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
-
-ENGINE_REGISTER_COMPONENT(Toggle)
 
 void Toggle::SetIsOn(bool on, bool notify) {
     bool changed = on != isOn_;

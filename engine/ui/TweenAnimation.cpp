@@ -1,7 +1,6 @@
 #include "engine/ui/TweenAnimation.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,8 +10,6 @@
 #include "engine/ui/UiTweens.h"
 
 namespace engine::ui {
-
-ENGINE_REGISTER_COMPONENT(TweenAnimation)
 
 namespace {
 constexpr const char* kProperties[] = {

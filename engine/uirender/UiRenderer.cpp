@@ -210,7 +210,12 @@ bool IsScreenSpace(const ui::Canvas& canvas) {
     return canvas.renderMode() == ui::Canvas::RenderMode::ScreenSpaceOverlay;
 }
 
-const bool kRegistered [[maybe_unused]] = [] {
+}  // namespace
+
+void UiRenderer::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     // The lists are built before the render loop (order 1000) so that world-space canvases can
     // be drawn inside their camera's frame; screen-space ones go over everything after it.
     World::Get().AddSystem(
@@ -221,10 +226,7 @@ const bool kRegistered [[maybe_unused]] = [] {
     World::Get().AddResetHook([] { UiRenderer::Reset(); });
     ui::Canvas::SetScreenRayProvider(UiRenderer::ScreenRay);
     ui::Sprites::SetLoader(UiTextures::Size);
-    return true;
-}();
-
-}  // namespace
+}
 
 void UiRenderer::BuildFrame() {
     RendererState& s = S();

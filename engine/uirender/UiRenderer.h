@@ -28,6 +28,9 @@ struct UiRenderStats {
 
 class UiRenderer {
   public:
+    // Hooks UI drawing into the frame, the cameras, world resets and the UI's sprite sizes and screen rays;
+    // the UI renderer's registration calls it (again does nothing).
+    static void Install();
     // The frame calls these in FramePhase::Render: every canvas's list is built before the
     // cameras draw, world-space canvases are drawn inside their camera's frame after its
     // transparent objects (hidden by nearer geometry), screen-space ones after every camera.

@@ -23,14 +23,16 @@ ui::PointerPhase PhaseOf(TouchPhase phase) {
     return ui::PointerPhase::Move;
 }
 
+}  // namespace
+
 // Before the event system's own step (order 0) in the same phase.
-const bool kRegistered [[maybe_unused]] = [] {
+void UiTouches::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     World::Get().AddSystem(
         FramePhase::UIEvents, "ui touches", [] { UiTouches::Feed(); }, -100);
-    return true;
-}();
-
-}  // namespace
+}
 
 void UiTouches::Feed() {
     const auto& touches = Input::touches();

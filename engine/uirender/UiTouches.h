@@ -8,6 +8,8 @@ namespace engine::uirender {
 
 class UiTouches {
   public:
+    // Hooks the feed into the frame; the UI renderer's registration calls it (again does nothing).
+    static void Install();
     // Feeds this frame's touches to the event system (the frame does this itself).
     static void Feed();
 };

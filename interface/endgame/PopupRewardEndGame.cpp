@@ -11,8 +11,6 @@
 #include "services/AdPlacement.h"
 #include "services/TovaskRemoteConfig.h"
 
-ENGINE_REGISTER_COMPONENT(PopupRewardEndGame)
-
 namespace {
 using TovaskTeam::Sdk::Services::Ads::AdManager;
 using TovaskTeam::Sdk::Services::Ads::AdPlacement;

@@ -6,15 +6,12 @@
 #include "core/hub/IGame.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "interface/UiController.h"
 #include "interface/endgame/RewardPayout.h"
 #include "services/TovaskRemoteConfig.h"
-
-ENGINE_REGISTER_COMPONENT(PopupShowRewards)
 
 void PopupShowRewards::Reflect(engine::Reflector& r) {
     UICanvas::Reflect(r);

@@ -11,8 +11,6 @@
 #include "engine/ui/UiTweens.h"
 #include "services/AdManager.h"
 
-ENGINE_REGISTER_COMPONENT(UiLose)
-
 namespace {
 using TovaskTeam::Sdk::Services::Ads::AdManager;
 using TovaskTeam::Sdk::Services::Ads::RewardAdStatus;

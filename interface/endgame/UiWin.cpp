@@ -14,8 +14,6 @@
 #include "interface/lobby/PopupRateGame.h"
 #include "services/AdManager.h"
 
-ENGINE_REGISTER_COMPONENT(UiWin)
-
 namespace {
 using TovaskTeam::Sdk::Services::Ads::AdManager;
 using TovaskTeam::Sdk::Services::Ads::RewardAdStatus;

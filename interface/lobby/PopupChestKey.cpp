@@ -16,9 +16,6 @@
 #include "interface/endgame/RewardPayout.h"
 #include "services/AdPlacement.h"
 
-ENGINE_REGISTER_COMPONENT(ItemChest)
-ENGINE_REGISTER_COMPONENT(PopupChestKey)
-
 namespace {
 void SetShown(const engine::Ref<engine::ui::Button>& button, bool shown) {
     if (engine::ui::Button* b = button.get()) b->gameObject()->SetActive(shown);

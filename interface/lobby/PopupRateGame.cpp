@@ -11,8 +11,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 
-ENGINE_REGISTER_COMPONENT(PopupRateGame)
-
 namespace {
 void ButtonSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();

@@ -8,8 +8,6 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/scene/GameObject.h"
 
-ENGINE_REGISTER_COMPONENT(UISetting)
-
 namespace {
 void ButtonSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();

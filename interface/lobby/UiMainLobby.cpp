@@ -17,8 +17,6 @@
 #include "services/AdPlacement.h"
 #include "services/Analytics.h"
 
-ENGINE_REGISTER_COMPONENT(UiMainLobby)
-
 namespace {
 using TovaskTeam::Sdk::Services::Ads::AdManager;
 using TovaskTeam::Sdk::Services::Ads::AdPlacement;

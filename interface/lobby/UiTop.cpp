@@ -11,8 +11,6 @@
 #include "engine/ui/UiTweens.h"
 #include "interface/lobby/UISetting.h"
 
-ENGINE_REGISTER_COMPONENT(UiTop)
-
 void UiTop::Start() {
     if (engine::ui::Button* b = btnSetting.get()) {
         engine::Ref<UiTop> self = this;

@@ -3,8 +3,6 @@
 #include "core/fsm/CurrentGameState.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER_COMPONENT(BonusText)
-
 void BonusText::Update() {
     if (engine::ui::Text* text = textUGUI.get())
         text->setEnabled(CurrentGameState::Get() == GameState::IN_GAME);

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-ENGINE_REGISTER_COMPONENT(ForceBar)
-
 void ForceBar::Reflect(engine::Reflector& r) {
     Component::Reflect(r);
     r.Field("handleAnimation", handleAnimation);

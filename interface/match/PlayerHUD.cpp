@@ -8,8 +8,6 @@
 #include "core/hub/ILevel.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER_COMPONENT(PlayerHUD)
-
 void PlayerHUD::Start() {
     if (EventBroker* hub = EventBroker::Instance())
         hub->OnPlayerChangeWeapon.AddListener(this, [this] { Init(); });

@@ -1,7 +1,3 @@
 #include "interface/match/ReloadGun.h"
 
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(ReloadGun)
-
 void ReloadGun::Init() {}

@@ -8,8 +8,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 
-ENGINE_REGISTER_COMPONENT(UILevelInfo)
-
 void UILevelInfo::Reflect(engine::Reflector& r) {
     Component::Reflect(r);
     r.Field("timeTxt", timeTxt);

@@ -4,8 +4,6 @@
 #include "core/sound/SoundManager.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER_COMPONENT(UIPauseGame)
-
 void UIPauseGame::Start() {
     engine::Ref<UIPauseGame> self = this;
     if (engine::ui::Button* b = HomeBtn.get())

@@ -7,9 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(UITracker)
 
 namespace {
 void SetShown(Tracker* marker, bool shown) {

@@ -5,9 +5,6 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/hub/ILevel.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(UiShowRole)
 
 namespace {
 constexpr std::array<const char*, 25> kRoleNames = {

@@ -5,8 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
-ENGINE_REGISTER_COMPONENT(UiTimeCountdown)
-
 void UiTimeCountdown::Update() {
     time += engine::Time::deltaTime();
     if (time <= 1) return;

@@ -3,9 +3,6 @@
 #include "core/helpers/DisplayedLevel.h"
 #include "core/hub/EventBroker.h"
 #include "core/hub/ILevel.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(UITutorials)
 
 void UITutorials::Start() {
     if (auto* broker = EventBroker::Instance())

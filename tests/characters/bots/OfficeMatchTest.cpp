@@ -295,9 +295,6 @@ TEST_F(OfficeMatchTest, TheCountdownStartsWithThePlayerStanding) {
     OpenOffice();
     Level()->isForcePlayerRole = true;
     Level()->playerRole = Role::Sword;
-    // Laid out for a player that starts facing yaw 180, with open floor to its side.
-    for (auto& start : Level()->characterPositions)
-        start.yaw = 180;
     gm->StartCurrentLevel();
     ASSERT_EQ(State(), GameState::SHOW_ROLE);
     player = Level()->Player();

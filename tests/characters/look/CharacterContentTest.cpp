@@ -22,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/NotBuiltYet.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/core/common/CoreTestSupport.h"
 #include "weapons/WeaponData.h"
@@ -32,17 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Json;
 
-// Components the character templates carry whose code lives elsewhere; while one of them is
-// not part of the build its entries (and references to them) are the only errors allowed.
-const std::set<std::string> kPendingTypes = {"Character",
-                                             "Health",
-                                             "RagdollController",
-                                             "SkillAnimTrigger",
-                                             "CharacterWeaponManager",
-                                             "WorldspaceHealthBar",
-                                             "PerspectiveCamera",
-                                             "NextBotController"};
-
 Json ReadJson(const std::string& path) {
     std::string error;
     auto j = engine::Content::ReadJson(path, error);
@@ -50,61 +40,31 @@ Json ReadJson(const std::string& path) {
     return j ? *j : Json();
 }
 
-// The character class of this build is still the match road's stand-in, which knows none of the
-// template's fields.
-template <class C>
-constexpr bool kIsStandIn = requires(C c) {
-    c.roleActionCount;
-};
-constexpr bool kStandInCharacter = kIsStandIn<Character>;
-
-bool Pending(const std::string& type) {
-    if (!kPendingTypes.count(type)) return false;
-    return !engine::TypeRegistry::Find(type) || (type == "Character" && kStandInCharacter);
+// The component types a template names, at every depth.
+void ComponentTypes(const Json& node, std::set<std::string>& types) {
+    for (const auto& c : node.value("components", Json::array()))
+        types.insert(c.value("type", ""));
+    for (const auto& child : node.value("children", Json::array()))
+        ComponentTypes(child, types);
 }
 
-// Ids and load paths ("object.children[0].components[2]: ") of components of pending types.
-void PendingIds(const Json& node, const std::string& where, std::set<long long>& ids,
-                std::set<std::string>& paths) {
-    const Json components = node.value("components", Json::array());
-    for (size_t i = 0; i < components.size(); ++i) {
-        const Json& c = components[i];
-        if (!Pending(c.value("type", ""))) continue;
-        if (c.contains("id")) ids.insert(c["id"].get<long long>());
-        paths.insert(where + ".components[" + std::to_string(i) + "]: ");
-    }
-    const Json children = node.value("children", Json::array());
-    for (size_t i = 0; i < children.size(); ++i)
-        PendingIds(children[i], where + ".children[" + std::to_string(i) + "]", ids, paths);
-}
-
-bool Allowed(const std::string& line, const std::set<long long>& pendingIds,
-             const std::set<std::string>& paths) {
-    for (const auto& p : paths)
-        if (line.find(p) != std::string::npos) return true;
-    for (const auto& t : kPendingTypes)
-        if (Pending(t) && line.find("unknown component type '" + t + "'") != std::string::npos) return true;
-    for (long long id : pendingIds)
-        if (line.find("no object with id " + std::to_string(id) + " in this file") != std::string::npos)
-            return true;
-    return false;
-}
-
-// Loads a template and answers it; every error logged on the way fails the test unless it
-// comes from a pending type.
+// Loads a template and answers it; every warning or error logged on the way fails the test
+// (what content/NotBuiltYet lists is left out without one), and so does a listed type the game
+// knows by now.
 engine::GameObject* LoadTemplate(const std::string& path) {
-    std::set<long long> pending;
-    std::set<std::string> paths;
-    Json file = ReadJson(path);
-    for (const auto& root : file.value("objects", Json::array()))
-        PendingIds(root, "object", pending, paths);
+    std::set<std::string> types;
+    for (const auto& root : ReadJson(path).value("objects", Json::array()))
+        ComponentTypes(root, types);
+    for (const std::string& type : types) {
+        if (!engine::NotBuiltYet::HasType(type)) continue;
+        EXPECT_EQ(engine::TypeRegistry::Find(type), nullptr)
+            << path << ": '" << type << "' is built: strike it off content/NotBuiltYet.json";
+    }
     coretest::LogRecorder log;
     auto* g = engine::Assets::Load<engine::GameObject>(path);
     EXPECT_NE(g, nullptr) << path;
-    for (const auto& l : log.lines) {
-        if (l.level < engine::LogLevel::Warning) continue;
-        EXPECT_TRUE(Allowed(l.text, pending, paths)) << path << ": " << l.text;
-    }
+    for (const auto& l : log.lines)
+        EXPECT_LT(l.level, engine::LogLevel::Warning) << path << ": " << l.text;
     return g;
 }
 

@@ -1,5 +1,5 @@
 // The game's own build list, loaded scene by scene as the game loads them: no content errors
-// (apart from component types whose code is still to come), the master scene's shared values,
+// (types and fields whose code is still to come are left out), the master scene's shared values,
 // and for every level a map that can be played: its navigation mesh bakes, every start and
 // spawn point stands on it, both elevators can be walked to from the player's starts once the
 // doors are open, stairs are wide enough for bots to pass each other, and the map is the size
@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -27,6 +25,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/NotBuiltYet.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/content/scenes/SceneProbe.h"
@@ -45,47 +44,6 @@ namespace {
 
 using engine::Vec3;
 using namespace sceneprobe;
-
-// What the content already names but whose code comes with other work. Each list only shrinks:
-// strike an entry off once its code is in the game (the test prints the entries it no longer
-// meets).
-//
-// Component types: the world objects (doors, elevators, hiding spots, rooms, pick-up spawners,
-// side-quest props), the bot spawn points, the weapon pick-ups and the tutorial hints.
-const std::set<std::string> kPendingTypes = {
-    // world
-    "CribController",
-    // characters
-    "NextBotController",
-    // weapons
-    "WeaponPickerManager", "WeaponPickerDirectSpawner",
-    // interface
-    "StartTuts", "MoveTuts", "JumpTuts", "BabyTuts"};
-// Fields of known types that come with the world objects they point at.
-const std::set<std::string> kPendingFields = {};
-// Data assets whose type comes with the pick-ups.
-const std::set<std::string> kPendingAssets = {};
-
-// The ids of the components of pending types in a scene file: references to them cannot
-// resolve until those types exist.
-std::set<std::string> PendingIds(const std::string& path) {
-    std::set<std::string> ids;
-    std::string error;
-    auto json = engine::Content::ReadJson(path, error);
-    if (!json) return ids;
-    std::function<void(const engine::Json&)> walk = [&](const engine::Json& node) {
-        if (node.contains("components"))
-            for (const engine::Json& c : node["components"])
-                if (c.contains("id") && kPendingTypes.count(c.value("type", std::string())))
-                    ids.insert(std::to_string(c["id"].get<int64_t>()));
-        if (node.contains("children"))
-            for (const engine::Json& child : node["children"])
-                walk(child);
-    };
-    for (const engine::Json& root : (*json)["objects"])
-        walk(root);
-    return ids;
-}
 
 // A start or spawn point counts as on the mesh within this distance (points stand on the floor,
 // the mesh lies a few centimetres above it).
@@ -117,43 +75,33 @@ TEST_F(BuildScenesTest, EveryBuildSceneLoadsWithoutContentErrorsButComponentType
     EXPECT_EQ(engine::SceneManager::ScenePathByBuildIndex(0), "Scenes/Startup");
     EXPECT_EQ(engine::SceneManager::ScenePathByBuildIndex(1), "Scenes/Master");
 
-    const std::regex unknownType("unknown component type '([^']+)'");
-    const std::regex unknownField("field '([^']+)' is not a field of this type");
-    const std::regex missingId("no object with id ([0-9]+) in this file");
-    const std::regex missingAsset("no content at '([^']+)'");
-    std::set<std::string> pendingSeen;
+    // What the content names before its code is built is the one list of content/NotBuiltYet:
+    // loads leave it out with a line each, and every other error fails.
+    const std::regex notBuilt("(?:type|field) '([^']+)' is not built yet");
+    std::set<std::string> notBuiltSeen;
     for (int i = 0; i < count; ++i) {
         const std::string& path = engine::SceneManager::ScenePathByBuildIndex(i);
         SCOPED_TRACE(path);
-        const std::set<std::string> pendingIds = PendingIds(path);
         coretest::LogRecorder log;
         engine::Scene* scene = LoadAlone(i);
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(scene->buildIndex(), i);
         for (const auto& line : log.lines) {
-            if (line.level < engine::LogLevel::Error) continue;
             std::smatch m;
-            bool pending = false;
-            if (std::regex_search(line.text, m, unknownType))
-                pending = kPendingTypes.count(m[1].str()) > 0;
-            else if (std::regex_search(line.text, m, unknownField))
-                pending = kPendingFields.count(m[1].str()) > 0;
-            else if (std::regex_search(line.text, m, missingId))
-                pending = pendingIds.count(m[1].str()) > 0;
-            else if (std::regex_search(line.text, m, missingAsset))
-                pending = kPendingAssets.count(m[1].str()) > 0;
-            if (pending)
-                pendingSeen.insert(m[1].str());
-            else
-                ADD_FAILURE() << line.text;
+            if (std::regex_search(line.text, m, notBuilt)) notBuiltSeen.insert(m[1].str());
+            if (line.level >= engine::LogLevel::Error) ADD_FAILURE() << line.text;
         }
     }
-    // A pending type the game already knows is a stale entry of the list: say so.
-    for (const std::set<std::string>* list : {&kPendingTypes, &kPendingFields, &kPendingAssets})
-        for (const std::string& entry : *list)
-            if (!pendingSeen.count(entry))
-                std::printf("note: '%s' is no longer missing; strike it off its pending list\n",
-                            entry.c_str());
+    // An entry the game knows by now is stale: strike it off.
+    for (const std::string& type : engine::NotBuiltYet::Types()) {
+        EXPECT_EQ(engine::TypeRegistry::Find(type), nullptr)
+            << "'" << type << "' is built: strike it off content/NotBuiltYet.json";
+        if (!notBuiltSeen.count(type))
+            std::printf("note: no build scene names '%s' any more\n", type.c_str());
+    }
+    for (const std::string& field : engine::NotBuiltYet::Fields())
+        EXPECT_TRUE(notBuiltSeen.count(field))
+            << "field '" << field << "' is no longer missing: strike it off content/NotBuiltYet.json";
 }
 
 TEST_F(BuildScenesTest, MasterSceneHoldsTheSharedValuesTheLevelsRead) {

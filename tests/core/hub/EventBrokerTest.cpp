@@ -18,6 +18,7 @@ class EventBrokerTest : public coretest::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
+        RegisterHubTestTypes();
         engine::Content::SetRoot(std::string(BOTCHASE_TEST_DATA_DIR) + "/content");
     }
     // A hub on an object of its own, in the active scene.

@@ -1,8 +1,10 @@
 #include "tests/core/hub/HubTestTypes.h"
 
-ENGINE_REGISTER_COMPONENT(TestSound)
-ENGINE_REGISTER_COMPONENT(PlacedOnly)
-ENGINE_REGISTER_COMPONENT(MissingTemplate)
-ENGINE_REGISTER_COMPONENT(CombatCounter)
-ENGINE_REGISTER_COMPONENT(Spark)
-ENGINE_REGISTER_COMPONENT(Listener)
+void RegisterHubTestTypes() {
+    engine::TypeRegistry::Register<TestSound>("TestSound");
+    engine::TypeRegistry::Register<PlacedOnly>("PlacedOnly");
+    engine::TypeRegistry::Register<MissingTemplate>("MissingTemplate");
+    engine::TypeRegistry::Register<CombatCounter>("CombatCounter");
+    engine::TypeRegistry::Register<Spark>("Spark");
+    engine::TypeRegistry::Register<Listener>("Listener");
+}

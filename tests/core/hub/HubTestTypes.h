@@ -46,3 +46,6 @@ struct FakeCharacter : ICharacter {
     Role GetRole() const override { return role; }
     bool IsPlayer() const override { return player; }
 };
+
+// The content names of the types above (tests/core/hub/content), for fixtures that load it.
+void RegisterHubTestTypes();

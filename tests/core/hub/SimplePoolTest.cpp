@@ -17,6 +17,7 @@ class SimplePoolTest : public coretest::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
+        RegisterHubTestTypes();
         engine::Content::SetRoot(std::string(BOTCHASE_TEST_DATA_DIR) + "/content");
         storage = engine::GameObject::Create("PrefabStorage")->AddComponent<PrefabStorage>();
         spark = engine::Assets::Load<engine::GameObject>("Templates/Spark");

@@ -16,6 +16,7 @@ class SingletonTest : public coretest::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
+        RegisterHubTestTypes();
         engine::Content::SetRoot(std::string(BOTCHASE_TEST_DATA_DIR) + "/content");
     }
 };

@@ -74,6 +74,9 @@ std::unique_ptr<AnimatorController> MakeController(const char* text) {
 class AnimatorTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The weapon takes the attack event by name; the controller names the behaviour.
+        TypeRegistry::Register<Weapon>("Weapon");
+        StateMachineBehaviour::Register<CountingState>("CountingState");
         World::Get().Reset();
         clock_ = std::make_shared<SteppedClock>();
         Time::SetClock(clock_);
@@ -257,13 +260,6 @@ TEST_F(AnimatorTest, BrokenEntriesAreDroppedWithADefault) {
     EXPECT_EQ(broken->states[0].length, 1.f);
     EXPECT_EQ(broken->parameters[0].kind, AnimatorParameterType::Float);
 }
-
-}  // namespace
-
-ENGINE_REGISTER_COMPONENT(Weapon)
-ENGINE_REGISTER_STATE_BEHAVIOUR(CountingState)
-
-namespace {
 
 TEST_F(AnimatorTest, FigurePoseFollowsTheState) {
     GameObject* bot = animator_->gameObject();

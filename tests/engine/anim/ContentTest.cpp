@@ -26,6 +26,7 @@ class PickValue : public StateMachineBehaviour {
 };
 
 TEST(AnimatorContentTest, ControllerAndBehaviourFieldsLoadFromContent) {
+    StateMachineBehaviour::Register<PickValue>("PickValue");
     World::Get().Reset();
     auto clock = std::make_shared<SteppedClock>();
     Time::SetClock(clock);
@@ -56,5 +57,3 @@ TEST(AnimatorContentTest, ControllerAndBehaviourFieldsLoadFromContent) {
 }
 
 }  // namespace
-
-ENGINE_REGISTER_STATE_BEHAVIOUR(PickValue)

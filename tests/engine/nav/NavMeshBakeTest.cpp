@@ -21,7 +21,6 @@ class NavAwakeProbe : public engine::Component {
     }
     bool foundInAwake = false;
 };
-ENGINE_REGISTER_COMPONENT(NavAwakeProbe)
 
 namespace {
 
@@ -113,6 +112,7 @@ class LevelFiles : public NavFixture {
   protected:
     void SetUp() override {
         NavFixture::SetUp();
+        engine::TypeRegistry::Register<NavAwakeProbe>("NavAwakeProbe");
         root_ = std::filesystem::temp_directory_path() / ("nav_levels_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root_ / "Scenes");
         engine::Content::SetRoot(root_.string());

@@ -19,7 +19,13 @@ using testing_support::Counter;
 using testing_support::Door;
 using testing_support::Recorder;
 
-class ContentCopies : public testing_support::WorldTest {};
+class ContentCopies : public testing_support::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        testing_support::RegisterTestTypes();
+    }
+};
 
 TEST_F(ContentCopies, ATemplateInstanceInASceneTakesItsOverrides) {
     ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Instances"), nullptr);

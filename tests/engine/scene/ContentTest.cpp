@@ -8,13 +8,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/scene/ContentTypes.h"
+#include "tests/engine/scene/Recorder.h"
 #include "tests/engine/scene/WorldFixture.h"
-
-namespace testing_support {
-ENGINE_REGISTER_COMPONENT(Door)
-ENGINE_REGISTER_COMPONENT(Counter)
-ENGINE_REGISTER_ASSET(RoleData)
-}  // namespace testing_support
 
 namespace {
 
@@ -25,7 +20,13 @@ using testing_support::Door;
 using testing_support::LogCapture;
 using testing_support::RoleData;
 
-class ContentFiles : public testing_support::WorldTest {};
+class ContentFiles : public testing_support::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        testing_support::RegisterTestTypes();
+    }
+};
 
 TEST_F(ContentFiles, FieldsLoadAndAbsentFieldsKeepTheirDefaults) {
     ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Content"), nullptr);

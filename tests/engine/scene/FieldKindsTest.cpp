@@ -45,10 +45,13 @@ struct Styled : engine::Component {
         r.Field("limit", limit);
     }
 };
-ENGINE_REGISTER_COMPONENT(Styled)
 
 class FieldKinds : public testing_support::WorldTest {
   protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::TypeRegistry::Register<Styled>("Styled");
+    }
     // Builds one object with a Styled whose fields are the given JSON.
     Styled* Load(const std::string& fields) {
         engine::Json node = engine::Json::parse(R"({"name": "S", "components": [{"type": "Styled"}]})");

@@ -22,6 +22,7 @@ class Lifecycle : public testing_support::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
+        testing_support::RegisterTestTypes();
         Journal().clear();
     }
     // A live object with one Recorder.
@@ -265,9 +266,9 @@ struct PartFinder : engine::Component {
     bool foundInAwake = false;
     void Awake() override { foundInAwake = GetComponentInChildren<Recorder>() != nullptr; }
 };
-ENGINE_REGISTER_COMPONENT(PartFinder)
 
 TEST_F(Lifecycle, AwakeSeesTheWholeActiveTreeOfACopyOrAScene) {
+    engine::TypeRegistry::Register<PartFinder>("PartFinder");
     auto* withFinder = engine::Assets::Load<GameObject>("Templates/WithFinder");
     ASSERT_NE(withFinder, nullptr);
     GameObject* copy = engine::Instantiate(withFinder);

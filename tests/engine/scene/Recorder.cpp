@@ -1,6 +1,7 @@
 #include "tests/engine/scene/Recorder.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "tests/engine/scene/ContentTypes.h"
 
 namespace testing_support {
 
@@ -18,6 +19,11 @@ std::vector<std::string> JournalOf(const std::string& callback) {
     return out;
 }
 
-ENGINE_REGISTER_COMPONENT(Recorder)
+void RegisterTestTypes() {
+    engine::TypeRegistry::Register<Recorder>("Recorder");
+    engine::TypeRegistry::Register<Door>("Door");
+    engine::TypeRegistry::Register<Counter>("Counter");
+    engine::TypeRegistry::Register<RoleData>("RoleData");
+}
 
 }  // namespace testing_support

@@ -8,6 +8,10 @@
 
 namespace testing_support {
 
+// Registers the types this folder's content (data/) names: the Recorder and those of
+// ContentTypes.h. Fixtures that load that content call it; again is harmless.
+void RegisterTestTypes();
+
 std::vector<std::string>& Journal();
 // The journal entries that end with the given callback name, in order.
 std::vector<std::string> JournalOf(const std::string& callback);

@@ -26,6 +26,7 @@ class Scenes : public testing_support::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
+        testing_support::RegisterTestTypes();
         Journal().clear();
     }
     static std::vector<std::string> LoadedNames() {
@@ -186,8 +187,7 @@ TEST_F(Scenes, AwakeCanFindObjectsLaterInTheSameFile) {
         void Reflect(engine::Reflector& r) override { r.Field("look", look); }
         void Awake() override { found = GameObject::Find(look) != nullptr; }
     };
-    static bool registered = engine::TypeRegistry::Register<Finder>("SceneTestFinder");
-    (void)registered;
+    engine::TypeRegistry::Register<Finder>("SceneTestFinder");
     engine::Scene* s = SceneManager::LoadSceneNow("Scenes/Finders");
     ASSERT_NE(s, nullptr);
     for (GameObject* g : s->GetRootGameObjects())

@@ -16,12 +16,12 @@
 
 namespace testing_support {
 
-// Collects log lines at warning level and up while it lives.
+// Collects log lines at warning level (or the given one) and up while it lives.
 class LogCapture {
   public:
-    LogCapture() {
-        id_ = engine::Log::AddSink([this](const engine::LogMessage& m) {
-            if (m.level >= engine::LogLevel::Warning) lines.emplace_back(m.text);
+    explicit LogCapture(engine::LogLevel from = engine::LogLevel::Warning) {
+        id_ = engine::Log::AddSink([this, from](const engine::LogMessage& m) {
+            if (m.level >= from) lines.emplace_back(m.text);
         });
     }
     ~LogCapture() { engine::Log::RemoveSink(id_); }

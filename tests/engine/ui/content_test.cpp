@@ -25,10 +25,13 @@ class ClickCounter : public engine::Component {
     void Count() { ++count; }
     static void RegisterMethods(engine::MethodTable& t) { t.Add("Count", &ClickCounter::Count); }
 };
-ENGINE_REGISTER_COMPONENT(ClickCounter)
 
 class ContentTest : public UiFixture {
   protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        engine::TypeRegistry::Register<ClickCounter>("ClickCounter");
+    }
     engine::GameObject* Load(const char* text) {
         Json nodes = Json::parse(text);
         std::vector<engine::GameObject*> roots;

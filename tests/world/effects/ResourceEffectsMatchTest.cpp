@@ -69,7 +69,8 @@ class ResourceEffectsMatchTest : public coretest::OfficeMatchTestBase {
         if (HasFatalFailure()) return;
         Level()->isForcePlayerRole = true;
         Level()->playerRole = Role::Human;
-        // The walks below are laid out for a player that starts facing yaw 180.
+        // The walks below are laid out for a player that starts facing yaw 180 (the look keeps
+        // the start's facing, whatever a placement turns the body to).
         for (auto& start : Level()->characterPositions)
             start.yaw = 180;
         gm->StartCurrentLevel();

@@ -1,0 +1,16 @@
+#include "services/ServicesTypes.h"
+
+#include "core/CoreTypes.h"
+#include "engine/scene/TypeRegistry.h"
+#include "services/AdManager.h"
+#include "services/Analytics.h"
+#include "services/GameService.h"
+#include "services/MediationController.h"
+
+void RegisterServicesTypes() {
+    RegisterCoreTypes();
+    Analytics::Install();
+    engine::TypeRegistry::Register<TovaskTeam::Sdk::Services::Ads::AdManager>("AdManager");
+    engine::TypeRegistry::Register<GameService>("GameService");
+    engine::TypeRegistry::Register<MediationController>("MediationController");
+}
