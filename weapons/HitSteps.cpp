@@ -13,6 +13,9 @@
 #include "core/hub/PrefabStorage.h"
 #include "core/hub/SimplePool.h"
 #include "core/match/GameManager.h"
+#include "core/sound/SoundData.h"
+#include "core/sound/SoundManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/input/Vibration.h"
 #include "engine/physics/Rigidbody.h"
@@ -145,6 +148,22 @@ engine::Vec3 FirstRagdollBodyPosition(Character* victim) {
     if (ragdoll && !ragdoll->ragdollRigidbodies.empty() && ragdoll->ragdollRigidbodies[0])
         return ragdoll->ragdollRigidbodies[0]->transform()->position();
     return victim->transform()->position();
+}
+
+void BreakProp(engine::GameObject* prop) {
+    if (!prop) return;
+    const engine::Vec3 at = prop->transform()->position();
+    if (EventBroker* broker = EventBroker::Instance()) broker->EmitDestroyBreakableEvent();
+    PrefabStorage* storage = PrefabStorage::Instance();
+    if (engine::GameObject* effect = storage ? storage->FXObjectBreak() : nullptr)
+        SimplePool::Spawn(effect, at, engine::math::kIdentity);
+    if (SoundManager* sound = SoundManager::Instance()) {
+        SoundData* data = sound->soundData.get();
+        engine::AudioSource* fx = sound->fxSound.get();
+        if (data && data->ObjectBroken)
+            engine::AudioSource::PlayClipAtPoint(data->ObjectBroken.get(), at, fx ? fx->volume : 1.f);
+    }
+    engine::Object::Destroy(prop);
 }
 
 }  // namespace HitSteps

@@ -14,6 +14,9 @@
 
 class BloodController;
 class Character;
+namespace engine {
+class GameObject;
+}
 
 namespace HitSteps {
 
@@ -60,5 +63,11 @@ bool Hit(Character* attacker, Character* victim, float damage, float window,
 
 // The position of a victim's first ragdoll body, or its own position without one.
 engine::Vec3 FirstRagdollBodyPosition(Character* victim);
+
+// ---- props ----
+// Breaks a prop tagged "Breakable": the hub's destroy-breakable event, the break effect and
+// the object-broken sound at its position, and the prop destroyed (at the end of the frame).
+// Every weapon that breaks props breaks them here.
+void BreakProp(engine::GameObject* prop);
 
 }  // namespace HitSteps

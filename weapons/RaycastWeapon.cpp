@@ -443,20 +443,11 @@ void RaycastWeapon::DestroyBreakableObjects() {
     const auto props = breakableObjects;
     for (const auto& [object, point] : props) {
         engine::Ref<engine::GameObject> prop(object);
-        auto arrive = [prop, point, muzzle = engine::Ref<BowWeaponUser>(model)](engine::GameObject* arrow) {
+        auto arrive = [prop, muzzle = engine::Ref<BowWeaponUser>(model)](engine::GameObject* arrow) {
             if (arrow) SimplePool::Despawn(arrow);
             if (!prop) return;  // broken or removed while the arrow flew
-            if (EventBroker* broker = EventBroker::Instance()) broker->EmitDestroyBreakableEvent();
             PlayMuzzle(muzzle.get());
-            const engine::Vec3 at = prop->transform()->position();
-            engine::Object::Destroy(prop.get());
-            PrefabStorage* storage = PrefabStorage::Instance();
-            if (engine::GameObject* fx = storage ? storage->FXObjectBreak() : nullptr)
-                SimplePool::Spawn(fx, at, engine::math::kIdentity);
-            SoundManager* sound = SoundManager::Instance();
-            if (sound && sound->soundData && sound->soundData->ObjectBroken)
-                engine::AudioSource::PlayClipAtPoint(sound->soundData->ObjectBroken.get(), at,
-                                                     EffectsVolume());
+            HitSteps::BreakProp(prop.get());
         };
         FlyPropArrow(model, point, arrive);
     }
