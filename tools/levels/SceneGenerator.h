@@ -169,6 +169,8 @@ class SceneGenerator {
     Json Pickups();
 
     Json Weapons();
+    // One weapon spawner component of the plan's kind.
+    Json WeaponSpawner(const WeaponSpawnerEntry& kind);
 
     // ---- side-quest objects ----
     Json QuestObjects();

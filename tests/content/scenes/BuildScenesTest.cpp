@@ -47,8 +47,6 @@ const std::set<std::string> kPendingTypes = {
     "BreakableObject", "CribController", "CollectibleSpawnerManager", "DirectSpawner",
     // characters
     "NextBotController",
-    // weapons
-    "WeaponPickerManager", "WeaponPickerDirectSpawner",
     // interface
     "StartTuts", "MoveTuts", "JumpTuts", "BabyTuts"};
 // Fields of known types that come with the world objects they point at.
