@@ -46,6 +46,8 @@ WeaponPicker* WeaponPickerSpawner::NewPicker(const engine::Vec3& position, const
     }
     engine::GameObject* copy = engine::Instantiate(prefab, position, rotation);
     if (!copy) return nullptr;
+    // A template kept switched off in a scene gives live copies all the same.
+    if (!copy->activeSelf()) copy->SetActive(true);
     // The pick-up belongs to the level: it goes when the level goes.
     if (LevelManager* level = LevelManager::Instance())
         if (engine::Scene* scene = level->gameObject()->scene())
