@@ -158,7 +158,10 @@ def projectile(path, name, color, radius, trail=True, hit_fx=None):
         {"type": "SphereCollider", "isTrigger": True, "radius": 0.5},
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False}]
     if hit_fx:
+        # A monster's projectile flies 70 units a second: its trigger reaches well beyond its
+        # ball so that one physics step cannot carry it past a body.
         node["components"][-2]["id"] = 5
+        node["components"][-2]["radius"] = 2.5
         node["components"].append({"type": "BulletCollisionHandler", "m_collider": 5, "hitFX": hit_fx})
     if trail:
         node["children"] = [{"name": "Trail", "components": [

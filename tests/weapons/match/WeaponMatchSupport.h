@@ -1,0 +1,86 @@
+#pragma once
+// Real matches for the weapons: the master scene, a level of the build list by its record,
+// the player's role forced, the level's own bots sent away and the bots of the test spawned
+// from the game's pool.
+#include <string>
+#include <vector>
+
+#include "characters/Character.h"
+#include "characters/Health.h"
+#include "characters/SkinChanger.h"
+#include "core/match/CharactersContainer.h"
+#include "core/match/IngameAction.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Transform.h"
+#include "tests/core/common/OfficeMatchSupport.h"
+#include "weapons/BulletCollisionHandler.h"
+
+namespace weaponmatch {
+
+class WeaponMatchTest : public coretest::OfficeMatchTestBase {
+  protected:
+    // The saved record: level `level` of the normal track shown as `displayLevel`.
+    void Record(int level, int displayLevel) {
+        engine::PlayerPrefs::SetString(
+            "DataLevel", "{\"level\":" + std::to_string(level) +
+                             R"(,"levelType":2,"levelCountToBonus":5,"bonusStepInterstitialIndex":0,)"
+                             R"("bonusLevelIndex":0,"displayLevel":)" +
+                             std::to_string(displayLevel) + R"(,"isKeyCollected":false})");
+    }
+    // Loads the master scene and steps until the recorded level is in its lobby.
+    void OpenLevel(const std::string& name) {
+        engine::SceneManager::LoadScene(1);
+        for (int i = 0; i < 1200; ++i) {
+            Step();
+            gm = GameManager::Instance();
+            if (gm && gm->CurrentLevelManager() && State() == GameState::LOBBY && !gm->IsLevelLoading) break;
+        }
+        ASSERT_NE(Level(), nullptr);
+        ASSERT_EQ(Level()->gameObject()->scene()->name(), name);
+    }
+    // Plays with `role` up to IN_GAME and past the player's protection, alone in the level.
+    void StartAlone(Role role) {
+        Play(role);
+        if (HasFatalFailure()) return;
+        player = Level()->Player();
+        ASSERT_NE(player, nullptr);
+        StepSeconds(IngameAction::ProtectionTime + 0.1);
+        ASSERT_TRUE(player->CanDie);
+        auto& list = Level()->characters;
+        for (auto& c : list)
+            if (c && c.get() != player) c->gameObject()->SetActive(false);
+        std::erase_if(list, [this](const engine::Ref<Character>& c) { return c.get() != player; });
+    }
+    Character* SpawnBot(Role role, const engine::Vec3& at) {
+        Character* bot = gm->CharacterPool()->GetCharacter(role, false);
+        EXPECT_NE(bot, nullptr);
+        if (!bot) return nullptr;
+        if (SkinChanger* skin = bot->skinChanger()) skin->ChangeWeapon(role);
+        bot->SetRole(role);
+        Level()->SetUpCharacter(bot, at);
+        Level()->characters.emplace_back(bot);
+        return bot;
+    }
+    void Place(Character* c, const engine::Vec3& at, float yaw) {
+        c->BeginReTransform();
+        c->transform()->SetPositionAndRotation(at, engine::Quat(glm::radians(engine::Vec3(0, yaw, 0))));
+        c->EndReTransform();
+        engine::Physics::SyncTransforms();
+    }
+    template <class F>
+    bool StepUntil(double seconds, F done) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    static std::vector<BulletCollisionHandler*> Projectiles() {
+        return engine::FindObjectsOfType<BulletCollisionHandler>(false);
+    }
+    float Health() const { return player->Health()->CurrentHealth(); }
+
+    Character* player = nullptr;
+};
+
+}  // namespace weaponmatch
