@@ -72,7 +72,9 @@ struct WeaponSpawnerEntry {
     std::string kind = "direct";
     double radius = 10;
     double sizeX = 10, sizeZ = 10;
-    int maxAmount = 10;
+    // Most pick-ups out at once; unset: 1 for a direct spawner (it has one spot), else 10.
+    std::optional<int> maxAmount;
+    int MaxAmount() const { return maxAmount ? *maxAmount : kind == "direct" ? 1 : 10; }
 };
 
 struct QuestObjectEntry {

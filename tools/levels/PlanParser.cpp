@@ -348,7 +348,8 @@ class HeaderReader {
                 e.sizeX = z[0].get<double>();
                 e.sizeZ = z[1].get<double>();
             }
-            e.maxAmount = static_cast<int>(Number(v[i], p, "maxAmount", e.maxAmount, 0, 100));
+            if (v[i].contains("maxAmount"))
+                e.maxAmount = static_cast<int>(Number(v[i], p, "maxAmount", 1, 0, 100));
             plan_.weaponSpawners.push_back(e);
         }
     }

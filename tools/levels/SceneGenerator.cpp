@@ -257,7 +257,7 @@ Json SceneGenerator::WeaponSpawner(const WeaponSpawnerEntry& kind) {
     } else {
         s = B_.Component(v::kWeaponPickerDirectSpawner);
     }
-    s[K(v::kWeaponPickerMaxAmount)] = kind.maxAmount;
+    s[K(v::kWeaponPickerMaxAmount)] = kind.MaxAmount();
     return s;
 }
 

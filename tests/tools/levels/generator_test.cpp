@@ -190,6 +190,7 @@ TEST(Generator, WeaponSpawnerCellsTakeThePlansKindsInReadingOrder) {
     EXPECT_EQ(rectangle[std::string(v::kWeaponPickerRectangleSize)], Json::array({4.0, 0.0, 6.0}));
     EXPECT_EQ(rectangle[std::string(v::kWeaponPickerMaxAmount)], 2);
     EXPECT_EQ(direct["type"], v::kWeaponPickerDirectSpawner);
+    EXPECT_EQ(direct[std::string(v::kWeaponPickerMaxAmount)], 1) << "a direct spawner has one spot";
 }
 
 TEST(Generator, ManagerHoldsThePlansValuesStartsAndTheMapSquare) {

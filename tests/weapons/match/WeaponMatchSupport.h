@@ -2,6 +2,8 @@
 // Real matches for the weapons: the master scene, a level of the build list by its record,
 // the player's role forced, the level's own bots sent away and the bots of the test spawned
 // from the game's pool.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "characters/SkinChanger.h"
 #include "core/match/CharactersContainer.h"
 #include "core/match/IngameAction.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
 #include "tests/core/common/OfficeMatchSupport.h"
@@ -79,6 +82,31 @@ class WeaponMatchTest : public coretest::OfficeMatchTestBase {
         return engine::FindObjectsOfType<BulletCollisionHandler>(false);
     }
     float Health() const { return player->Health()->CurrentHealth(); }
+    // The signed turn from the player's facing to `point`, degrees about +y.
+    float TurnTo(const engine::Vec3& point) const {
+        engine::Vec3 f = player->transform()->forward();
+        engine::Vec3 to = point - player->transform()->position();
+        return glm::degrees(std::atan2(to.x, to.z) - std::atan2(f.x, f.z));
+    }
+    static float Wrap(float degrees) { return std::remainder(degrees, 360.f); }
+    // Turns the player's look onto `point` with a finger dragged on the right half of the
+    // screen.
+    void TurnTowards(const engine::Vec3& point) {
+        engine::Vec2 finger(900, 360);
+        engine::Input::InjectTouchDown(1, finger);
+        Step();
+        float sign = 1;
+        for (int i = 0; i < 240 && std::abs(Wrap(TurnTo(point))) > 1.5f; ++i) {
+            const float before = Wrap(TurnTo(point));
+            const float step = std::clamp(std::abs(before) * 0.05f, 0.2f, 6.f);
+            finger += engine::Vec2(sign * step, 0);
+            engine::Input::InjectTouchMove(1, finger);
+            Step();
+            if (std::abs(Wrap(TurnTo(point))) > std::abs(before)) sign = -sign;
+        }
+        engine::Input::InjectTouchUp(1, finger);
+        Step();
+    }
 
     Character* player = nullptr;
 };

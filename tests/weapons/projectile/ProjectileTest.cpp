@@ -174,7 +174,7 @@ TEST_F(ProjectileFixture, LaunchDamageOverTheLauncherAndWhatAPlayerVictimTakesBy
         EXPECT_NEAR(bullet->Damage, r.launch, 1e-4f);
         EXPECT_EQ(bullet->emitter.get(), launcher->gameObject());
         if (!r.launcherIsPlayer) {
-            Character* victim = Make(Role::Pistol, bullet->transform()->position() + Vec3(0, -1.5f, 1), true);
+            Character* victim = Make(Role::Pistol, bullet->transform()->position() + Vec3(0, -1.5f, 3), true);
             Vulnerable(victim);
             const float before = HealthOf(victim);
             bullet->Explode();
