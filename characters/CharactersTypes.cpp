@@ -25,9 +25,15 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "services/ServicesTypes.h"
+#include "weapons/BulletCollisionHandler.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/PresetPositioner.h"
 #include "weapons/WeaponData.h"
+#include "weapons/WeaponPicker.h"
+#include "weapons/WeaponPickerCircleSpawner.h"
+#include "weapons/WeaponPickerDirectSpawner.h"
+#include "weapons/WeaponPickerManager.h"
+#include "weapons/WeaponPickerRectangleSpawner.h"
 #include "weapons/WeaponUser.h"
 
 void RegisterCharactersTypes() {
@@ -64,4 +70,10 @@ void RegisterCharactersTypes() {
     engine::TypeRegistry::Register<BowWeaponUser>("BowWeaponUser");
     engine::TypeRegistry::Register<HammerWeaponUser>("HammerWeaponUser");
     engine::TypeRegistry::Register<WeaponUser>("WeaponUser");
+    engine::TypeRegistry::Register<BulletCollisionHandler>("BulletCollisionHandler");
+    engine::TypeRegistry::Register<WeaponPickerDirectSpawner>("WeaponPickerDirectSpawner");
+    engine::TypeRegistry::Register<WeaponPickerManager>("WeaponPickerManager");
+    engine::TypeRegistry::Register<WeaponPickerCircleSpawner>("WeaponPickerCircleSpawner");
+    engine::TypeRegistry::Register<WeaponPickerRectangleSpawner>("WeaponPickerRectangleSpawner");
+    engine::TypeRegistry::Register<WeaponPicker>("WeaponPicker");
 }

@@ -220,8 +220,11 @@ void SkinChanger::ChangeWeapon(WeaponUser* weaponUser, Role role) {
     if (!model) return;
     weapon = model;
     weaponInstance_ = model->gameObject();
-    // The new model takes its hand pose as it is enabled.
-    if (model->presetPositioner) model->presetPositioner->canSet = true;
+    // The copy was enabled before canSet could be set: it takes its hand pose now.
+    if (PresetPositioner* pose = model->presetPositioner.get()) {
+        pose->canSet = true;
+        pose->ApplyHandPose();
+    }
     weaponTypeEquipped = model->weaponType;
     WeaponChanged.Invoke(this, model);
 }

@@ -114,25 +114,8 @@ void ConeFOVWeapon::DestroyBreakableObjects() {
 }
 
 void ConeFOVWeapon::BreakProp(engine::GameObject* prop, bool slash) {
-    const engine::Vec3 position = prop->transform()->position();
-    if (EventBroker* broker = EventBroker::Instance()) broker->EmitDestroyBreakableEvent();
-    PrefabStorage* storage = PrefabStorage::Instance();
-    if (engine::GameObject* effect = storage ? storage->FXObjectBreak() : nullptr)
-        SimplePool::Spawn(effect, position, engine::math::kIdentity);
-    // A breakable prop breaks into its pieces with its own sound, from the wielder's side.
-    if (IBreakable* breakable = prop->GetComponent<IBreakable>()) {
-        if (slash) SlashInFrontOfCamera();
-        breakable->Break(character ? character->transform()->position() : position);
-        return;
-    }
-    if (SoundManager* sound = SoundManager::Instance()) {
-        SoundData* data = sound->soundData.get();
-        engine::AudioSource* fx = sound->fxSound.get();
-        if (data && data->ObjectBroken)
-            engine::AudioSource::PlayClipAtPoint(data->ObjectBroken.get(), position, fx ? fx->volume : 1.f);
-    }
     if (slash) SlashInFrontOfCamera();
-    engine::Object::Destroy(prop);
+    HitSteps::BreakProp(prop, character ? character->transform()->position() : prop->transform()->position());
 }
 
 void ConeFOVWeapon::SlashInFrontOfCamera() {

@@ -5,6 +5,7 @@
 #include "characters/BloodController.h"
 #include "characters/Character.h"
 #include "characters/Health.h"
+#include "characters/IBreakable.h"
 #include "characters/RagdollController.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/helpers/DisplayedLevel.h"
@@ -13,6 +14,9 @@
 #include "core/hub/IGame.h"
 #include "core/hub/PrefabStorage.h"
 #include "core/hub/SimplePool.h"
+#include "core/sound/SoundData.h"
+#include "core/sound/SoundManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/input/Vibration.h"
 #include "engine/physics/Rigidbody.h"
@@ -144,6 +148,26 @@ engine::Vec3 FirstRagdollBodyPosition(Character* victim) {
     if (ragdoll && !ragdoll->ragdollRigidbodies.empty() && ragdoll->ragdollRigidbodies[0])
         return ragdoll->ragdollRigidbodies[0]->transform()->position();
     return victim->transform()->position();
+}
+
+void BreakProp(engine::GameObject* prop, const engine::Vec3& impactFrom) {
+    if (!prop) return;
+    const engine::Vec3 at = prop->transform()->position();
+    if (EventBroker* broker = EventBroker::Instance()) broker->EmitDestroyBreakableEvent();
+    PrefabStorage* storage = PrefabStorage::Instance();
+    if (engine::GameObject* effect = storage ? storage->FXObjectBreak() : nullptr)
+        SimplePool::Spawn(effect, at, engine::math::kIdentity);
+    if (IBreakable* breakable = prop->GetComponent<IBreakable>()) {
+        breakable->Break(impactFrom);
+        return;
+    }
+    if (SoundManager* sound = SoundManager::Instance()) {
+        SoundData* data = sound->soundData.get();
+        engine::AudioSource* fx = sound->fxSound.get();
+        if (data && data->ObjectBroken)
+            engine::AudioSource::PlayClipAtPoint(data->ObjectBroken.get(), at, fx ? fx->volume : 1.f);
+    }
+    engine::Object::Destroy(prop);
 }
 
 }  // namespace HitSteps

@@ -14,6 +14,9 @@
 
 class BloodController;
 class Character;
+namespace engine {
+class GameObject;
+}
 
 namespace HitSteps {
 
@@ -60,5 +63,12 @@ bool Hit(Character* attacker, Character* victim, float damage, float window,
 
 // The position of a victim's first ragdoll body, or its own position without one.
 engine::Vec3 FirstRagdollBodyPosition(Character* victim);
+
+// ---- props ----
+// Breaks a prop tagged "Breakable": the hub's destroy-breakable event and the break effect at
+// its position; a breakable prop then falls into its pieces with its own sound, away from
+// `impactFrom`, and any other is destroyed (at the end of the frame) with the object-broken
+// sound. Every weapon that breaks props breaks them here.
+void BreakProp(engine::GameObject* prop, const engine::Vec3& impactFrom);
 
 }  // namespace HitSteps

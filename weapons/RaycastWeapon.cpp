@@ -447,24 +447,8 @@ void RaycastWeapon::DestroyBreakableObjects() {
         auto arrive = [prop, point, muzzle = engine::Ref<BowWeaponUser>(model)](engine::GameObject* arrow) {
             if (arrow) SimplePool::Despawn(arrow);
             if (!prop) return;  // broken or removed while the arrow flew
-            if (EventBroker* broker = EventBroker::Instance()) broker->EmitDestroyBreakableEvent();
             PlayMuzzle(muzzle.get());
-            const engine::Vec3 at = prop->transform()->position();
-            PrefabStorage* storage = PrefabStorage::Instance();
-            // A breakable prop breaks into its pieces with its own sound, from the hit side.
-            if (IBreakable* breakable = prop->GetComponent<IBreakable>()) {
-                if (engine::GameObject* fx = storage ? storage->FXObjectBreak() : nullptr)
-                    SimplePool::Spawn(fx, at, engine::math::kIdentity);
-                breakable->Break(point);
-                return;
-            }
-            engine::Object::Destroy(prop.get());
-            if (engine::GameObject* fx = storage ? storage->FXObjectBreak() : nullptr)
-                SimplePool::Spawn(fx, at, engine::math::kIdentity);
-            SoundManager* sound = SoundManager::Instance();
-            if (sound && sound->soundData && sound->soundData->ObjectBroken)
-                engine::AudioSource::PlayClipAtPoint(sound->soundData->ObjectBroken.get(), at,
-                                                     EffectsVolume());
+            HitSteps::BreakProp(prop.get(), point);
         };
         FlyPropArrow(model, point, arrive);
     }

@@ -6,6 +6,7 @@
 // It also keeps the mid-match break timer, the one key drop per level and the revive point.
 #include <vector>
 
+#include "core/data/CharacterProperty.h"
 #include "core/data/LevelResult.h"
 #include "core/data/LevelType.h"
 #include "core/data/Role.h"
@@ -25,18 +26,6 @@ class CollectibleSpawnerManager;
 namespace Dorvek::WorldAPI {
 class WorldAPI;
 }
-
-// A role the level offers, and how many.
-struct CharacterProperty {
-    Role role = Role::Human;
-    int amount = 0;
-    Role GetRole() const { return role; }
-    int Amount() const { return amount; }
-    void Reflect(engine::Reflector& r) {
-        r.Field("role", role);
-        r.Field("amount", amount);
-    }
-};
 
 // A player start point, and the way the player faces there (degrees about the up axis).
 struct CharacterPosition {

@@ -176,12 +176,19 @@ def blood_template(path):
     write(path + ".json", {"objects": [root]})
 
 
-def projectile(path, name, color, radius, trail=True):
+def projectile(path, name, color, radius, trail=True, hit_fx=None):
+    """hit_fx: a monster's projectile, which explodes on contact with that effect template."""
     node = mesh(name, "Sphere", [0, 0, 0], [radius * 2] * 3, color, material=LIT)
     node["layer"] = L_DEFAULT
     node["components"] += [
         {"type": "SphereCollider", "isTrigger": True, "radius": 0.5},
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False}]
+    if hit_fx:
+        # A monster's projectile flies 70 units a second: its trigger reaches well beyond its
+        # ball so that one physics step cannot carry it past a body.
+        node["components"][-2]["id"] = 5
+        node["components"][-2]["radius"] = 2.5
+        node["components"].append({"type": "BulletCollisionHandler", "m_collider": 5, "hitFX": hit_fx})
     if trail:
         node["children"] = [{"name": "Trail", "components": [
             {"type": "TrailRenderer", "materials": [FX_MAT], "time": 0.15, "startWidth": radius,
@@ -213,8 +220,12 @@ def weapon_model(path, name, kind, weapon_type, parts, camera_height=0.4, arrow=
         # The muzzle plays on each shot, not when the model appears.
         children[-1]["components"][0]["main"]["playOnAwake"] = False
         comp["Muzzle"] = 51
-    root = {"id": 1, "name": name, "components": [comp, {"type": "PresetPositioner", "id": 3}],
-            "children": children}
+    # The hand pose is the model's own pose as authored; the scope pose holds it a little below
+    # and ahead of the camera.
+    pose = {"type": "PresetPositioner", "id": 3, "presetPosition": [0, 0, 0], "presetRotation": [0, 0, 0],
+            "presetScale": [1, 1, 1], "scopePosition": [0, -0.12, 0.35], "scopeRotation": [0, 0, 0],
+            "canSet": True, "isLocally": True}
+    root = {"id": 1, "name": name, "components": [comp, pose], "children": children}
     write("Resources/" + path + ".json", {"objects": [root]})
     return "Resources/" + path
 
@@ -250,10 +261,12 @@ def build_weapons():
                     life=0.7, gravity=1.0)
     projectile("Resources/Weapons/Bullet", "Bullet", rgba("#FFE38A"), 0.05)
     projectile("Resources/Weapons/Arrow", "Arrow", rgba("#8A5A33"), 0.06)
-    projectile("Resources/Weapons/Projectiles/Spit", "Spit", rgba("#7BD94A"), 0.12)
-    projectile("Resources/Weapons/Projectiles/Fireball", "Fireball", rgba("#FF7A1A"), 0.14)
-    projectile("Resources/Weapons/Projectiles/Note", "Note", rgba("#B37AFF"), 0.12)
-    projectile("Resources/Weapons/Projectiles/Rock", "Rock", rgba("#7D7268"), 0.18, trail=False)
+    explosion = "Resources/Weapons/Effects/Explosion"
+    effect_template(explosion, "Explosion", rgba("#FF9A3A", 0.9), burst=40, speed=8, size=0.6)
+    projectile("Resources/Weapons/Projectiles/Spit", "Spit", rgba("#7BD94A"), 0.12, hit_fx=explosion)
+    projectile("Resources/Weapons/Projectiles/Fireball", "Fireball", rgba("#FF7A1A"), 0.14, hit_fx=explosion)
+    projectile("Resources/Weapons/Projectiles/Note", "Note", rgba("#B37AFF"), 0.12, hit_fx=explosion)
+    projectile("Resources/Weapons/Projectiles/Rock", "Rock", rgba("#7D7268"), 0.18, trail=False, hit_fx=explosion)
 
     slash, smash, swing = ("Resources/Weapons/Effects/" + n for n in ("Slash", "Smash", "Swing"))
     models = {}

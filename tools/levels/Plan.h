@@ -66,6 +66,17 @@ struct PropKind {
 };
 
 // A side-quest object placed on a cell (computer, toilet, plant, safe, crib).
+// A weapon pick-up spawner of a 'W' cell: "direct" (the cell itself), "circle" (a disc of
+// `radius` metres around it) or "rectangle" (`sizeX` by `sizeZ` metres centred on it).
+struct WeaponSpawnerEntry {
+    std::string kind = "direct";
+    double radius = 10;
+    double sizeX = 10, sizeZ = 10;
+    // Most pick-ups out at once; unset: 1 for a direct spawner (it has one spot), else 10.
+    std::optional<int> maxAmount;
+    int MaxAmount() const { return maxAmount ? *maxAmount : kind == "direct" ? 1 : 10; }
+};
+
 struct QuestObjectEntry {
     std::string kind;
     CellAt cell;
@@ -136,6 +147,8 @@ struct Plan {
         pickups;  // collectible parameters for the pick-up cells in reading order; the last for the rest
     double weaponRespawnTime = 20;
     Json weaponRoles = Json::array();  // [{role, amount}]
+    // The kinds of the weapon spawner cells in reading order; cells beyond the list are direct.
+    std::vector<WeaponSpawnerEntry> weaponSpawners;
     std::vector<QuestObjectEntry> questObjects;
     std::vector<SpawnerEntry> spawners;
     std::vector<LevelPropEntry> levelProps;

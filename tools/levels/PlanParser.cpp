@@ -329,9 +329,33 @@ class HeaderReader {
         }
     }
     void Weapons(const Json& v) {
-        CheckKeys(v, "/weapons", {"timeRespawn", "roles"});
+        CheckKeys(v, "/weapons", {"timeRespawn", "roles", "spawners"});
         plan_.weaponRespawnTime = Number(v, "/weapons", "timeRespawn", 20, 0, 600);
         if (v.contains("roles")) plan_.weaponRoles = RoleAmounts(v["roles"], "/weapons/roles");
+        if (v.contains("spawners")) WeaponSpawners(v["spawners"]);
+    }
+    void WeaponSpawners(const Json& v) {
+        if (!v.is_array()) Fail("/weapons/spawners", "expected a list of weapon spawners, one per 'W' cell");
+        for (size_t i = 0; i < v.size(); ++i) {
+            std::string p = "/weapons/spawners/" + std::to_string(i);
+            CheckKeys(v[i], p, {"kind", "radius", "size", "maxAmount"});
+            WeaponSpawnerEntry e;
+            e.kind = String(v[i], p, "kind", e.kind);
+            static const std::set<std::string> kinds{"direct", "circle", "rectangle"};
+            if (!kinds.count(e.kind)) Fail(p + "/kind", "a weapon spawner is direct, circle or rectangle");
+            e.radius = Number(v[i], p, "radius", e.radius, 0.5, 100);
+            if (v[i].contains("size")) {
+                const Json& z = v[i]["size"];
+                if (!z.is_array() || z.size() != 2 || !z[0].is_number() || !z[1].is_number() ||
+                    z[0].get<double>() <= 0 || z[1].get<double>() <= 0)
+                    Fail(p + "/size", "'size' must be [x, z] in metres, both above 0");
+                e.sizeX = z[0].get<double>();
+                e.sizeZ = z[1].get<double>();
+            }
+            if (v[i].contains("maxAmount"))
+                e.maxAmount = static_cast<int>(Number(v[i], p, "maxAmount", 1, 0, 100));
+            plan_.weaponSpawners.push_back(e);
+        }
     }
     void QuestObjects(const Json& v) {
         if (!v.is_array()) Fail("/questObjects", "expected a list of side-quest objects");

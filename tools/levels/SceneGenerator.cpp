@@ -252,9 +252,11 @@ Json SceneGenerator::Weapons() {
     Json ids = Json::array();
     int i = 0;
     for (const CellAt& c : L_.weaponSpawners) {
+        const WeaponSpawnerEntry kind = static_cast<size_t>(i) < P_.weaponSpawners.size()
+                                            ? P_.weaponSpawners[static_cast<size_t>(i)]
+                                            : WeaponSpawnerEntry{};
         Json p = B_.Object("WeaponSpawner " + std::to_string(i++), CellCentre(c));
-        Json s = B_.Component(v::kWeaponPickerDirectSpawner);
-        s[K(v::kWeaponPickerMaxAmount)] = 10;
+        Json s = WeaponSpawner(kind);
         ids.push_back(s["id"]);
         AddComponent(p, s);
         Add(n, p);
@@ -262,6 +264,21 @@ Json SceneGenerator::Weapons() {
     m[K(v::kWeaponPickerSpawners)] = ids;
     AddComponent(n, m);
     return n;
+}
+
+Json SceneGenerator::WeaponSpawner(const WeaponSpawnerEntry& kind) {
+    Json s;
+    if (kind.kind == "circle") {
+        s = B_.Component(v::kWeaponPickerCircleSpawner);
+        s[K(v::kWeaponPickerCircleRadius)] = kind.radius;
+    } else if (kind.kind == "rectangle") {
+        s = B_.Component(v::kWeaponPickerRectangleSpawner);
+        s[K(v::kWeaponPickerRectangleSize)] = Json::array({kind.sizeX, 0.0, kind.sizeZ});
+    } else {
+        s = B_.Component(v::kWeaponPickerDirectSpawner);
+    }
+    s[K(v::kWeaponPickerMaxAmount)] = kind.MaxAmount();
+    return s;
 }
 
 Json SceneGenerator::Hint(const std::string& name, const Vec& at) {

@@ -175,6 +175,8 @@ class SceneGenerator {
     Json Pickups();
 
     Json Weapons();
+    // One weapon spawner component of the plan's kind.
+    Json WeaponSpawner(const WeaponSpawnerEntry& kind);
 
     // ---- shaped pick-up spawners and world props (WorldProps.cpp) ----
     void ShapedSpawners(Json& group);

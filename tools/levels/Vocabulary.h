@@ -181,6 +181,11 @@ inline constexpr std::string_view kWeaponPickerRoles = "roles";
 inline constexpr std::string_view kWeaponPickerSpawners = "weaponPickerSpawners";
 inline constexpr std::string_view kWeaponPickerDirectSpawner = "WeaponPickerDirectSpawner";
 inline constexpr std::string_view kWeaponPickerMaxAmount = "maxAmount";
+// The weapon spawner kinds a plan's "weapons"/"spawners" entries choose.
+inline constexpr std::string_view kWeaponPickerCircleSpawner = "WeaponPickerCircleSpawner";
+inline constexpr std::string_view kWeaponPickerCircleRadius = "radius";
+inline constexpr std::string_view kWeaponPickerRectangleSpawner = "WeaponPickerRectangleSpawner";
+inline constexpr std::string_view kWeaponPickerRectangleSize = "size";
 
 // ---- side-quest objects ----
 inline constexpr std::string_view kBreakable = "BreakableObject";

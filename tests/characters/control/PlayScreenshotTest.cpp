@@ -79,7 +79,7 @@ TEST(PlayScreenshotTest, GunnerAtLevelThreeShowsTheHudTheWeaponModelAndTheJoysti
     EXPECT_GT(pic.Count(920, 255, 1130, 330, panel), 8000);
     EXPECT_GT(pic.Count(920, 255, 1130, 330, white), 150);
 
-    // The weapon model in the lower right, on the weapon camera's layer: gun-metal (a dark,
+    // The weapon model on the right, on the weapon camera's layer: gun-metal (a dark,
     // colourless grey) and the wooden stock's brown. The same colours are missing from the
     // floor at the lower left of the view.
     auto gunColour = [](const testsupport::Pixel& p) {
@@ -87,7 +87,8 @@ TEST(PlayScreenshotTest, GunnerAtLevelThreeShowsTheHudTheWeaponModelAndTheJoysti
         bool wood = p.r > p.g && p.g > p.b && p.r - p.b > 40 && p.r < 200;
         return metal || wood;
     };
-    EXPECT_GT(pic.Count(920, 560, 1280, 720, gunColour), 8000);
+    // (The weapon camera hangs at the role model's own height, so the gun stands from mid-height down.)
+    EXPECT_GT(pic.Count(940, 380, 1280, 720, gunColour), 8000);
     EXPECT_LT(pic.Count(300, 560, 660, 720, gunColour), 500);
 
     // The joystick's see-through white knob and base at the lower left.

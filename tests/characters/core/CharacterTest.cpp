@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "characters/ZombieDisabler.h"
+#include "core/hub/PrefabStorage.h"
 #include "core/rules/RulesDaddyBaby.h"
 #include "core/sound/SoundManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/characters/core/CharacterTestSupport.h"
+#include "weapons/WeaponPicker.h"
+#include "weapons/WeaponPickerDirectSpawner.h"
 #include "weapons/WeaponPickerManager.h"
 #include "weapons/WeaponUser.h"
 
@@ -214,9 +217,23 @@ TEST_F(CharacterTest, AnAttackHoldsTheCooldownAndTheFreezeEndsByTheWeapon) {
 TEST_F(CharacterTest, ADyingBotDropsItsWeaponModelOnTheMesh) {
     Floor(engine::Vec3(0.f), 20, 2);
     Bake();
-    level->weaponPickerManager = level->gameObject()->AddComponent<WeaponPickerManager>();
-    auto* modelObject = engine::GameObject::Create("Model");
-    auto* model = modelObject->AddComponent<WeaponUser>();
+    auto* store = engine::GameObject::Create("PrefabStorage")->AddComponent<PrefabStorage>();
+    engine::GameObject* pickerTemplate = engine::GameObject::Create("WeaponPicker");
+    pickerTemplate->AddComponent<WeaponPicker>();
+    pickerTemplate->SetActive(false);
+    store->WeaponPicker = pickerTemplate;
+    auto* pickers = level->gameObject()->AddComponent<WeaponPickerManager>();
+    level->weaponPickerManager = pickers;
+    // A level whose one spawner is full: the totals are set, and only drops make pick-ups.
+    auto* spawner = engine::GameObject::Create("Spawner")->AddComponent<WeaponPickerDirectSpawner>();
+    spawner->maxAmount = 0;
+    pickers->weaponPickerSpawners.emplace_back(spawner);
+    pickers->roles = {{Role::Human, 10}};
+    pickers->Spawn();
+    ASSERT_EQ(pickers->weaponCount, 10);
+    ASSERT_TRUE(pickers->WeaponPickers().empty());
+
+    auto* model = engine::GameObject::Create("Model")->AddComponent<WeaponUser>();
     // An unarmed role holds no weapon of its own, so the model it shows is dropped.
     for (int i = 0; i < 10; ++i) {
         Character* bot = Make(Role::Human, false, engine::Vec3(0, 2, 0));
@@ -231,16 +248,21 @@ TEST_F(CharacterTest, ADyingBotDropsItsWeaponModelOnTheMesh) {
     Character* player = Make(Role::Human, true, engine::Vec3(0, 2, 0));
     player->skinChanger()->weapon = model;
     player->Die(nullptr);
+    Step();
 
-    const auto& requests = level->weaponPickerManager->requests;
-    ASSERT_EQ(requests.size(), 10u);
-    for (const auto& request : requests) {
-        EXPECT_EQ(request.role, Role::Human);
-        EXPECT_EQ(request.model.get(), model);
-        ASSERT_TRUE(request.position.has_value());
-        EXPECT_NEAR(request.position->y, 2, 0.3f) << "on the mesh, not at the random point's height";
-        EXPECT_LE(glm::length(engine::Vec2(request.position->x, request.position->z)), 3.3f);
+    const auto& dropped = pickers->WeaponPickers();
+    ASSERT_EQ(dropped.size(), 10u);
+    for (const auto& picker : dropped) {
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->GetRole(), Role::Human);
+        ASSERT_TRUE(picker->model);
+        EXPECT_EQ(picker->model->transform()->root(), picker->transform()) << "it shows the model";
+        EXPECT_EQ(picker->gameObject()->scene(), level->gameObject()->scene()) << "it belongs to the level";
+        const engine::Vec3 at = picker->transform()->position();
+        EXPECT_NEAR(at.y, 2, 0.3f) << "on the mesh, not at the random point's height";
+        EXPECT_LE(glm::length(engine::Vec2(at.x, at.z)), 3.3f);
     }
+    EXPECT_EQ(spawner->spawnedAmount, 0) << "no spawner counts a drop";
 }
 
 TEST_F(CharacterTest, TheZombieZoneKillsThePlayerAloneWithNoKiller) {

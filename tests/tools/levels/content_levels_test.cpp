@@ -104,6 +104,35 @@ TEST(ContentLevels, TheGameHasTutorialsABonusLevelAndEightNormalLevelsOfThreeKin
     EXPECT_GE(kinds["tower"], 2);
 }
 
+// A level with weapon spawners offers roles, and its second pass of pick-ups draws no more
+// entries than its list holds (the draw list is never refilled); the levels use every kind of
+// weapon spawner.
+TEST(ContentLevels, EveryLevelsWeaponRolesCanAllBeSpawned) {
+    std::set<std::string> kinds;
+    for (const fs::path& p : Plans()) {
+        SCOPED_TRACE(p.filename().string());
+        Plan plan = LoadPlan(p);
+        Layout L = Analyse(plan);
+        for (size_t i = 0; i < L.weaponSpawners.size(); ++i)
+            kinds.insert(i < plan.weaponSpawners.size() ? plan.weaponSpawners[i].kind : "direct");
+        if (L.weaponSpawners.empty()) continue;
+        const Json& roles = plan.weaponRoles;
+        ASSERT_FALSE(roles.empty()) << "a level with weapon spawners needs roles";
+        int total = 0;
+        int smallest = roles[0][std::string(vocab::kCharacterPropertyAmount)].get<int>();
+        std::set<int> distinct;
+        for (const Json& r : roles) {
+            const int amount = r[std::string(vocab::kCharacterPropertyAmount)].get<int>();
+            total += amount;
+            smallest = std::min(smallest, amount);
+            distinct.insert(r[std::string(vocab::kCharacterPropertyRole)].get<int>());
+        }
+        const int extra = total - smallest * static_cast<int>(distinct.size());
+        EXPECT_LE(extra, static_cast<int>(roles.size()));
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"direct", "circle", "rectangle"}));
+}
+
 // Every component type in the scenes comes from the vocabulary table, so renaming a type there
 // renames it everywhere.
 TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
@@ -135,6 +164,8 @@ TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
                                v::kDirectSpawner,
                                v::kWeaponPickerManager,
                                v::kWeaponPickerDirectSpawner,
+                               v::kWeaponPickerCircleSpawner,
+                               v::kWeaponPickerRectangleSpawner,
                                v::kBreakable,
                                v::kCrib,
                                v::kStartTuts,

@@ -162,6 +162,37 @@ TEST(Generator, IdsAreUniqueAndEveryReferenceNamesTheRightThing) {
               v::kWeaponPickerDirectSpawner);
 }
 
+// The 'W' cells take the plan's spawner kinds in reading order; the rest are direct.
+TEST(Generator, WeaponSpawnerCellsTakeThePlansKindsInReadingOrder) {
+    std::string plan = kHouse;
+    plan.replace(plan.find("\"roles\": [{\"role\": \"Sniper\", \"amount\": 2}]"), 42,
+                 "\"roles\": [{\"role\": \"Sniper\", \"amount\": 2}], \"spawners\": [{\"kind\": \"circle\", "
+                 "\"radius\": 3}, {\"kind\": \"rectangle\", \"size\": [4, 6], \"maxAmount\": 2}]");
+    plan.replace(plan.find("#..d.$#"), 7, "#.Wd.W#");
+    Json scene = Scene(plan);
+    std::vector<Node> nodes = Flatten(scene);
+    const Json& weapons =
+        *ComponentOf(*WithComponent(nodes, v::kWeaponPickerManager)[0].json, v::kWeaponPickerManager);
+    const Json& ids = weapons[std::string(v::kWeaponPickerSpawners)];
+    ASSERT_EQ(ids.size(), 3u);
+    std::map<int, const Json*> byId;
+    for (const Node& n : nodes)
+        if (n.json->contains("components"))
+            for (const Json& c : (*n.json)["components"])
+                byId[c["id"].get<int>()] = &c;
+    const Json& circle = *byId.at(ids[0].get<int>());
+    const Json& rectangle = *byId.at(ids[1].get<int>());
+    const Json& direct = *byId.at(ids[2].get<int>());
+    EXPECT_EQ(circle["type"], v::kWeaponPickerCircleSpawner);
+    EXPECT_DOUBLE_EQ(circle[std::string(v::kWeaponPickerCircleRadius)].get<double>(), 3);
+    EXPECT_EQ(circle[std::string(v::kWeaponPickerMaxAmount)], 10);
+    EXPECT_EQ(rectangle["type"], v::kWeaponPickerRectangleSpawner);
+    EXPECT_EQ(rectangle[std::string(v::kWeaponPickerRectangleSize)], Json::array({4.0, 0.0, 6.0}));
+    EXPECT_EQ(rectangle[std::string(v::kWeaponPickerMaxAmount)], 2);
+    EXPECT_EQ(direct["type"], v::kWeaponPickerDirectSpawner);
+    EXPECT_EQ(direct[std::string(v::kWeaponPickerMaxAmount)], 1) << "a direct spawner has one spot";
+}
+
 TEST(Generator, ManagerHoldsThePlansValuesStartsAndTheMapSquare) {
     Json scene = Scene(kHouse);
     std::vector<Node> nodes = Flatten(scene);

@@ -460,12 +460,26 @@ TEST_F(GunFixture, CleanUpResetsThePlayersShownModelPoseOnly) {
     PresetPositioner* theirs = bot->skinChanger()->Weapon()->presetPositioner.get();
     ASSERT_NE(mine, nullptr);
     ASSERT_NE(theirs, nullptr);
-    const int before = mine->resetCount;
-    const int botBefore = theirs->resetCount;
+    engine::Transform* hand = mine->transform()->parent();
+    ASSERT_NE(hand, nullptr);
+    // Both models out of the hand as a scope pose leaves them, the camera zoomed in.
+    const engine::Vec3 away(0.3f, -0.2f, 0.5f);
+    for (PresetPositioner* pose : {mine, theirs}) {
+        pose->transform()->setLocalPosition(away);
+        pose->IsScope = true;
+    }
+    camera->fieldOfView = 25;
     Gun(player)->CleanUp();
+    EXPECT_EQ(mine->transform()->parent(), hand);
+    EXPECT_EQ(mine->transform()->localPosition(), mine->presetPosition);
+    EXPECT_FALSE(mine->IsScope);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 60);
+
+    camera->fieldOfView = 25;
     Gun(bot)->CleanUp();
-    EXPECT_EQ(mine->resetCount, before + 1);
-    EXPECT_EQ(theirs->resetCount, botBefore);
+    EXPECT_EQ(theirs->transform()->localPosition(), away) << "a bot's clean-up leaves its model alone";
+    EXPECT_TRUE(theirs->IsScope);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 25) << "and the player's camera";
 }
 
 TEST_F(GunFixture, OverlappingReloadsEachFinishAndStopWithTheWielder) {
