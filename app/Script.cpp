@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -73,6 +74,14 @@ bool ScriptPlayer::Play() {
     while (!ended_ && next_ < steps_.size() &&
            steps_[next_].at <= engine::Time::unscaledTimeAsDouble() + 1e-9) {
         const engine::Json& s = steps_[next_++].step;
+        // A step that throws ends that step only, as a frame's callbacks do.
+        engine::Errors::GuardLazy([&] { return "script step " + s.dump(); }, [&] { RunStep(s); });
+    }
+    return !ended_;
+}
+
+void ScriptPlayer::RunStep(const engine::Json& s) {
+    {
         if (s.contains("touch")) {
             int finger = s.contains("finger") && s["finger"].is_number_integer() ? s["finger"].get<int>() : 0;
             if (hooks_.touch)
@@ -100,7 +109,6 @@ bool ScriptPlayer::Play() {
             ended_ = true;
         }
     }
-    return !ended_;
 }
 
 }  // namespace app

@@ -41,6 +41,7 @@ class ScriptPlayer {
     bool finished() const { return next_ >= steps_.size(); }
 
   private:
+    void RunStep(const engine::Json& step);
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;
     Hooks hooks_;
