@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -18,9 +17,15 @@ bool ScriptPlayer::LoadFile(const std::string& path, std::string& error) {
         error = "cannot read script " + path;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Load(ss.str(), error);
+    // Read at most one byte past the limit, so that an endless file (a device) ends too.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        error = "script " + path + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+        return false;
+    }
+    return Load(text, error);
 }
 
 bool ScriptPlayer::Load(const std::string& text, std::string& error) {

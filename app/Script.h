@@ -38,6 +38,8 @@ class ScriptPlayer {
     void SetMatchHook(std::function<bool(const std::string& result)> hook) { matchHook_ = std::move(hook); }
     // Plays every step due at the current game time. Answers false once an "end" step ran.
     bool Play();
+    // The largest script file read.
+    static constexpr size_t kMaxScriptBytes = 4u << 20;
     bool finished() const { return next_ >= steps_.size(); }
 
   private:
