@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -8,19 +11,24 @@
 namespace app {
 
 namespace {
+constexpr long long kMaxScreenSide = 16384;
+// A little under twelve days of game time: any longer run is a mistake.
+constexpr double kMaxSeconds = 1e6;
+
 bool ParseInt(std::string_view s, long long& out) {
     if (s.empty()) return false;
     char* end = nullptr;
     std::string str(s);
+    errno = 0;
     out = std::strtoll(str.c_str(), &end, 10);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno != ERANGE;
 }
 bool ParseDouble(std::string_view s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
     std::string str(s);
     out = std::strtod(str.c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && std::isfinite(out);
 }
 }  // namespace
 
@@ -60,21 +68,22 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             size_t x = v.find('x');
             long long w = 0, h = 0;
             if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) ||
-                !ParseInt(v.substr(x + 1), h) || w <= 0 || h <= 0) {
-                error = "--screen takes WIDTHxHEIGHT, e.g. 1280x720";
+                !ParseInt(v.substr(x + 1), h) || w <= 0 || h <= 0 || w > kMaxScreenSide ||
+                h > kMaxScreenSide) {
+                error = "--screen takes WIDTHxHEIGHT from 1x1 to 16384x16384, e.g. 1280x720";
                 return false;
             }
             o.screenWidth = static_cast<int>(w);
             o.screenHeight = static_cast<int>(h);
         } else if (a == "--frames") {
-            if (!value(v) || !ParseInt(v, n) || n < 0) {
-                error = "--frames takes a whole number";
+            if (!value(v) || !ParseInt(v, n) || n < 0 || n > INT_MAX) {
+                error = "--frames takes a whole number from 0 to 2147483647";
                 return false;
             }
             o.frames = static_cast<int>(n);
         } else if (a == "--seconds") {
-            if (!value(v) || !ParseDouble(v, d) || d < 0) {
-                error = "--seconds takes a number of game seconds";
+            if (!value(v) || !ParseDouble(v, d) || d < 0 || d > kMaxSeconds) {
+                error = "--seconds takes a number of game seconds from 0 to 1000000";
                 return false;
             }
             o.seconds = d;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -17,9 +17,15 @@ bool ScriptPlayer::LoadFile(const std::string& path, std::string& error) {
         error = "cannot read script " + path;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Load(ss.str(), error);
+    // Read at most one byte past the limit, so that an endless file (a device) ends too.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        error = "script " + path + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+        return false;
+    }
+    return Load(text, error);
 }
 
 bool ScriptPlayer::Load(const std::string& text, std::string& error) {
@@ -73,6 +79,14 @@ bool ScriptPlayer::Play() {
     while (!ended_ && next_ < steps_.size() &&
            steps_[next_].at <= engine::Time::unscaledTimeAsDouble() + 1e-9) {
         const engine::Json& s = steps_[next_++].step;
+        // A step that throws ends that step only, as a frame's callbacks do.
+        engine::Errors::GuardLazy([&] { return "script step " + s.dump(); }, [&] { RunStep(s); });
+    }
+    return !ended_;
+}
+
+void ScriptPlayer::RunStep(const engine::Json& s) {
+    {
         if (s.contains("touch")) {
             int finger = s.contains("finger") && s["finger"].is_number_integer() ? s["finger"].get<int>() : 0;
             if (hooks_.touch)
@@ -108,7 +122,6 @@ bool ScriptPlayer::Play() {
             ended_ = true;
         }
     }
-    return !ended_;
 }
 
 }  // namespace app

@@ -45,11 +45,14 @@ class ScriptPlayer {
     void SetMatchHook(std::function<bool(const std::string& result)> hook) { matchHook_ = std::move(hook); }
     // Plays every step due at the current game time. Answers false once an "end" step ran.
     bool Play();
+    // The largest script file read.
+    static constexpr size_t kMaxScriptBytes = 4u << 20;
     bool finished() const { return next_ >= steps_.size(); }
     // Why the script failed (a tap that could not reach its object); empty while it has not.
     const std::string& failure() const { return failure_; }
 
   private:
+    void RunStep(const engine::Json& step);
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;
     Hooks hooks_;

@@ -1,6 +1,7 @@
 #include "core/data/Profile.h"
 
 #include "core/data/PlayerDataManager.h"
+#include "core/helpers/Helper.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -31,14 +32,14 @@ int Profile::GetKey() const {
 void Profile::AddGold(int goldBonus, std::string_view) {
     PlayerDataManager* manager = Manager("AddGold");
     if (!manager) return;
-    manager->SetGold(manager->GetGold() + goldBonus);
+    manager->SetGold(Helper::SaturatingAdd(manager->GetGold(), goldBonus));
     if (manager->actionUITop) manager->actionUITop(TypeItem::Coin);
 }
 
 void Profile::AddKey(int amount, std::string_view) {
     PlayerDataManager* manager = Manager("AddKey");
     if (!manager) return;
-    manager->SetKey(manager->GetKey() + amount);
+    manager->SetKey(Helper::SaturatingAdd(manager->GetKey(), amount));
     if (amount == 1 && manager->actionUITop) manager->actionUITop(TypeItem::Key);
 }
 

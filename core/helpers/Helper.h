@@ -4,6 +4,7 @@
 // Dates kept as text (the lucky wheel's spin times) are written and read in one fixed
 // local-time form, "yyyy-MM-dd HH:mm:ss", whatever the locale of the process, so a date
 // written under one locale reads the same under any other.
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -65,4 +66,13 @@ class Helper {
     static std::string FormatDateTime(const engine::DateTime& time);
     // Reads exactly that form; false (and `out` untouched) for anything else.
     static bool ParseDateTime(std::string_view text, engine::DateTime& out);
+
+    // a + b held at the int range's ends instead of wrapping round (counters: gold, keys,
+    // the displayed level).
+    static int SaturatingAdd(int a, int b) {
+        long long sum = static_cast<long long>(a) + b;
+        if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+        if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+        return static_cast<int>(sum);
+    }
 };

@@ -14,6 +14,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/fsm/CurrentGameState.h"
 #include "core/helpers/DisplayedLevel.h"
+#include "core/helpers/Helper.h"
 #include "core/hub/EventBroker.h"
 #include "core/match/CharactersContainer.h"
 #include "core/match/DataLevelText.h"
@@ -202,6 +203,10 @@ void GameManager::StartCurrentLevel() {
 void GameManager::EndCurrentLevel() {
     LevelManager* level = CurrentLevelManager();
     LevelResult result = level ? level->Result : LevelResult::NotDecided;
+    if (result == LevelResult::NotDecided) {
+        engine::Log::Warning("GameManager: no decided match to end; ignored");
+        return;
+    }
     GameStateController->CurrentGameState = GameState::END_GAME;
     GameStateController->ChangeToState(GameStateController->endGameState);
     OnLevelEnd.Invoke(result);
@@ -273,14 +278,10 @@ bool GameManager::ShowInterAdsEndGame(std::string_view) {
 
 ::DataLevel GameManager::UpdateDataLevel(::DataLevel dataLevel) {
     if (dataLevel.levelCountToBonus >= 0) {
-        // Only new records are clamped; a saved normal-track level past the last normal level
-        // (the build lost scenes) would never load, so it is brought back to the last one.
-        int count = NormalLevelCount();
-        if (dataLevel.levelType == LevelType::NormalLevel && count >= 1 && dataLevel.level > count) {
-            engine::Log::Warning("DataLevel: level " + std::to_string(dataLevel.level) +
-                                 " is past the last normal level " + std::to_string(count) +
-                                 "; loading the last one");
-            dataLevel.level = count;
+        // A saved record that points at no scene would never load (a damaged store, or a build
+        // that lost scenes): it is brought to the nearest state of its track that does.
+        if (RepairDataLevel(dataLevel)) {
+            if (auto* data = PlayerDataManager()) data->SetDataLevel(dataLevel);
         }
         return dataLevel;
     }
@@ -288,9 +289,58 @@ bool GameManager::ShowInterAdsEndGame(std::string_view) {
     dataLevel.levelCountToBonus = bonusStepInterstitial.empty() ? 0 : bonusStepInterstitial.front();
     dataLevel.levelType =
         dataLevel.displayLevel < levelStartIndex - 1 ? LevelType::Tutorial : LevelType::NormalLevel;
-    dataLevel.level = std::min(dataLevel.level, NormalLevelCount());
+    dataLevel.level = std::max(1, std::min(dataLevel.level, NormalLevelCount()));
     if (auto* data = PlayerDataManager()) data->SetDataLevel(dataLevel);
     return dataLevel;
+}
+
+int GameManager::TrackLevelCount(LevelType type) const {
+    switch (type) {
+        case LevelType::NormalLevel:
+            return std::max(0, NormalLevelCount());
+        case LevelType::Tutorial:
+            return tutorialStartIndex < 0 ? 0 : std::max(0, levelStartIndex - tutorialStartIndex);
+        case LevelType::Bonus: {
+            if (bonusStartIndex < 0) return 0;
+            int end = tutorialStartIndex >= 0 ? tutorialStartIndex : levelStartIndex;
+            return std::max(0, end - bonusStartIndex);
+        }
+    }
+    return 0;
+}
+
+bool GameManager::RepairDataLevel(::DataLevel& dataLevel) const {
+    const ::DataLevel before = dataLevel;
+    const int type = static_cast<int>(dataLevel.levelType);
+    if (type < static_cast<int>(LevelType::Bonus) || type > static_cast<int>(LevelType::NormalLevel)) {
+        engine::Log::Warning("DataLevel: unknown track ", type, "; starting the normal track again");
+        dataLevel.levelType = LevelType::NormalLevel;
+        dataLevel.level = 1;
+    }
+    const int count = TrackLevelCount(dataLevel.levelType);
+    // A switched-off track is left to the level choice, which moves the record on.
+    if (count >= 1) {
+        if (dataLevel.level > count) {
+            if (dataLevel.levelType == LevelType::NormalLevel)
+                engine::Log::Warning("DataLevel: level " + std::to_string(dataLevel.level) +
+                                     " is past the last normal level " + std::to_string(count) +
+                                     "; loading the last one");
+            else
+                engine::Log::Warning("DataLevel: level ", dataLevel.level, " is past the last of its track (",
+                                     count, "); loading the last one");
+            dataLevel.level = count;
+        } else if (dataLevel.level < 1) {
+            engine::Log::Warning("DataLevel: level ", dataLevel.level, " is before the first of its track; ",
+                                 "loading the first one");
+            dataLevel.level = 1;
+        }
+    }
+    if (dataLevel.displayLevel < 1) {
+        engine::Log::Warning("DataLevel: displayed level ", dataLevel.displayLevel, " is below 1; showing 1");
+        dataLevel.displayLevel = 1;
+    }
+    return dataLevel.level != before.level || dataLevel.levelType != before.levelType ||
+           dataLevel.displayLevel != before.displayLevel;
 }
 
 int GameManager::GetCurrentLevelBuildIndex(::DataLevel& dataLevel) {
@@ -357,7 +407,7 @@ void GameManager::IncreaseLevel() {
             throw std::out_of_range("levelType " + std::to_string(static_cast<int>(DataLevel.levelType)));
     }
     DataLevel.isKeyCollected = false;
-    DataLevel.displayLevel += 1;
+    DataLevel.displayLevel = Helper::SaturatingAdd(DataLevel.displayLevel, 1);
     SaveDataLevel();
     engine::Log::Info(ToString(DataLevel));
 }

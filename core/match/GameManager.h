@@ -166,6 +166,11 @@ class GameManager : public engine::Component, public IGame {
     ::DataLevel UpdateDataLevel(::DataLevel dataLevel);
     // The number of normal levels: scenes in the build minus levelStartIndex.
     int NormalLevelCount() const;
+    // How many levels a track holds in the build (0 when it is switched off).
+    int TrackLevelCount(LevelType type) const;
+    // Brings a saved record whose track or level points at no scene back to the nearest state
+    // of its track that loads; true when it changed anything.
+    bool RepairDataLevel(::DataLevel& dataLevel) const;
 
     // Where the win effect goes relative to the player.
     static inline const engine::Vec3 WinEffectOffset{0, 8, 8};

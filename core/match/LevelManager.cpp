@@ -203,6 +203,13 @@ void LevelManager::SetUpCharacter(Character* character, const engine::Vec3& poin
 
 void LevelManager::EndGame(LevelResult levelResult) {
     if (Result != LevelResult::NotDecided) return;
+    auto* gm = GameManager::Instance();
+    // A level that is loading (or one being left) is not the match being played: ending it
+    // would end a match that has no level.
+    if (gm && gm->CurrentLevelManager() != this) {
+        engine::Log::Warning("LevelManager: EndGame on a level that is not being played; ignored");
+        return;
+    }
     if (auto* p = Player()) {
         PlayerDiePose = p->transform()->position();
         engine::NavMeshHit hit;
@@ -211,7 +218,6 @@ void LevelManager::EndGame(LevelResult levelResult) {
     }
     Result = levelResult;
     StopAllCoroutines();
-    auto* gm = GameManager::Instance();
     if (gm && gm->mainCamera) gm->mainCamera->isTweening = true;
     if (gm) gm->EndCurrentLevel();
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/Content.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -153,6 +154,17 @@ GameObject* ContentLoader::CreateNode(const Json& node, Transform* parent, const
         Error(where, "expected an object");
         return nullptr;
     }
+    // Objects nest through children and templates alike; past the limit the rest is dropped
+    // (a deeper tree is a broken file, and building it would exhaust the stack).
+    static int depth = 0;
+    if (depth >= kMaxNesting) {
+        Error(where, "objects nested deeper than " + std::to_string(kMaxNesting) + "; the rest is left out");
+        return nullptr;
+    }
+    struct Deeper {
+        Deeper() { ++depth; }
+        ~Deeper() { --depth; }
+    } deeper;
     GameObject* g = nullptr;
     bool isInstance = node.contains("template");
     if (isInstance) {
@@ -337,6 +349,26 @@ void ContentLoader::ApplyFields(const PendingFields& p) {
     r.CheckUnknown();
     for (auto& e : r.errors())
         errors_.push_back(e);
+    if (auto* t = dynamic_cast<Transform*>(p.target)) RefuseFarPose(*t, p.where);
+}
+
+void ContentLoader::RefuseFarPose(Transform& t, const std::string& where) {
+    auto finite = [](float v, float limit) { return std::isfinite(v) && std::fabs(v) <= limit; };
+    const Vec3& at = t.localPosition();
+    const Vec3& scale = t.localScale();
+    const Quat& turn = t.localRotation();
+    bool ok = true;
+    for (int i = 0; i < 3; ++i)
+        ok = ok && finite(at[i], kWorldLimit) && finite(scale[i], kWorldLimit);
+    for (int i = 0; i < 4; ++i)
+        ok = ok && finite(turn[i], 2.f);
+    if (ok) return;
+    errors_.push_back(context_ + ": " + where + " (" + t.gameObject()->name() +
+                      "): a position, rotation or scale that is not finite or lies beyond " +
+                      std::to_string(static_cast<int>(kWorldLimit)) + " m; the object stays at its origin");
+    t.setLocalPosition(Vec3(0));
+    t.setLocalRotation(Quat(1, 0, 0, 0));
+    t.setLocalScale(Vec3(1));
 }
 
 Object* ContentLoader::ResolveObject(const Json& v, std::string& error) {
@@ -464,6 +496,8 @@ struct AssetStore {
     std::vector<std::pair<std::string, Assets::Loader>> loaders;
     std::unordered_map<std::string, bool> missing;
     std::unordered_set<std::string> leftOut;  // data assets of a type not built yet
+    // Templates being built, outermost first: a template met again while it is built is a cycle.
+    std::vector<std::string> building;
 };
 AssetStore& Store() {
     static AssetStore s;
@@ -510,8 +544,20 @@ Object* Assets::Load(const std::string& path) {
                 s.missing[path] = true;
                 return nullptr;
             }
+            if (std::find(s.building.begin(), s.building.end(), path) != s.building.end()) {
+                std::string chain;
+                for (const std::string& p : s.building)
+                    chain += p + " -> ";
+                Errors::Report("content", path + ": templates include each other: " + chain + path);
+                return nullptr;
+            }
             GameObject* root = nullptr;
             {
+                s.building.push_back(path);
+                struct Pop {
+                    std::vector<std::string>& list;
+                    ~Pop() { list.pop_back(); }
+                } pop{s.building};
                 SceneManager::TargetScope target(SceneManager::TemplateScene());
                 World::SuspendScope suspend;
                 ContentLoader loader(path);

@@ -97,6 +97,17 @@ class ContentLoader final : public ReferenceResolver {
         std::string where;
     };
     GameObject* CreateNode(const Json& node, Transform* parent, const std::string& where);
+    // A pose that is not finite or lies beyond the world's limit is an error, and the
+    // transform is put back to the identity: such values break the physics.
+    void RefuseFarPose(Transform& t, const std::string& where);
+
+  public:
+    // How deep objects may nest (children and templates together).
+    static constexpr int kMaxNesting = 256;
+    // How far from the origin a position (and how large a scale) content may give, in metres.
+    static constexpr float kWorldLimit = 1e6f;
+
+  private:
     void ApplyObjectKeys(GameObject* g, const Json& node, const std::string& where, bool isOverride);
     void AddComponents(GameObject* g, const Json& list, const std::string& where, bool isOverride);
     void ApplyFields(const PendingFields& p);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -62,6 +63,22 @@ TEST_F(HeadlessRun, BadFlagsAndBadScriptsFailWithAMessage) {
     r = RunProgram(Flags() + " --script " + (dir / "bad.json").string());
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.out.find("unknown step"), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessRun, OutOfRangeNumbersAndEndlessScriptsAreRefused) {
+    // Each of these ran forever, wrapped round or read without end.
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frames 3000000000", "--frames"}, {"--frames 4294967295", "--frames"},
+        {"--seconds nan", "--seconds"},      {"--seconds inf", "--seconds"},
+        {"--seconds -1", "--seconds"},       {"--screen 0x0", "--screen"},
+        {"--screen 99999x10", "--screen"},   {"--script /dev/zero", "larger than 4 MiB"},
+    };
+    for (const auto& [flags, message] : cases) {
+        SCOPED_TRACE(flags);
+        RunResult r = RunProgram(Flags() + " " + flags);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
+    }
 }
 
 }  // namespace

@@ -317,3 +317,24 @@ TEST_F(MatchRoadTest, KeyDropIsGrantedAtMostOncePerLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MatchRoadTest, EndingAMatchWhileItsLevelReloadsDoesNothing) {
+    PlayToIngame();
+    engine::Ref<LevelManager> leaving = Level();
+    // The level reloads in the middle of play (a quit does this): the game manager lets go of
+    // it at once, while its scene goes at the end of the frame.
+    gm->LoadLevel();
+    ASSERT_EQ(Level(), nullptr);
+    ASSERT_NE(leaving.get(), nullptr);
+    leaving->EndGame(LevelResult::Lose);
+    EXPECT_EQ(leaving->Result, LevelResult::NotDecided);
+    // With no level at all, the end of a match has nothing to end.
+    gm->EndCurrentLevel();
+    EXPECT_EQ(State(), GameState::IN_GAME) << "nothing ended";
+    ASSERT_TRUE(WaitForLobby());
+    EXPECT_EQ(Stored().displayLevel, 1) << "the loss that never was changed nothing";
+}
+
+}  // namespace

@@ -2,10 +2,13 @@
 // after a win, and the random loop's bag once every normal level has been reached.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "core/data/Profile.h"
 #include "core/match/DataLevelText.h"
+#include "engine/scene/World.h"
 #include "tests/core/road/RoadTestSupport.h"
 
 namespace {
@@ -186,3 +189,76 @@ TEST_F(ProgressionTest, AnUnknownTrackIsAConfigurationError) {
 }
 
 }  // namespace
+
+// A saved record that points at no scene: {track, level, displayed level} as saved → as repaired.
+struct RepairCase {
+    const char* name;
+    int levelType;
+    int level;
+    int displayLevel;
+    LevelType expectedType;
+    int expectedLevel;
+    int expectedDisplay;
+};
+
+TEST_F(ProgressionTest, SavedRecordsOutsideTheirTrackAreRepairedAndLoad) {
+    // 10 scenes: bonus levels at 1-2, the tutorial at 3, normal levels at 4-9.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const RepairCase cases[] = {
+        {"normal, negative", 2, -5, 7, LevelType::NormalLevel, 1, 7},
+        {"normal, zero", 2, 0, 7, LevelType::NormalLevel, 1, 7},
+        {"normal, past the last", 2, 99, 7, LevelType::NormalLevel, 6, 7},
+        {"normal, largest int", 2, kMax, kMax, LevelType::NormalLevel, 6, kMax},
+        {"normal, smallest int", 2, kMin, kMin, LevelType::NormalLevel, 1, 1},
+        {"tutorial, past the last", 1, 5, 1, LevelType::Tutorial, 1, 1},
+        {"tutorial, negative", 1, -1, 1, LevelType::Tutorial, 1, 1},
+        {"bonus, past the last", 0, 3, 4, LevelType::Bonus, 2, 4},
+        {"bonus, zero", 0, 0, 4, LevelType::Bonus, 1, 4},
+        {"unknown track 99", 99, 3, 4, LevelType::NormalLevel, 1, 4},
+        {"unknown track -1", -1, 3, 4, LevelType::NormalLevel, 1, 4},
+        {"a valid record", 2, 4, 9, LevelType::NormalLevel, 4, 9},
+    };
+    for (const RepairCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeManager(10, 4, 3, 1, 5);
+        DataLevel saved;
+        saved.levelType = static_cast<LevelType>(c.levelType);
+        saved.level = c.level;
+        saved.levelCountToBonus = 3;
+        saved.displayLevel = c.displayLevel;
+        data->SetDataLevel(saved);
+        gm->DataLevel = gm->UpdateDataLevel(data->GetDataLevel());
+        EXPECT_EQ(gm->DataLevel.levelType, c.expectedType);
+        EXPECT_EQ(gm->DataLevel.level, c.expectedLevel);
+        EXPECT_EQ(gm->DataLevel.displayLevel, c.expectedDisplay);
+        // What is stored is what loads next time, and it names a scene of the build.
+        EXPECT_EQ(Stored().level, c.expectedLevel);
+        const int index = gm->GetCurrentLevelBuildIndex(gm->DataLevel);
+        EXPECT_GE(index, 1);
+        EXPECT_LT(index, 10);
+        engine::GameObject::Destroy(gm->gameObject());
+        engine::GameObject::Destroy(data->gameObject());
+        engine::World::Get().Step();
+    }
+}
+
+TEST_F(ProgressionTest, TheDisplayedLevelAndTheGoldStopAtTheLargestInt) {
+    MakeManager(10, 4, 3, 1, 5);
+    DataLevel saved;
+    saved.levelType = LevelType::Tutorial;
+    saved.level = 1;
+    saved.levelCountToBonus = 3;
+    saved.displayLevel = std::numeric_limits<int>::max();
+    gm->DataLevel = gm->UpdateDataLevel(saved);
+    gm->IncreaseLevel();
+    EXPECT_EQ(gm->DataLevel.displayLevel, std::numeric_limits<int>::max());
+
+    Profile profile;
+    data->SetGold(std::numeric_limits<int>::max() - 10);
+    profile.AddGold(100, "Win");
+    EXPECT_EQ(data->GetGold(), std::numeric_limits<int>::max());
+    data->SetKey(std::numeric_limits<int>::max());
+    profile.AddKey(1, "Chest");
+    EXPECT_EQ(data->GetKey(), std::numeric_limits<int>::max());
+}
