@@ -234,6 +234,7 @@ struct Result {
     double median = 0, p95 = 0, worst = 0, coneRay = 0;
     double cpuMedian = 0, cpuP95 = 0, cpuWorst = 0;
     double allocationsPerFrame = 0;
+    double allocatingFrames = 0;  // share of the timed frames that allocated at all, in percent
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -252,7 +253,9 @@ Result RunOnce(int bots, int warmup, int frames) {
     us.reserve(static_cast<size_t>(frames));
     cpu.reserve(static_cast<size_t>(frames));
     allocations = 0;
+    int allocating = 0;
     for (int i = 0; i < frames; ++i) {
+        const long before = allocations.load();
         const double c0 = ThreadMicroseconds();
         counting = true;
         const auto t0 = Clock::now();
@@ -260,12 +263,14 @@ Result RunOnce(int bots, int warmup, int frames) {
         const auto t1 = Clock::now();
         counting = false;
         cpu.push_back(ThreadMicroseconds() - c0);
+        if (allocations.load() != before) ++allocating;
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
     r.cpuMedian = Percentile(cpu, 0.5);
     r.cpuP95 = Percentile(cpu, 0.95);
     r.cpuWorst = *std::max_element(cpu.begin(), cpu.end());
     r.allocationsPerFrame = static_cast<double>(allocations.load()) / frames;
+    r.allocatingFrames = 100.0 * allocating / frames;
     r.median = Percentile(us, 0.5);
     r.p95 = Percentile(us, 0.95);
     r.worst = *std::max_element(us.begin(), us.end());
@@ -320,9 +325,10 @@ int main(int argc, char** argv) {
             std::printf(
                 "match run %d, %d bots: frame median %.1f us p95 %.1f us worst %.1f us; processor time "
                 "median "
-                "%.1f us p95 %.1f us worst %.1f us; cone ray %.3f us; %.2f allocations a frame\n",
+                "%.1f us p95 %.1f us worst %.1f us; cone ray %.3f us; %.2f allocations a frame, %.1f%% of "
+                "frames allocated\n",
                 run, r.bots, r.median, r.p95, r.worst, r.cpuMedian, r.cpuP95, r.cpuWorst, r.coneRay,
-                r.allocationsPerFrame);
+                r.allocationsPerFrame, r.allocatingFrames);
             std::fflush(stdout);
             all[c].push_back(r);
         }
@@ -331,8 +337,8 @@ int main(int argc, char** argv) {
         "gave to other programs).\n\n"
         "| bots | frame median us | p95 us | worst us | processor median us | processor p95 us | processor "
         "worst "
-        "us | cone ray us | allocations a frame |\n"
-        "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+        "us | cone ray us | allocations a frame | frames that allocated |\n"
+        "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (size_t c = 0; c < counts.size(); ++c) {
         auto med = [&](double Result::*f) {
             std::vector<double> v;
@@ -340,10 +346,10 @@ int main(int argc, char** argv) {
                 v.push_back(r.*f);
             return Percentile(v, 0.5);
         };
-        std::printf("| %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.3f | %.2f |\n", all[c].front().bots,
-                    med(&Result::median), med(&Result::p95), med(&Result::worst), med(&Result::cpuMedian),
-                    med(&Result::cpuP95), med(&Result::cpuWorst), med(&Result::coneRay),
-                    med(&Result::allocationsPerFrame));
+        std::printf("| %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.3f | %.2f | %.1f%% |\n",
+                    all[c].front().bots, med(&Result::median), med(&Result::p95), med(&Result::worst),
+                    med(&Result::cpuMedian), med(&Result::cpuP95), med(&Result::cpuWorst),
+                    med(&Result::coneRay), med(&Result::allocationsPerFrame), med(&Result::allocatingFrames));
     }
     std::printf("\nthe game's own heap peak: %.1f MB\n",
                 static_cast<double>(peakBytes.load()) / (1024.0 * 1024.0));

@@ -147,7 +147,10 @@ def particle_node(name, color, nid=None, burst=12, speed=3, size=0.25, life=0.4,
 
 
 def effect_template(path, name, color, burst=16, speed=4, size=0.3):
-    write(path + ".json", {"objects": [particle_node(name, color, burst=burst, speed=speed, size=size)]})
+    """A pooled effect: it goes back to its pool once its particles are done."""
+    node = particle_node(name, color, burst=burst, speed=speed, size=size)
+    node["components"].append({"type": "AutoDestructorFX"})
+    write(path + ".json", {"objects": [node]})
 
 
 def projectile(path, name, color, radius, trail=True):
@@ -178,7 +181,10 @@ def weapon_model(path, name, kind, weapon_type, parts, camera_height=0.4, arrow=
     comp = {"type": kind, "id": 2, "weaponType": WT[weapon_type], "renderers": renderer_ids,
             "CameraHeight": camera_height, "presetPositioner": 3}
     if fx:
-        children.append(dict(particle_node("Fx", fx, nid=50, active=False), position=list(fx_pos)))
+        # The template of the swing effect (spawned from a pool, back to it when done).
+        fx_node = particle_node("Fx", fx, nid=50, active=False)
+        fx_node["components"].append({"type": "AutoDestructorFX"})
+        children.append(dict(fx_node, position=list(fx_pos)))
         comp["fx"] = 50
     if kind == "BowWeaponUser":
         comp["arrow"] = arrow
