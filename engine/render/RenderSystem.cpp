@@ -174,8 +174,7 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
         gpu->SetTarget(target, LoadAction::Load, viewport);
         switch (cam.clearFlags) {
             case CameraClearFlags::Skybox:
-                gpu->Clear(true, true, cam.backgroundColor);
-                gpu->DrawSky(RenderSettings::skybox(), frame);
+                gpu->Clear(true, true, cam.backgroundColor);  // the sky follows the opaques
                 break;
             case CameraClearFlags::SolidColor:
                 gpu->Clear(true, true, cam.backgroundColor);
@@ -194,6 +193,8 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
         ++stats.drawCalls;
         if (gpu) gpu->Draw(d, drawFrame, {});
     }
+    // The sky goes behind the opaques at the far plane: it is shaded only where it shows.
+    if (gpu && cam.clearFlags == CameraClearFlags::Skybox) gpu->DrawSky(RenderSettings::skybox(), frame);
     RunPasses(ctx, data, static_cast<int>(RenderPassEvent::BeforeRenderingOpaques),
               static_cast<int>(RenderPassEvent::BeforeRenderingTransparents));
     for (const DrawItem& d : s.transparent) {

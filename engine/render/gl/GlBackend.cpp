@@ -440,14 +440,15 @@ void GlBackend::DrawSky(const Material* sky, const FrameUniforms& frame) {
     if (!p) return;
     m.SetFrame(*p, frame);
     m.ApplyMaterial(*p, mat, ShaderKind::Sky, nullptr, frame.globals, Color::White());
+    // Drawn after the opaques at the far plane: only pixels nothing covers pass the depth test.
     glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glUniform1i(p->u.mode, 1);
+    glUniform1i(p->u.mode, 3);
     glBindVertexArray(m.emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glEnable(GL_DEPTH_TEST);
 }
 
 void GlBackend::Draw(const DrawItem& d, const FrameUniforms& frame, const DrawOverrides& o) {
