@@ -8,7 +8,8 @@
 // follows its transform; every frame it casts one sight ray (Physics::Raycast, eye to the
 // target's eye) and every 0.2 s one 10 m OverlapSphereNonAlloc that counts the other capsules.
 // The agents keep the engine's own re-planning: a new destination on the polygon the path already
-// ends on moves the path's end instead of searching again.
+// ends on moves the path's end instead of searching again. The floor bakes a single tile; this
+// bakes the engine's largest tiles (200 cells of 0.2 m), four for this level.
 //
 // Usage: bench_chase [--runs R] [--agents 10,30,60] [--warmup W] [--frames F]
 // Prints one line per run (frame, engine step, rays, overlaps: medians in µs) and a table of
@@ -84,6 +85,8 @@ void BuildLevel() {
     settings->settings.agentHeight = 1.8f;
     settings->settings.agentClimb = 0.4f;
     settings->settings.agentSlope = 45.f;
+    // The floor bakes one tile; the engine's largest tiles (200 cells, 40 m) give the fewest.
+    settings->settings.tileSize = 200;
     AddBox({0, -kWall, 0}, {kSize, 0, kSize}, true);
     // Upper slab in four pieces round the stair well (the ramp and 1 m beside its free side).
     const float wellZ = kWall + kRampWidth + kWellGap, top = kUpper, bottom = kUpper - kWall;

@@ -291,7 +291,9 @@ TEST_F(QueriesTest, QueriesAgreeWithTestingEveryCollider) {
                 single += hitOne ? 1 : 0;
                 ASSERT_EQ(fanHits[k].collider, hitOne ? one.collider : nullptr)
                     << "ray " << i << " fan " << k;
-                if (hitOne) EXPECT_NEAR(fanHits[k].distance, one.distance, 1e-5f);
+                if (hitOne) {
+                    EXPECT_NEAR(fanHits[k].distance, one.distance, 1e-5f);
+                }
             }
             EXPECT_EQ(fanned, single);
         }
