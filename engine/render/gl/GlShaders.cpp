@@ -146,7 +146,11 @@ void main() {
     if (edge <= 0.0) discard;
     oColor = vec4(uOutlineColor.rgb, uOutlineColor.a * edge);
 #else
+#if PLAIN  // no main texture: white
+    vec4 tex = vec4(1.0);
+#else
     vec4 tex = texture(uMainTex, uv);
+#endif
     vec4 base = tex * uColor * vColor;
 #if KIND == 0 || KIND == 2
     vec3 n = normalize(vNormal);
