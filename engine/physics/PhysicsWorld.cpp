@@ -645,7 +645,6 @@ void PhysicsWorld::FindTriggerPairs() {
     // A jump longer than kLongestSweep in one step is a teleport (a respawn): not swept. A mover
     // that is no trigger is swept only when its layer can meet a trigger's and its swept bounds
     // touch that trigger's bounds (ragdoll bones falling far from any trigger cost nothing).
-    if (triggers_.empty()) triggerLayers = 0;
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
         if (!c.active_ || !c.hasStepCenter_ || c.kind_ == ShapeKind::Mesh) continue;
