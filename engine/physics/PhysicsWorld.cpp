@@ -513,7 +513,12 @@ void PhysicsWorld::Step(float dt) {
         broadphase_->optimize();
         joinsSinceOptimize_ = 0;
     }
-    if (dt > 0) world_->stepSimulation(dt, 0, dt);
+    // Without a dynamic body Bullet has nothing to simulate: kinematic bodies and colliders
+    // were posed by SyncAll, and contacts need a dynamic body; triggers and queries are ours.
+    const bool anyDynamic = std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* rb) {
+        return rb->inWorld_ && !rb->isKinematic();
+    });
+    if (dt > 0 && anyDynamic) world_->stepSimulation(dt, 0, dt);
     WriteBackBodies();
     syncedFrame_ = World::Get().frame();
     FindCollisionPairs();
