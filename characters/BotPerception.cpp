@@ -76,11 +76,13 @@ Character* FindTarget(Character* bot, bool withReduction) {
 }
 
 int WallAndDoorMask() {
-    return engine::Layers::GetMask({"Wall", "Door"});
+    static const engine::NamedLayerMask mask{"Wall", "Door"};
+    return mask;
 }
 
 int WallMask() {
-    return engine::Layers::GetMask({"Wall"});
+    static const engine::NamedLayerMask mask{"Wall"};
+    return mask;
 }
 
 bool OnGatedFrame(int phase, int every) {

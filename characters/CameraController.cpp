@@ -48,7 +48,7 @@ engine::Transform* EyeOf(Character* c) {
 // solid layers, else from + offset: a wall between the player and the view point stops the
 // pull-back at the wall.
 engine::Vec3 PullBackPoint(const engine::Vec3& from, const engine::Vec3& offset, float length) {
-    const int mask = engine::Layers::GetMask({"Obstacle", "Wall", "Default", "House"});
+    static const engine::NamedLayerMask mask{"Obstacle", "Wall", "Default", "House"};
     float offsetLength = glm::length(offset);
     engine::RaycastHit hit;
     if (length > 0 && offsetLength > 0 &&

@@ -40,7 +40,7 @@ void CharacterInteractor::Interact() {
     if (!eye) return;
     engine::Transform* from = eye->transform();
     engine::RaycastHit hit;
-    const int mask = engine::Layers::GetMask({"Door", "Collectibles"});
+    static const engine::NamedLayerMask mask{"Door", "Collectibles"};
     if (!engine::Physics::Raycast(from->position(), from->forward(), hit, RayLength, mask)) return;
     engine::GameObject* object = hit.gameObject();
     if (!object) return;

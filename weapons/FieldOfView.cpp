@@ -1,5 +1,6 @@
 #include "weapons/FieldOfView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "characters/Character.h"
@@ -94,12 +95,14 @@ void FieldOfView::DrawFieldOfView() {
     const float distance = ViewDistance();
     const engine::Vec3 origin = t->position();
     const int mask = character->FOVBlockLayer();
-    for (int i = 1; i <= rays; ++i) {
-        engine::RaycastHit hit;
-        if (engine::Physics::Raycast(origin, RayDirection(i), hit, distance, mask,
-                                     engine::QueryTriggerInteraction::Ignore))
-            HandleObstructed(hit.gameObject());
-    }
+    rayDirections.resize(static_cast<size_t>(std::max(rays, 0)));
+    rayHits.resize(rayDirections.size());
+    for (int i = 1; i <= rays; ++i)
+        rayDirections[static_cast<size_t>(i - 1)] = RayDirection(i);
+    engine::Physics::RaycastFan(origin, rayDirections, rayHits, distance, mask,
+                                engine::QueryTriggerInteraction::Ignore);
+    for (const engine::RaycastHit& hit : rayHits)
+        if (hit.collider) HandleObstructed(hit.gameObject());
 }
 
 void FieldOfView::DeleteFieldOfView() {
@@ -107,7 +110,10 @@ void FieldOfView::DeleteFieldOfView() {
 }
 
 void FieldOfView::HandleObstructed(engine::GameObject* obstruct) {
-    if (!obstruct || !checkedGameObjects.insert(obstruct).second) return;
+    if (!obstruct ||
+        std::find(checkedGameObjects.begin(), checkedGameObjects.end(), obstruct) != checkedGameObjects.end())
+        return;
+    checkedGameObjects.push_back(obstruct);
     if (CheckCharacter(obstruct)) return;
     if (CheckBreakableObject(obstruct)) AddBreakableObject(obstruct);
 }

@@ -8,10 +8,10 @@
 // local right the cone's right). The mesh it gives that filter stays empty: the cone shows
 // no geometry.
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Object.h"
 
 class Character;
@@ -75,7 +75,9 @@ class FieldOfView {
     std::vector<int> triangles;
     engine::Ref<engine::MeshFilter> meshFilter;
     ConeFOVData* parameter = nullptr;
-    std::unordered_set<engine::GameObject*> checkedGameObjects;
+    std::vector<engine::GameObject*> checkedGameObjects;  // classified in this pass (few: a flat list)
+    std::vector<engine::Vec3> rayDirections;              // the pass's rays and their hits (reused)
+    std::vector<engine::RaycastHit> rayHits;
     std::vector<engine::Ref<engine::GameObject>> breakableObjectsInView;
     std::vector<Character*> characters;
 };

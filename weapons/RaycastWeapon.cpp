@@ -47,6 +47,16 @@
 
 namespace {
 
+// One entry per object: a second hit moves its point.
+void SetHitPoint(RaycastWeapon::HitObjects& list, engine::GameObject* object, const engine::Vec3& point) {
+    for (auto& entry : list)
+        if (entry.first == object) {
+            entry.second = point;
+            return;
+        }
+    list.emplace_back(object, point);
+}
+
 // Characters sit on this layer for the ray (besides the wielder's own layer), by the kind of
 // the wielder's role.
 constexpr int HumanTargetLayer = 2;
@@ -244,8 +254,10 @@ void RaycastWeapon::Draw() {
 }
 
 void RaycastWeapon::HandleObstructed(engine::GameObject* obstruct, const engine::Vec3& hitPosition) {
-    if (!obstruct || checkedGameObjects.count(obstruct)) return;
-    checkedGameObjects.insert(obstruct);
+    if (!obstruct ||
+        std::find(checkedGameObjects.begin(), checkedGameObjects.end(), obstruct) != checkedGameObjects.end())
+        return;
+    checkedGameObjects.push_back(obstruct);
     if (CheckCharacter(obstruct)) {
         AddTarget(obstruct);
     } else if (CheckBreakableObject(obstruct)) {
@@ -278,12 +290,12 @@ void RaycastWeapon::AddTarget(engine::GameObject* obstruct) {
 
 bool RaycastWeapon::CheckBreakableObject(engine::GameObject* obstruct) {
     if (!obstruct->CompareTag("Breakable")) return false;
-    return (character && character->IsPlayer()) ||
-           obstruct->layer() == engine::Layers::NameToLayer("Default");
+    static const engine::NamedLayer defaultLayer("Default");
+    return (character && character->IsPlayer()) || obstruct->layer() == defaultLayer;
 }
 
 void RaycastWeapon::AddBreakableObject(engine::GameObject* obstruct, const engine::Vec3& hitPosition) {
-    breakableObjects[obstruct] = hitPosition;
+    SetHitPoint(breakableObjects, obstruct, hitPosition);
 }
 
 bool RaycastWeapon::CheckJumpscare(engine::GameObject* obstruct) {
@@ -291,7 +303,7 @@ bool RaycastWeapon::CheckJumpscare(engine::GameObject* obstruct) {
 }
 
 void RaycastWeapon::AddJumpscare(engine::GameObject* obstruct, const engine::Vec3& hitPosition) {
-    jumpscares[obstruct] = hitPosition;
+    SetHitPoint(jumpscares, obstruct, hitPosition);
 }
 
 void RaycastWeapon::OnAttackFrame() {

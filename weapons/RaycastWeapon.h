@@ -8,9 +8,9 @@
 // hit's blood, kill and ragdoll wait for the arrow to arrive.
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -85,9 +85,11 @@ class RaycastWeapon : public Weapon {
     const std::vector<Character*>& Characters() const { return characters; }
     // Characters this gun has killed; its ray ignores them until the set is cleared.
     std::set<Character*>& TargetedCharacters() { return targetedCharacters; }
-    const std::map<engine::GameObject*, engine::Vec3>& BreakableObjects() const { return breakableObjects; }
-    const std::map<engine::GameObject*, engine::Vec3>& Jumpscares() const { return jumpscares; }
-    const std::set<engine::GameObject*>& CheckedGameObjects() const { return checkedGameObjects; }
+    // Props hit by the latest aim, each once, with where the shot met it.
+    using HitObjects = std::vector<std::pair<engine::GameObject*, engine::Vec3>>;
+    const HitObjects& BreakableObjects() const { return breakableObjects; }
+    const HitObjects& Jumpscares() const { return jumpscares; }
+    const std::vector<engine::GameObject*>& CheckedGameObjects() const { return checkedGameObjects; }
 
     // Arrow flight speeds (units per second) and the empty shot's flight time.
     static constexpr float HitArrowSpeed = 100;
@@ -114,9 +116,10 @@ class RaycastWeapon : public Weapon {
 
     std::vector<Character*> characters;
     std::set<Character*> targetedCharacters;
-    std::map<engine::GameObject*, engine::Vec3> jumpscares;
-    std::map<engine::GameObject*, engine::Vec3> breakableObjects;
-    std::set<engine::GameObject*> checkedGameObjects;
+    // Filled by every aim and cleared before the next: flat lists that keep their storage.
+    HitObjects jumpscares;
+    HitObjects breakableObjects;
+    std::vector<engine::GameObject*> checkedGameObjects;
     // Lives as long as this gun: a reload routine or an arrow's arrival that outlives the gun
     // finds it expired and leaves the gun alone.
     std::shared_ptr<RaycastWeapon*> self;

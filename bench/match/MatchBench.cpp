@@ -1,10 +1,31 @@
-// One frame of a match on the first office level with 10, 30 and 60 bots of the chasing roles:
-// each character's behaviour (perception, patrol or chase, its weapon's sensor), then the
-// engine's frame (the navigation crowd, physics, animation, tweens). The player stands at the
-// level's start as a human, so bots hear, see and chase it. Scripts/bench prints the figures
-// beside the library floor program's chase scene, whose frame is the yardstick.
-#include <benchmark/benchmark.h>
+// One frame of a match on the first office level with 10, 30, 60 and 120 bots of the chasing
+// roles: each character's behaviour (perception, patrol or chase, its weapon's sensor), then
+// the engine's frame (the navigation crowd, physics, animation, tweens). The player stands at
+// the level's start as a human, so bots hear, see and chase it.
+//
+// Every frame is timed on its own (median, p95 and the worst frame), the heap allocations of
+// the timed frames are counted (a steady frame should make none), and the view cones are timed
+// alone afterwards: the average cost of one cone ray inside the match. The heap peak is the
+// game's own (counted through operator new, so a graphics driver's memory is not in it).
+//
+// Usage: bench_match [--bots 10,30,60,120] [--warmup W] [--frames F] [--runs R] [--where N]
+// (--where N prints the call stacks of the first N allocations made in timed frames.)
+// The replacement operator new pairs malloc with free; GCC cannot see that and warns.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+#include <execinfo.h>
+#include <malloc.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 
 #include <filesystem>
 #include <memory>
@@ -33,9 +54,63 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "weapons/CharacterWeaponManager.h"
+#include "weapons/ConeFOVWeapon.h"
 #include "weapons/Weapon.h"
 
 namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+// --where N: the call stacks of the first N allocations in timed frames go to stderr.
+std::atomic<int> stacksLeft{0};
+thread_local bool tracing = false;
+std::atomic<long long> liveBytes{0}, peakBytes{0};
+}  // namespace
+
+// Counts while asked to and keeps the game's own live and peak heap (sizes from malloc).
+void* operator new(std::size_t n) {
+    if (counting.load(std::memory_order_relaxed)) {
+        allocations.fetch_add(1, std::memory_order_relaxed);
+        if (stacksLeft.load(std::memory_order_relaxed) > 0 && !tracing) {
+            tracing = true;
+            --stacksLeft;
+            void* frames[24];
+            const int depth = backtrace(frames, 24);
+            std::fprintf(stderr, "allocation of %zu bytes:\n", n);
+            backtrace_symbols_fd(frames, depth, 2);
+            tracing = false;
+        }
+    }
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    const long long live = liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
+                           static_cast<long long>(malloc_usable_size(p));
+    long long peak = peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
+    }
+    return p;
+}
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    operator delete(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // The chasing roles: melee monsters and the melee humans.
 const Role kChasers[] = {Role::Blue, Role::Sword, Role::Bat, Role::Daddy, Role::Opila, Role::Jumbo};
@@ -125,16 +200,160 @@ class Match {
     std::filesystem::path folder_;
     Character* player_ = nullptr;
     std::vector<Character*> characters_;
+
+  public:
+    // The view cones of every character that carries one, run alone: how long one ray takes.
+    double ConeRayMicroseconds(int passes) {
+        std::vector<FieldOfView*> cones;
+        long rays = 0;
+        for (Character* c : characters_) {
+            CharacterWeaponManager* weapons = c->CharacterWeaponManager();
+            auto* cone = dynamic_cast<ConeFOVWeapon*>(weapons ? weapons->Weapon() : nullptr);
+            if (!cone || cone->FieldOfView().RayCount() <= 0) continue;
+            cones.push_back(&cone->FieldOfView());
+            rays += cone->FieldOfView().RayCount();
+        }
+        if (cones.empty() || rays == 0) return 0;
+        const auto t0 = Clock::now();
+        for (int p = 0; p < passes; ++p)
+            for (FieldOfView* cone : cones)
+                cone->DrawFieldOfView();
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        return us / static_cast<double>(passes) / static_cast<double>(rays);
+    }
 };
 
-void BM_MatchFrame(benchmark::State& state) {
-    Match match(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        match.Frame();
-    state.counters["bots"] = match.Bots();
+// This thread's processor time in microseconds: on a loaded machine a frame's wall time also
+// holds the time the scheduler gave to other programs, its processor time does not.
+double ThreadMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
-BENCHMARK(BM_MatchFrame)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+struct Result {
+    int bots = 0;
+    double median = 0, p95 = 0, worst = 0, coneRay = 0;
+    double cpuMedian = 0, cpuP95 = 0, cpuWorst = 0;
+    double allocationsPerFrame = 0;
+    double allocatingFrames = 0;  // share of the timed frames that allocated at all, in percent
+};
+
+double Percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(
+        std::min<double>(static_cast<double>(v.size() - 1), p * static_cast<double>(v.size() - 1) + 0.5))];
+}
+
+Result RunOnce(int bots, int warmup, int frames) {
+    Result r;
+    Match match(bots);
+    r.bots = match.Bots();
+    for (int i = 0; i < warmup; ++i)
+        match.Frame();
+    std::vector<double> us, cpu;
+    us.reserve(static_cast<size_t>(frames));
+    cpu.reserve(static_cast<size_t>(frames));
+    allocations = 0;
+    int allocating = 0;
+    for (int i = 0; i < frames; ++i) {
+        const long before = allocations.load();
+        const double c0 = ThreadMicroseconds();
+        counting = true;
+        const auto t0 = Clock::now();
+        match.Frame();
+        const auto t1 = Clock::now();
+        counting = false;
+        cpu.push_back(ThreadMicroseconds() - c0);
+        if (allocations.load() != before) ++allocating;
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    r.cpuMedian = Percentile(cpu, 0.5);
+    r.cpuP95 = Percentile(cpu, 0.95);
+    r.cpuWorst = *std::max_element(cpu.begin(), cpu.end());
+    r.allocationsPerFrame = static_cast<double>(allocations.load()) / frames;
+    r.allocatingFrames = 100.0 * allocating / frames;
+    r.median = Percentile(us, 0.5);
+    r.p95 = Percentile(us, 0.95);
+    r.worst = *std::max_element(us.begin(), us.end());
+    r.coneRay = match.ConeRayMicroseconds(20);
+    return r;
+}
+
+std::vector<int> ParseList(const char* p) {
+    std::vector<int> out;
+    while (*p) {
+        out.push_back(std::atoi(p));
+        while (*p && *p != ',')
+            ++p;
+        if (*p == ',') ++p;
+    }
+    return out;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<int> counts = {10, 30, 60, 120};
+    int warmup = 300, frames = 1800, runs = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool value = i + 1 < argc;
+        if (arg == "--bots" && value)
+            counts = ParseList(argv[++i]);
+        else if (arg == "--warmup" && value)
+            warmup = std::atoi(argv[++i]);
+        else if (arg == "--frames" && value)
+            frames = std::atoi(argv[++i]);
+        else if (arg == "--runs" && value)
+            runs = std::atoi(argv[++i]);
+        else if (arg == "--where" && value)
+            stacksLeft = std::atoi(argv[++i]);
+        else {
+            std::fprintf(stderr,
+                         "usage: bench_match [--bots 10,30,60,120] [--warmup W] [--frames F] [--runs R] "
+                         "[--where N]\n");
+            return 2;
+        }
+    }
+    if (counts.empty() || warmup < 0 || frames < 1 || runs < 1) {
+        std::fprintf(stderr, "bench_match: bots, frames and runs must be positive\n");
+        return 2;
+    }
+    std::vector<std::vector<Result>> all(counts.size());
+    for (int run = 1; run <= runs; ++run)
+        for (size_t c = 0; c < counts.size(); ++c) {
+            Result r = RunOnce(counts[c], warmup, frames);
+            std::printf(
+                "match run %d, %d bots: frame median %.1f us p95 %.1f us worst %.1f us; processor time "
+                "median "
+                "%.1f us p95 %.1f us worst %.1f us; cone ray %.3f us; %.2f allocations a frame, %.1f%% of "
+                "frames allocated\n",
+                run, r.bots, r.median, r.p95, r.worst, r.cpuMedian, r.cpuP95, r.cpuWorst, r.coneRay,
+                r.allocationsPerFrame, r.allocatingFrames);
+            std::fflush(stdout);
+            all[c].push_back(r);
+        }
+    std::printf(
+        "\nMedians over runs. Wall time, then the thread's processor time (without what the scheduler "
+        "gave to other programs).\n\n"
+        "| bots | frame median us | p95 us | worst us | processor median us | processor p95 us | processor "
+        "worst "
+        "us | cone ray us | allocations a frame | frames that allocated |\n"
+        "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (size_t c = 0; c < counts.size(); ++c) {
+        auto med = [&](double Result::*f) {
+            std::vector<double> v;
+            for (const Result& r : all[c])
+                v.push_back(r.*f);
+            return Percentile(v, 0.5);
+        };
+        std::printf("| %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.3f | %.2f | %.1f%% |\n",
+                    all[c].front().bots, med(&Result::median), med(&Result::p95), med(&Result::worst),
+                    med(&Result::cpuMedian), med(&Result::cpuP95), med(&Result::cpuWorst),
+                    med(&Result::coneRay), med(&Result::allocationsPerFrame), med(&Result::allocatingFrames));
+    }
+    std::printf("\nthe game's own heap peak: %.1f MB\n",
+                static_cast<double>(peakBytes.load()) / (1024.0 * 1024.0));
+    return 0;
+}

@@ -1,14 +1,21 @@
-// bench_chase: the bot-chase scene built with the engine's own components and frame loop.
+// bench_chase: the bot-chase scene built with the engine's own components and frame loop, on
+// the engine's real physics.
 //
-// A 50 x 50 m two-storey level of boxes (NavMeshSource), N NavMeshAgents chasing a target that
-// walks a 10 m circle on the ground floor, every agent re-targeted every 0.5 s (a thirtieth of
-// them each frame), 60 Hz frames on a stepped clock. Until the physics module is merged, each
-// agent's sight ray is an analytic ray test against the level's boxes and the other agents'
-// capsules, and the 10 m overlap every 0.2 s is a plain distance test; there is no physics step.
+// A 50 x 50 m two-storey level of boxes (each a NavMeshSource and a BoxCollider), N
+// NavMeshAgents chasing a target that walks a 10 m circle on the ground floor, every agent
+// re-targeted every 0.5 s (a thirtieth of them each frame), 60 Hz frames on a stepped clock with
+// the physics step at 50 Hz. Each agent carries a kinematic Rigidbody with a 1.8 m capsule that
+// follows its transform; every frame it casts one sight ray (Physics::Raycast, eye to the
+// target's eye) and every 0.2 s one 10 m OverlapSphereNonAlloc that counts the other capsules.
+// The agents keep the engine's own re-planning: a new destination on the polygon the path already
+// ends on moves the path's end instead of searching again. The floor bakes a single tile; this
+// bakes the engine's largest tiles (200 cells of 0.2 m), four for this level.
 //
 // Usage: bench_chase [--runs R] [--agents 10,30,60] [--warmup W] [--frames F]
-// Prints one line per run and a table of medians over runs (frame and navigation step, in µs).
+// Prints one line per run (frame, engine step, rays, overlaps: medians in µs) and a table of
+// medians over runs.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +29,10 @@
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -34,20 +45,19 @@ using engine::Vec3;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kSize = 50.f, kWall = 0.2f, kUpper = 3.5f, kWallHeight = 3.f, kRoom = kSize / 3.f;
-constexpr float kRampX0 = 3.f, kRampX1 = 11.75f, kRampWidth = 2.5f;
+constexpr float kRampX0 = 3.f, kRampX1 = 11.75f, kRampWidth = 2.5f, kWellGap = 1.f;
+constexpr float kEye = 1.6f, kOverlapRadius = 10.f;
+constexpr int kAgentLayer = 8;
 
-struct Box {
-    Vec3 min, max;
-};
-std::vector<Box> gBoxes;  // the level, for the stand-in rays
-
+// One static box of the level: walkable for the bake when its top is a floor, solid for physics.
 void AddBox(const Vec3& min, const Vec3& max, bool walkable) {
+    if (max.x <= min.x || max.y <= min.y || max.z <= min.z) return;
     engine::GameObject* g = engine::GameObject::Create("Box");
     g->transform()->setPosition((min + max) * 0.5f);
     auto* s = g->AddComponent<engine::NavMeshSource>();
     s->size = max - min;
     s->walkable = walkable;
-    gBoxes.push_back({min, max});
+    g->AddComponent<engine::BoxCollider>()->setSize(max - min);
 }
 
 // Walls of one storey: outer walls and the two interior lines each way, with a 2 m doorway in
@@ -56,8 +66,8 @@ void AddWalls(float base) {
     const float top = base + kWallHeight;
     AddBox({0, base, 0}, {kSize, top, kWall}, false);
     AddBox({0, base, kSize - kWall}, {kSize, top, kSize}, false);
-    AddBox({0, base, 0}, {kWall, top, kSize}, false);
-    AddBox({kSize - kWall, base, 0}, {kSize, top, kSize}, false);
+    AddBox({0, base, kWall}, {kWall, top, kSize - kWall}, false);
+    AddBox({kSize - kWall, base, kWall}, {kSize, top, kSize - kWall}, false);
     for (float line : {kRoom, 2 * kRoom}) {
         for (int room = 0; room < 3; ++room) {
             const float a = room * kRoom, b = (room + 1) * kRoom, mid = (a + b) / 2;
@@ -70,18 +80,20 @@ void AddWalls(float base) {
 }
 
 void BuildLevel() {
-    gBoxes.clear();
     auto* settings = engine::GameObject::Create("NavSettings")->AddComponent<engine::NavMeshSettings>();
     settings->settings.agentRadius = 0.4f;
     settings->settings.agentHeight = 1.8f;
     settings->settings.agentClimb = 0.4f;
     settings->settings.agentSlope = 45.f;
+    // The floor bakes one tile; the engine's largest tiles (200 cells, 40 m) give the fewest.
+    settings->settings.tileSize = 200;
     AddBox({0, -kWall, 0}, {kSize, 0, kSize}, true);
-    // Upper slab round the stair well (the ramp and 1 m beside its free side).
-    const float wellZ = kWall + kRampWidth + 1.f;
-    AddBox({0, kUpper - kWall, 0}, {kRampX0, kUpper, kSize}, true);
-    AddBox({kRampX1, kUpper - kWall, 0}, {kSize, kUpper, kSize}, true);
-    AddBox({kRampX0, kUpper - kWall, wellZ}, {kRampX1, kUpper, kSize}, true);
+    // Upper slab in four pieces round the stair well (the ramp and 1 m beside its free side).
+    const float wellZ = kWall + kRampWidth + kWellGap, top = kUpper, bottom = kUpper - kWall;
+    AddBox({0, bottom, 0}, {kSize, top, kWall}, true);
+    AddBox({0, bottom, wellZ}, {kSize, top, kSize}, true);
+    AddBox({0, bottom, kWall}, {kWall, top, wellZ}, true);
+    AddBox({kRampX1, bottom, kWall}, {kSize, top, wellZ}, true);
     AddWalls(0.f);
     AddWalls(kUpper);
     // The ramp: a slab along the south wall rising along +x.
@@ -93,39 +105,13 @@ void BuildLevel() {
     ramp->transform()->setEulerAngles({0, 0, angle * engine::math::kRad2Deg});
     auto* s = ramp->AddComponent<engine::NavMeshSource>();
     s->size = Vec3(length, kWall, kRampWidth);
-}
-
-// Slab test; answers the entry distance along a unit direction or a negative number.
-float RayBox(const Vec3& o, const Vec3& inv, const Box& b, float maxT) {
-    float t0 = 0, t1 = maxT;
-    for (int i = 0; i < 3; ++i) {
-        float a = (b.min[i] - o[i]) * inv[i], c = (b.max[i] - o[i]) * inv[i];
-        if (a > c) std::swap(a, c);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, c);
-        if (t0 > t1) return -1;
-    }
-    return t0;
-}
-
-// Ray against an upright capsule (radius r, from y0 to y1), tested as its infinite cylinder
-// clipped to the segment's height: close enough for a stand-in.
-float RayCapsule(const Vec3& o, const Vec3& d, const Vec3& base, float r, float h, float maxT) {
-    const float ox = o.x - base.x, oz = o.z - base.z;
-    const float a = d.x * d.x + d.z * d.z;
-    if (a < 1e-8f) return -1;
-    const float b = ox * d.x + oz * d.z, c = ox * ox + oz * oz - r * r;
-    const float disc = b * b - a * c;
-    if (disc < 0) return -1;
-    const float t = (-b - std::sqrt(disc)) / a;
-    if (t < 0 || t > maxT) return -1;
-    const float y = o.y + d.y * t;
-    return y >= base.y && y <= base.y + h ? t : -1;
+    ramp->AddComponent<engine::BoxCollider>()->setSize(s->size);
 }
 
 struct RunResult {
-    double bakeMs = 0, median = 0, p95 = 0, navMedian = 0;
+    double bakeMs = 0, median = 0, p95 = 0, stepMedian = 0, raysMedian = 0, overlapsMedian = 0;
     int groundAtEnd = 0;
+    double clearRays = 0, perOverlap = 0;
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -137,6 +123,7 @@ RunResult RunOnce(int agentCount, int warmup, int frames) {
     engine::World::Get().Reset();
     auto clock = std::make_shared<engine::SteppedClock>();
     engine::Time::SetClock(clock);
+    engine::Time::setFixedDeltaTime(1.f / 50.f);
     engine::Scene* scene = engine::SceneManager::CreateScene("Chase");
     BuildLevel();
     RunResult result;
@@ -156,7 +143,13 @@ RunResult RunOnce(int agentCount, int warmup, int frames) {
         const int storey = i % 2, slot = i / 2, room = order[slot % 9], ring = slot / 9;
         const Vec3 centre((room % 3 + 0.5f) * kRoom, storey ? kUpper : 0.f, (room / 3 + 0.5f) * kRoom);
         engine::GameObject* g = engine::GameObject::Create("Bot");
+        g->setLayer(kAgentLayer);
         g->transform()->setPosition(centre + offsets[ring % 9]);
+        auto* capsule = g->AddComponent<engine::CapsuleCollider>();
+        capsule->setRadius(0.4f);
+        capsule->setHeight(1.8f);
+        capsule->setCenter({0, 0.9f, 0});
+        g->AddComponent<engine::Rigidbody>()->setIsKinematic(true);
         auto* a = g->AddComponent<engine::NavMeshAgent>();
         a->setRadius(0.4f);
         a->setHeight(1.8f);
@@ -167,11 +160,11 @@ RunResult RunOnce(int agentCount, int warmup, int frames) {
     }
 
     const Vec3 centre(kSize / 2, 0, kSize / 2);
-    std::vector<double> frameUs, navUs;
-    frameUs.reserve(static_cast<size_t>(frames));
-    navUs.reserve(static_cast<size_t>(frames));
-    std::vector<Vec3> positions(agents.size());
-    volatile int sink = 0;
+    std::vector<double> frameUs, stepUs, raysUs, overlapsUs;
+    for (auto* v : {&frameUs, &stepUs, &raysUs, &overlapsUs})
+        v->reserve(static_cast<size_t>(frames));
+    std::array<engine::Collider*, 256> found{};
+    long long clear = 0, rays = 0, near = 0, overlaps = 0;
     for (int frame = 0; frame < warmup + frames; ++frame) {
         const auto t0 = Clock::now();
         const float t = frame / 60.f;
@@ -183,45 +176,48 @@ RunResult RunOnce(int agentCount, int warmup, int frames) {
         engine::World::Get().Step();
         const auto t1 = Clock::now();
 
-        // Perception stand-ins: one sight ray per agent, a 10 m overlap per agent every 0.2 s.
-        for (size_t i = 0; i < bodies.size(); ++i)
-            positions[i] = bodies[i]->position();
-        const Vec3 targetEye = target + Vec3(0, 1.6f, 0);
-        for (size_t i = 0; i < positions.size(); ++i) {
-            const Vec3 eye = positions[i] + Vec3(0, 1.6f, 0);
+        // Perception: one sight ray per agent from its eye to the target's eye. The eye is inside
+        // the agent's own capsule, which a ray starting there does not hit.
+        const Vec3 targetEye = target + Vec3(0, kEye, 0);
+        int visible = 0;
+        for (engine::Transform* body : bodies) {
+            const Vec3 eye = body->position() + Vec3(0, kEye, 0);
             const Vec3 delta = targetEye - eye;
-            const float len = glm::length(delta);
-            const Vec3 d = delta / len;
-            const Vec3 inv(1.f / d.x, 1.f / d.y, 1.f / d.z);
-            float best = len;
-            for (const Box& b : gBoxes) {
-                const float h = RayBox(eye, inv, b, best);
-                if (h >= 0) best = h;
-            }
-            for (size_t j = 0; j < positions.size(); ++j) {
-                if (j == i) continue;
-                const float h = RayCapsule(eye, d, positions[j], 0.4f, 1.8f, best);
-                if (h >= 0) best = h;
-            }
-            sink = sink + (best < len ? 1 : 0);
-        }
-        for (size_t i = static_cast<size_t>(frame % 12); i < positions.size(); i += 12) {
-            int near = 0;
-            for (size_t j = 0; j < positions.size(); ++j)
-                if (j != i && glm::distance(positions[i], positions[j]) < 10.4f) ++near;
-            sink = sink + near;
+            const float length = glm::length(delta);
+            visible += engine::Physics::Raycast(eye, delta, length, engine::Physics::kAllLayers) ? 0 : 1;
         }
         const auto t2 = Clock::now();
+        // A 10 m overlap per agent every 0.2 s, counting the other agents' capsules.
+        int seen = 0, queried = 0;
+        for (size_t i = static_cast<size_t>(frame % 12); i < bodies.size(); i += 12) {
+            const Vec3 at = bodies[i]->position() + Vec3(0, 0.9f, 0);
+            seen += engine::Physics::OverlapSphereNonAlloc(at, kOverlapRadius, found, 1 << kAgentLayer) - 1;
+            ++queried;
+        }
+        const auto t3 = Clock::now();
         if (frame >= warmup) {
-            frameUs.push_back(std::chrono::duration<double, std::micro>(t2 - t0).count());
-            navUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            auto us = [](Clock::time_point a, Clock::time_point b) {
+                return std::chrono::duration<double, std::micro>(b - a).count();
+            };
+            frameUs.push_back(us(t0, t3));
+            stepUs.push_back(us(t0, t1));
+            raysUs.push_back(us(t1, t2));
+            overlapsUs.push_back(us(t2, t3));
+            clear += visible;
+            rays += static_cast<long long>(bodies.size());
+            near += seen;
+            overlaps += queried;
         }
     }
     for (engine::Transform* b : bodies)
         if (b->position().y < 0.5f) ++result.groundAtEnd;
     result.median = Percentile(frameUs, 0.5);
     result.p95 = Percentile(frameUs, 0.95);
-    result.navMedian = Percentile(navUs, 0.5);
+    result.stepMedian = Percentile(stepUs, 0.5);
+    result.raysMedian = Percentile(raysUs, 0.5);
+    result.overlapsMedian = Percentile(overlapsUs, 0.5);
+    result.clearRays = rays ? 100.0 * static_cast<double>(clear) / static_cast<double>(rays) : 0;
+    result.perOverlap = overlaps ? static_cast<double>(near) / static_cast<double>(overlaps) : 0;
     engine::World::Get().Reset();
     return result;
 }
@@ -254,19 +250,29 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (runs < 1 || warmup < 0 || frames < 1 || counts.empty() ||
+        std::any_of(counts.begin(), counts.end(), [](int n) { return n < 1 || n > 162; })) {
+        std::fprintf(stderr, "bench_chase: runs and frames must be positive, agents from 1 to 162\n");
+        return 2;
+    }
     engine::Log::SetLevel(engine::LogLevel::Warning);
     std::vector<std::vector<RunResult>> all(counts.size());
     for (int r = 0; r < runs; ++r)
         for (size_t c = 0; c < counts.size(); ++c) {
             RunResult res = RunOnce(counts[c], warmup, frames);
             std::printf(
-                "run %d, %d agents: bake %.1f ms; frame median %.1f us p95 %.1f us; navigation step %.1f us; "
-                "%d on the ground at the end\n",
-                r + 1, counts[c], res.bakeMs, res.median, res.p95, res.navMedian, res.groundAtEnd);
+                "run %d, %d agents: bake %.1f ms; frame median %.1f us p95 %.1f us; step %.1f us; rays %.1f "
+                "us; "
+                "overlaps %.1f us; rays clear %.1f%%, capsules per overlap %.2f; %d on the ground at the "
+                "end\n",
+                r + 1, counts[c], res.bakeMs, res.median, res.p95, res.stepMedian, res.raysMedian,
+                res.overlapsMedian, res.clearRays, res.perOverlap, res.groundAtEnd);
+            std::fflush(stdout);
             all[c].push_back(res);
         }
     std::printf(
-        "\n| agents | median frame us | p95 us | engine frame us | bake ms |\n|---:|---:|---:|---:|---:|\n");
+        "\n| agents | median frame us | p95 us | engine step us | rays us | overlaps us | bake ms |\n"
+        "|---:|---:|---:|---:|---:|---:|---:|\n");
     for (size_t c = 0; c < counts.size(); ++c) {
         auto med = [&](double RunResult::*f) {
             std::vector<double> v;
@@ -274,8 +280,9 @@ int main(int argc, char** argv) {
                 v.push_back(r.*f);
             return Percentile(v, 0.5);
         };
-        std::printf("| %d | %.1f | %.1f | %.1f | %.1f |\n", counts[c], med(&RunResult::median),
-                    med(&RunResult::p95), med(&RunResult::navMedian), med(&RunResult::bakeMs));
+        std::printf("| %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n", counts[c], med(&RunResult::median),
+                    med(&RunResult::p95), med(&RunResult::stepMedian), med(&RunResult::raysMedian),
+                    med(&RunResult::overlapsMedian), med(&RunResult::bakeMs));
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <DetourPathQueue.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -17,6 +18,10 @@ namespace engine {
 
 namespace {
 constexpr float kPartialReplanSeconds = 1.f;
+// Squared distances: a write this close to where the agent is moves nothing; a corridor that
+// ends this close (across the ground) to a requested point has followed it.
+constexpr float kSamePositionSq = 1e-8f;
+constexpr float kFollowedSq = 1e-4f;
 }  // namespace
 
 void NavMeshAgent::Reflect(Reflector& r) {
@@ -317,8 +322,10 @@ bool NavMeshAgent::isOnNavMesh() const {
 void NavMeshAgent::NavPreStep(NavSurface& surface) {
     if (index_ < 0) return;
     Transform* t = transform();
+    if (updatePosition_ && t->version() != writtenVersion_ && FollowOutsideMove(surface, t->position()))
+        writtenVersion_ = t->version();
     if (updatePosition_ && t->version() != writtenVersion_) {
-        // Moved from outside: continue from there toward the same destination.
+        // Moved off its path from outside: continue from there toward the same destination.
         const bool hadPath = hasPath_;
         Place(t->position());
         if (hadPath && index_ >= 0) {
@@ -331,20 +338,35 @@ void NavMeshAgent::NavPreStep(NavSurface& surface) {
     if (pathPending_) ComputePath(surface);
 }
 
+bool NavMeshAgent::FollowOutsideMove(NavSurface& surface, const Vec3& position) {
+    dtCrowdAgent* ag = surface.crowd()->getEditableAgent(index_);
+    if (!ag || !ag->active || ag->state != DT_CROWDAGENT_STATE_WALKING) return false;
+    // A rotation alone (or writing the same position back) changes nothing for the crowd.
+    if (dtVdistSqr(ag->npos, &position.x) <= kSamePositionSq) return true;
+    // A short move that stays on the corridor's polygons keeps the path and the crowd state.
+    if (dtVdist2DSqr(ag->npos, &position.x) > radius_ * radius_) return false;
+    if (!ag->corridor.movePosition(&position.x, surface.query(), surface.crowd()->getFilter(0))) return false;
+    const float* at = ag->corridor.getPos();
+    if (dtVdist2DSqr(at, &position.x) > kFollowedSq || std::fabs(at[1] - position.y) > 0.5f * height_)
+        return false;  // the corridor could not follow: off its path
+    dtVcopy(ag->npos, at);
+    ag->boundary.reset();
+    return true;
+}
+
 void NavMeshAgent::NavPostStep(NavSurface& surface, float dt) {
     const dtCrowdAgent* ag = crowdAgent();
     if (!ag || dt <= 0) return;
     (void)surface;
     if (hasPath_ && !pathPending_) UpdateHold(*ag);
     Transform* t = transform();
-    if (updatePosition_) t->setPosition(Vec3(ag->npos[0], ag->npos[1], ag->npos[2]));
-    if (updateRotation_) {
-        const Vec3 flat(ag->vel[0], 0.f, ag->vel[2]);
-        if (glm::dot(flat, flat) > 0.01f) {
-            const Quat want = math::LookRotation(flat);
-            t->setRotation(math::RotateTowards(t->rotation(), want, angularSpeed_ * dt));
-        }
-    }
+    const Vec3 position = updatePosition_ ? Vec3(ag->npos[0], ag->npos[1], ag->npos[2]) : t->position();
+    Quat rotation = t->rotation();
+    const Vec3 flat(ag->vel[0], 0.f, ag->vel[2]);
+    if (updateRotation_ && glm::dot(flat, flat) > 0.01f)
+        rotation = math::RotateTowards(rotation, math::LookRotation(flat), angularSpeed_ * dt);
+    // One write for both, and none when the agent stands still.
+    if (position != t->position() || rotation != t->rotation()) t->SetPositionAndRotation(position, rotation);
     writtenVersion_ = t->version();
 }
 

@@ -83,6 +83,9 @@ class NavMeshAgent : public Component {
     bool Place(const Vec3& position);
     void ApplyParams();
     void ComputePath(NavSurface& surface);
+    // The transform was written from outside: true when the agent could follow it without
+    // leaving the crowd (no move at all, or a move along its own corridor).
+    bool FollowOutsideMove(NavSurface& surface, const Vec3& position);
     void UpdateHold(const dtCrowdAgent& agent);
     const dtCrowdAgent* crowdAgent() const;
 

@@ -114,7 +114,7 @@ bool CastCollider(const Collider& c, btCollisionObject* object, const Vec3& o, c
 // Walks the broadphase along a ray and tests what it finds. Closest mode keeps the nearest
 // hit; buffer mode keeps the earliest-created colliders, one hit each, up to the buffer size.
 struct RayWalk final : btBroadphaseRayCallback {
-    Vec3 origin, dir;
+    Vec3 origin, dir, invDir;
     float maxT = 0, radius = 0;
     uint32_t mask = 0;
     bool triggers = true;
@@ -135,6 +135,9 @@ struct RayWalk final : btBroadphaseRayCallback {
         const float none = closest && found ? best.distance : math::kInfinity;
         if (!Selected(*c, mask, triggers)) return none;
         float limit = closest && found ? best.distance : maxT;
+        const WorldShape& w = c->worldShape();
+        if (!geom::RayMeetsBounds(origin, invDir, limit, w.aabbMin - Vec3(radius), w.aabbMax + Vec3(radius)))
+            return none;
         float t;
         Vec3 n;
         if (!CastCollider(*c, c->collisionObject(), origin, dir, limit, radius, t, n)) return none;
@@ -182,6 +185,7 @@ struct RayWalk final : btBroadphaseRayCallback {
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1u : 0u;
+            invDir[i] = dir[i] == 0 ? math::kInfinity : 1.f / dir[i];
         }
         Vec3 end = origin + dir * maxT;
         if (radius <= 0 && maxT <= kLongestGridRay) {
@@ -434,6 +438,57 @@ int Physics::RaycastNonAlloc(const Vec3& origin, const Vec3& direction, std::spa
     walk.triggers = HitsTriggers(triggers);
     walk.Run(origin, direction, maxDistance);
     return walk.count;
+}
+
+int Physics::RaycastFan(const Vec3& origin, std::span<const Vec3> directions, std::span<RaycastHit> hits,
+                        float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    const size_t n = std::min(directions.size(), hits.size());
+    for (size_t i = 0; i < n; ++i)
+        hits[i] = RaycastHit{};
+    const float maxT = std::min(maxDistance, kLongestRay);
+    if (n == 0 || !(maxT >= 0)) return 0;
+    PhysicsWorld& w = PhysicsWorld::Get();
+    w.EnsureSynced();
+    const uint32_t mask = static_cast<uint32_t>(layerMask);
+    const bool hitTriggers = HitsTriggers(triggers);
+    // The box round the whole fan, and what lies in it.
+    Vec3 mn = origin, mx = origin;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec3 end = origin + math::Normalized(directions[i]) * maxT;
+        mn = glm::min(mn, end);
+        mx = glm::max(mx, end);
+    }
+    std::vector<Collider*>& near = w.queryScratch();
+    near.clear();
+    const bool gathered = maxT <= kLongestGridRay && w.grid().Box(mn, mx, [&](Collider& c) {
+        const WorldShape& s = c.worldShape();
+        if (!Selected(c, mask, hitTriggers)) return;
+        if (glm::any(glm::lessThan(s.aabbMax, mn)) || glm::any(glm::lessThan(mx, s.aabbMin))) return;
+        near.push_back(&c);
+    });
+    int count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        RayWalk walk;
+        walk.mask = mask;
+        walk.triggers = hitTriggers;
+        if (!gathered) {
+            walk.Run(origin, directions[i], maxDistance);  // too big a fan for the grid: one by one
+        } else {
+            walk.origin = origin;
+            walk.dir = math::Normalized(directions[i]);
+            walk.maxT = maxT;
+            if (glm::dot(walk.dir, walk.dir) == 0) continue;
+            for (int k = 0; k < 3; ++k)
+                walk.invDir[k] = walk.dir[k] == 0 ? math::kInfinity : 1.f / walk.dir[k];
+            for (Collider* c : near)
+                walk.Visit(*c);
+        }
+        if (walk.found) {
+            hits[i] = walk.best;
+            ++count;
+        }
+    }
+    return count;
 }
 
 bool Physics::Linecast(const Vec3& start, const Vec3& end, RaycastHit& hit, int layerMask,

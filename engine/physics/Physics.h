@@ -77,6 +77,13 @@ class Physics {
     static int RaycastNonAlloc(const Vec3& origin, const Vec3& direction, std::span<RaycastHit> results,
                                float maxDistance = kMaxDistance, int layerMask = kDefaultRaycastLayers,
                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // A fan of rays from one origin at once (a view cone): hits[i] is ray i's closest hit, with a
+    // null collider where it hit nothing; the same answers as one Raycast per ray, but the
+    // colliders near the fan are gathered once for all of them. Answers how many rays hit.
+    // Casts min(directions, hits) rays and allocates nothing once warm.
+    static int RaycastFan(const Vec3& origin, std::span<const Vec3> directions, std::span<RaycastHit> hits,
+                          float maxDistance = kMaxDistance, int layerMask = kDefaultRaycastLayers,
+                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool Linecast(const Vec3& start, const Vec3& end, RaycastHit& hit,
                          int layerMask = kDefaultRaycastLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

@@ -513,7 +513,12 @@ void PhysicsWorld::Step(float dt) {
         broadphase_->optimize();
         joinsSinceOptimize_ = 0;
     }
-    if (dt > 0) world_->stepSimulation(dt, 0, dt);
+    // Without a dynamic body Bullet has nothing to simulate: kinematic bodies and colliders
+    // were posed by SyncAll, and contacts need a dynamic body; triggers and queries are ours.
+    const bool anyDynamic = std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* rb) {
+        return rb->inWorld_ && !rb->isKinematic();
+    });
+    if (dt > 0 && anyDynamic) world_->stepSimulation(dt, 0, dt);
     WriteBackBodies();
     syncedFrame_ = World::Get().frame();
     FindCollisionPairs();
@@ -620,9 +625,15 @@ void PhysicsWorld::FindTriggerPairs() {
         p.cb = swap ? &x : &y;
         triggerNow_.push_back(p);
     };
+    // Triggers in the world this step, the layers they report, and their bounds: a mover is
+    // swept only when its swept bounds meet one of them.
+    triggers_.clear();
+    uint32_t triggerLayers = 0;
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider& t = *colliders_[i];
         if (!t.isTrigger() || !t.active_) continue;
+        triggers_.push_back(&t);
+        triggerLayers |= matrix_[t.gameObject()->layer() & 31];
         candidates.clear();
         AabbCollector collect;
         collect.out = &candidates;
@@ -636,17 +647,34 @@ void PhysicsWorld::FindTriggerPairs() {
     }
     // Whatever moved more than about half its size since the last step is swept along its
     // path, so a fast trigger (or a fast body through a trigger) still meets what it passed.
-    // A jump longer than kLongestSweep in one step is a teleport (a respawn): not swept.
+    // A jump longer than kLongestSweep in one step is a teleport (a respawn): not swept. A mover
+    // that is no trigger is swept only when its layer can meet a trigger's and its swept bounds
+    // touch that trigger's bounds (ragdoll bones falling far from any trigger cost nothing).
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
         if (!c.active_ || !c.hasStepCenter_ || c.kind_ == ShapeKind::Mesh) continue;
-        if (!c.isTrigger() && !IsMover(c)) continue;
+        const bool trigger = c.isTrigger();
+        if (!trigger && (triggers_.empty() || !((triggerLayers >> (c.gameObject()->layer() & 31)) & 1u)))
+            continue;
+        if (!trigger && !IsMover(c)) continue;
         const WorldShape& w = c.world_;
         float size = w.kind == ShapeKind::Box ? std::min({w.halfExtents.x, w.halfExtents.y, w.halfExtents.z})
                                               : w.radius;
         Vec3 moved = w.center - c.stepCenter_;
         float moved2 = glm::dot(moved, moved);
         if (moved2 <= size * size * 0.25f || moved2 > kLongestSweep * kLongestSweep) continue;
+        if (!trigger) {
+            // The swept bounds: the shape's bounds now, stretched back to where it was.
+            const Vec3 sweptMin = glm::min(w.aabbMin, w.aabbMin - moved);
+            const Vec3 sweptMax = glm::max(w.aabbMax, w.aabbMax - moved);
+            bool near = false;
+            for (size_t k = 0; k < triggers_.size() && !near; ++k) {
+                const WorldShape& tw = triggers_[k]->world_;
+                near = glm::all(glm::lessThanEqual(sweptMin, tw.aabbMax)) &&
+                       glm::all(glm::lessThanEqual(tw.aabbMin, sweptMax)) && PairAllowed(c, *triggers_[k]);
+            }
+            if (!near) continue;
+        }
         auto* convex = dynamic_cast<btConvexShape*>(c.shape_.get());
         if (!convex) continue;
         candidates.clear();

@@ -85,6 +85,8 @@ class PhysicsWorld {
     void Step(float dt);
 
     const std::vector<Collider*>& colliders() const { return colliders_; }
+    // Reused by queries that gather colliders before testing them (never across a callback).
+    std::vector<Collider*>& queryScratch() { return queryScratch_; }
 
   private:
     PhysicsWorld();
@@ -102,6 +104,7 @@ class PhysicsWorld {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     QueryGrid grid_;
+    std::vector<Collider*> queryScratch_;
 
     std::vector<Collider*> colliders_;  // in the world, in joining order
     std::vector<Rigidbody*> bodies_;    // in the world
@@ -129,6 +132,7 @@ class PhysicsWorld {
         Collision forA, forB;  // what each side receives
     };
     std::vector<Pair> triggerPairs_, triggerNow_;
+    std::vector<Collider*> triggers_;  // triggers in the world at the last step (reused)
     std::vector<Contact> contacts_, contactsNow_;
     struct Event {
         enum Kind {

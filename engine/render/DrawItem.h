@@ -18,6 +18,7 @@ struct DrawItem {
     Renderer* renderer = nullptr;
     float distance = 0;  // from the camera, for sorting
     int queue = 2000;
+    int sequence = 0;  // order of collection in its camera's pass (the last sort key)
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Sort.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -74,8 +75,8 @@ void ParticleSystem::Play(bool withChildren) {
         p.time_ = 0;
         p.emitDebt_ = 0;
         p.nextBurst_ = 0;
-        std::stable_sort(p.emission.bursts.begin(), p.emission.bursts.end(),
-                         [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+        SmallStableSort(p.emission.bursts.begin(), p.emission.bursts.end(),
+                        [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Sort.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsBackend.h"
@@ -121,13 +122,20 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
     }
     s.opaque.clear();
     s.transparent.clear();
-    for (const DrawItem& d : s.visible)
+    // Sorted with the collection order as the last key: stable, without the heap buffer that
+    // std::stable_sort takes each call.
+    for (size_t i = 0; i < s.visible.size(); ++i) {
+        DrawItem& d = s.visible[i];
+        d.sequence = static_cast<int>(i);
         (d.queue >= 2500 ? s.transparent : s.opaque).push_back(d);
-    std::stable_sort(s.opaque.begin(), s.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+    }
+    std::sort(s.opaque.begin(), s.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return a.distance != b.distance ? a.distance < b.distance : a.sequence < b.sequence;
     });
-    std::stable_sort(s.transparent.begin(), s.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
+    std::sort(s.transparent.begin(), s.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return a.distance != b.distance ? a.distance > b.distance : a.sequence < b.sequence;
     });
 
     CameraData data;
@@ -148,16 +156,25 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
             f->AddRenderPasses(s.queue, data);
         }
     s.passes = s.queue.passes();
-    std::stable_sort(s.passes.begin(), s.passes.end(), [](RenderPass* a, RenderPass* b) {
+    SmallStableSort(s.passes.begin(), s.passes.end(), [](RenderPass* a, RenderPass* b) {
         return static_cast<int>(a->renderPassEvent) < static_cast<int>(b->renderPassEvent);
     });
 
+    // A camera that only adds to what is below it (it clears no more than depth) and has
+    // nothing to add this frame (the weapon camera while no weapon shows) draws nothing at all:
+    // no clear, no passes. World-space canvases shown by it still get their turn.
+    const bool overlayOnly =
+        cam.clearFlags == CameraClearFlags::Depth || cam.clearFlags == CameraClearFlags::Nothing;
+    if (overlayOnly && s.visible.empty() && s.passes.empty()) {
+        ++stats.skippedCameras;
+        if (s.afterTransparents) s.afterTransparents(cam);
+        return;
+    }
     if (gpu) {
         gpu->SetTarget(target, LoadAction::Load, viewport);
         switch (cam.clearFlags) {
             case CameraClearFlags::Skybox:
-                gpu->Clear(true, true, cam.backgroundColor);
-                gpu->DrawSky(RenderSettings::skybox(), frame);
+                gpu->Clear(true, true, cam.backgroundColor);  // the sky follows the opaques
                 break;
             case CameraClearFlags::SolidColor:
                 gpu->Clear(true, true, cam.backgroundColor);
@@ -176,6 +193,8 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
         ++stats.drawCalls;
         if (gpu) gpu->Draw(d, drawFrame, {});
     }
+    // The sky goes behind the opaques at the far plane: it is shaded only where it shows.
+    if (gpu && cam.clearFlags == CameraClearFlags::Skybox) gpu->DrawSky(RenderSettings::skybox(), frame);
     RunPasses(ctx, data, static_cast<int>(RenderPassEvent::BeforeRenderingOpaques),
               static_cast<int>(RenderPassEvent::BeforeRenderingTransparents));
     for (const DrawItem& d : s.transparent) {
@@ -229,7 +248,7 @@ void RenderSystem::RenderFrame() {
     for (Camera* c : RenderWorld::cameras())
         if (c->isActiveAndEnabled()) s.cameras.push_back(c);
     // Cameras into textures first, so the screen's cameras can show what they drew.
-    std::stable_sort(s.cameras.begin(), s.cameras.end(), [](Camera* a, Camera* b) {
+    SmallStableSort(s.cameras.begin(), s.cameras.end(), [](Camera* a, Camera* b) {
         bool at = a->targetTexture() != nullptr, bt = b->targetTexture() != nullptr;
         return at != bt ? at : a->depth < b->depth;
     });

@@ -19,6 +19,7 @@ class Texture;
 
 struct RenderStats {
     int cameras = 0;
+    int skippedCameras = 0;  // enabled cameras with nothing of theirs to draw this frame
     int visibleRenderers = 0;
     int drawCalls = 0;
     int frames = 0;

@@ -2,6 +2,7 @@
 // Component: behaviour attached to a GameObject. Override the lifecycle callbacks you need;
 // declare content fields in Reflect. Every component has `enabled`; a disabled component
 // gets no updates, and deactivating its object calls OnDisable and stops its routines.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,9 +51,11 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // A type that does not override a step is dropped from that step's list after its first
+    // call (the base version marks it), so only components with work are called each frame.
+    virtual void Update() { skipsSteps_ |= kSkipsUpdate; }
+    virtual void LateUpdate() { skipsSteps_ |= kSkipsLateUpdate; }
+    virtual void FixedUpdate() { skipsSteps_ |= kSkipsFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -108,7 +111,10 @@ class Component : public Object {
     bool destroyed_ = false;       // torn down: OnDestroy ran
     bool pendingDestroy_ = false;  // in the end-of-frame destroy queue
     bool ownsRoutines_ = false;
-    int order_ = -1;  // slot in the world's update list
+    int order_ = -1;  // slot in the world's component list (creation order)
+    static constexpr uint8_t kSkipsUpdate = 1, kSkipsLateUpdate = 2, kSkipsFixedUpdate = 4;
+    uint8_t skipsSteps_ = 0;  // steps its type leaves to the base (found at the first call)
+    uint8_t listedIn_ = 0;    // the world's step lists it is in (same bits)
 };
 
 }  // namespace engine

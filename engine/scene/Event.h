@@ -72,13 +72,20 @@ class Event {
                 call.Call(nullptr);
             }
         }
+        if (listeners_.empty()) return;
         // A copy, so listeners may add or remove listeners while it runs; one removed meanwhile
-        // is not called.
-        auto snapshot = listeners_;
-        for (auto& l : snapshot) {
-            if (!Contains(l.id)) continue;
-            Errors::Guard("event listener", [&] { (*l.fn)(args...); });
+        // is not called. The copy goes into a buffer kept for the next call (no allocation in
+        // steady play); an Invoke from inside a listener of the same event takes its own copy.
+        if (invoking_) {
+            const std::vector<Entry> nested = listeners_;
+            Run(nested, args...);
+            return;
         }
+        invoking_ = true;
+        snapshot_.assign(listeners_.begin(), listeners_.end());
+        Run(snapshot_, args...);
+        snapshot_.clear();
+        invoking_ = false;
     }
 
     std::vector<BoundCall> bound;
@@ -88,12 +95,20 @@ class Event {
         uint64_t id;
         std::shared_ptr<Listener> fn;
     };
+    void Run(const std::vector<Entry>& entries, Args... args) const {
+        for (const Entry& l : entries) {
+            if (!Contains(l.id)) continue;
+            Errors::Guard("event listener", [&] { (*l.fn)(args...); });
+        }
+    }
     bool Contains(uint64_t id) const {
         for (auto& l : listeners_)
             if (l.id == id) return true;
         return false;
     }
     std::vector<Entry> listeners_;
+    mutable std::vector<Entry> snapshot_;  // the listeners of the running Invoke
+    mutable bool invoking_ = false;
     uint64_t nextId_ = 1;
 };
 

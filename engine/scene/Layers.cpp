@@ -22,7 +22,32 @@ Table& T() {
     static Table t;
     return t;
 }
+uint32_t g_version = 1;
 }  // namespace
+
+uint32_t Layers::version() {
+    return g_version;
+}
+
+NamedLayerMask::NamedLayerMask(std::initializer_list<std::string_view> names) : names_(names) {}
+
+int NamedLayerMask::get() const {
+    if (version_ != g_version) {
+        mask_ = 0;
+        for (std::string_view n : names_)
+            if (int l = Layers::NameToLayer(n); l >= 0) mask_ |= 1 << l;
+        version_ = g_version;
+    }
+    return mask_;
+}
+
+int NamedLayer::get() const {
+    if (version_ != g_version) {
+        layer_ = Layers::NameToLayer(name_);
+        version_ = g_version;
+    }
+    return layer_;
+}
 
 int Layers::NameToLayer(std::string_view name) {
     for (int i = 0; i < 32; ++i)
@@ -42,7 +67,9 @@ int Layers::GetMask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 void Layers::SetName(int layer, std::string name) {
-    if (layer >= 0 && layer < 32) T().names[layer] = std::move(name);
+    if (layer < 0 || layer >= 32) return;
+    T().names[layer] = std::move(name);
+    ++g_version;
 }
 const std::vector<std::string>& Layers::Tags() {
     return T().tags;
@@ -54,6 +81,7 @@ bool Layers::IsTag(std::string_view tag) {
 }
 
 void Layers::Load() {
+    ++g_version;
     std::string error;
     if (!Content::Locate("layers")) return;
     auto j = Content::ReadJson("layers", error);

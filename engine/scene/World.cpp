@@ -34,6 +34,12 @@ World& World::Get() {
     return w;
 }
 
+World::World() {
+    updateList_.bit = Component::kSkipsUpdate;
+    lateUpdateList_.bit = Component::kSkipsLateUpdate;
+    fixedUpdateList_.bit = Component::kSkipsFixedUpdate;
+}
+
 void World::RememberTypeImpl(std::type_index type, std::unique_ptr<Component> (*make)()) {
     Factories().emplace(type, make);
 }
@@ -87,10 +93,7 @@ void World::Step() {
         FixedStep();
 
     StartPending();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabledCalled_) Call(c, "Update", [c] { c->Update(); });
-    }
+    Walk(updateList_, "Update", [](Component* c) { c->Update(); });
     RunPhase(FramePhase::AfterUpdate);
     RoutineScheduler::Instance().Tick(RoutineScheduler::Phase::Update);
 
@@ -99,10 +102,7 @@ void World::Step() {
     RunPhase(FramePhase::Navigation);
     RunPhase(FramePhase::Animation);
 
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabledCalled_) Call(c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
+    Walk(lateUpdateList_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
     RunPhase(FramePhase::LateUpdate);
     RunPhase(FramePhase::Render);
 
@@ -119,13 +119,69 @@ void World::StepFrames(int frames) {
 
 void World::FixedStep() {
     Time::BeginFixedStep();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabledCalled_) Call(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    }
+    Walk(fixedUpdateList_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
     RunPhase(FramePhase::FixedStep);
     RoutineScheduler::Instance().Tick(RoutineScheduler::Phase::FixedUpdate);
     Time::EndFixedStep();
+}
+
+// ---------------------------------------------------------------- step lists
+
+void World::StepList::Add(Component* c) {
+    auto ByOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    if (c->listedIn_ & bit) return;
+    c->listedIn_ |= bit;
+    if (items.empty() || items.back()->order_ < c->order_) {
+        items.push_back(c);
+        return;
+    }
+    auto at = std::lower_bound(items.begin(), items.end(), c, ByOrder);
+    if (walking && at - items.begin() <= cursor) ++cursor;
+    items.insert(at, c);
+}
+
+void World::StepList::Remove(Component* c) {
+    auto ByOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    if (!(c->listedIn_ & bit)) return;
+    c->listedIn_ &= static_cast<uint8_t>(~bit);
+    auto at = std::lower_bound(items.begin(), items.end(), c, ByOrder);
+    if (at == items.end() || *at != c) return;
+    if (walking && at - items.begin() <= cursor) --cursor;
+    items.erase(at);
+}
+
+void World::StepList::Clear() {
+    for (Component* c : items)
+        c->listedIn_ &= static_cast<uint8_t>(~bit);
+    items.clear();
+}
+
+template <class F>
+void World::Walk(StepList& list, const char* what, F&& call) {
+    list.walking = true;
+    for (list.cursor = 0; list.cursor < static_cast<std::ptrdiff_t>(list.items.size()); ++list.cursor) {
+        Component* c = list.items[static_cast<size_t>(list.cursor)];
+        if (!c->started_ || !c->enabledCalled_) continue;
+        Call(c, what, [&] { call(c); });
+        // The call reached the base version: the type has nothing to do in this step. (A
+        // component that left the list in its call, or died in it, is not read again.)
+        if (list.cursor >= 0 && list.items[static_cast<size_t>(list.cursor)] == c &&
+            (c->skipsSteps_ & list.bit))
+            list.Remove(c);
+    }
+    list.walking = false;
+}
+
+void World::List(Component* c) {
+    if (c->destroyed_ || !c->started_ || !c->enabledCalled_) return;
+    for (StepList* list : {&updateList_, &lateUpdateList_, &fixedUpdateList_})
+        if (!(c->skipsSteps_ & list->bit)) list->Add(c);
+}
+
+void World::Unlist(Component* c) {
+    if (c->listedIn_ == 0) return;
+    for (StepList* list : {&updateList_, &lateUpdateList_, &fixedUpdateList_})
+        list->Remove(c);
 }
 
 void World::StartPending() {
@@ -138,6 +194,7 @@ void World::StartPending() {
             if (!c || c->destroyed_ || c->started_ || !c->enabledCalled_) continue;
             c->started_ = true;
             Call(c, "Start", [c] { c->Start(); });
+            List(c);
         }
     }
 }
@@ -170,13 +227,17 @@ void World::Awaken(Component* c) {
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
         Call(c, "OnEnable", [c] { c->OnEnable(); });
-        if (!c->started_) startQueue_.emplace_back(c);
+        if (!c->started_)
+            startQueue_.emplace_back(c);
+        else
+            List(c);
     }
 }
 
 void World::Deactivate(Component* c, bool objectDeactivated) {
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
+        Unlist(c);
         Call(c, "OnDisable", [c] { c->OnDisable(); });
     }
     if (objectDeactivated && c->ownsRoutines_) RoutineScheduler::Instance().StopAll(c);
@@ -327,6 +388,7 @@ void World::DestroyNow(Component* c) {
     if (c->awoken_) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
     RoutineScheduler::Instance().StopAll(c);
     Timers::Instance().CancelOwner(c);
+    Unlist(c);
     if (c->order_ >= 0 && c->order_ < static_cast<int>(components_.size())) components_[c->order_] = nullptr;
     needsCompact_ = true;
     auto& list = g->components_;
@@ -361,6 +423,7 @@ void World::DestroyNow(GameObject* g) {
             if (c->awoken_ && c != x->transform_) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
             if (c->ownsRoutines_) RoutineScheduler::Instance().StopAll(c);
             Timers::Instance().CancelOwner(c);
+            Unlist(c);
             if (c->order_ >= 0 && c->order_ < static_cast<int>(components_.size()))
                 components_[c->order_] = nullptr;
         }
@@ -392,6 +455,7 @@ void World::Free(GameObject* g) {
     // leave the world's lists here, so no frame meets them freed.
     for (auto& owned : g->components_) {
         Component* c = owned.get();
+        Unlist(c);
         if (!c->destroyed_) {
             c->destroyed_ = true;
             if (c->ownsRoutines_) RoutineScheduler::Instance().StopAll(c);
@@ -468,6 +532,9 @@ void World::Reset() {
         hook();
     RoutineScheduler::Instance().Clear();
     Timers::Instance().Clear();
+    updateList_.Clear();
+    lateUpdateList_.Clear();
+    fixedUpdateList_.Clear();
     owned_.clear();
     objects_.clear();
     components_.clear();

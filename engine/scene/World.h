@@ -14,6 +14,7 @@
 //  10. Render                                                           (Render)
 //  11. End-of-frame routines, then deferred destroys                    (EndOfFrame)
 // Order between objects is creation order (file order for a scene).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -104,7 +105,7 @@ class World {
     static std::unique_ptr<Component> CreateByType(std::type_index type);
 
   private:
-    World() = default;
+    World();
     static void RememberTypeImpl(std::type_index type, std::unique_ptr<Component> (*make)());
     void FixedStep();
     void RunPhase(FramePhase phase);
@@ -115,6 +116,26 @@ class World {
     void Deactivate(Component* c, bool objectDeactivated);
     void Propagate(GameObject* g, bool active);
     void Free(GameObject* g);
+
+    // The components one step calls (Update, LateUpdate or FixedUpdate): started, enabled,
+    // active, and of a type that overrides the step; in creation order. Components join when
+    // they start or are enabled again and leave when they are disabled or destroyed. A walk
+    // keeps its place across joins and leaves, so what joins after the place is called in the
+    // same walk and what leaves is not called any more, as with one flag per component.
+    struct StepList {
+        uint8_t bit = 0;
+        std::vector<Component*> items;
+        bool walking = false;
+        std::ptrdiff_t cursor = 0;  // the entry being called while walking
+        void Add(Component* c);
+        void Remove(Component* c);
+        void Clear();
+    };
+    template <class F>
+    void Walk(StepList& list, const char* what, F&& call);
+    void List(Component* c);
+    void Unlist(Component* c);
+    StepList updateList_, lateUpdateList_, fixedUpdateList_;
 
     struct System {
         int id;

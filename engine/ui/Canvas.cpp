@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/Sort.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -105,7 +106,7 @@ void Canvas::GetCanvasesInDrawOrder(std::vector<Canvas*>& out) {
     for (Canvas* c : Enabled())
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     // World-space canvases are drawn in the scene, under every screen-space one.
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    SmallStableSort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         bool aw = a->renderMode_ == RenderMode::WorldSpace, bw = b->renderMode_ == RenderMode::WorldSpace;
         if (aw != bw) return aw;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;

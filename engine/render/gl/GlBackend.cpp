@@ -68,7 +68,10 @@ constexpr int kKinds = static_cast<int>(ShaderKind::OutlineComposite) + 1;
 
 struct GlBackend::Impl {
     GLuint vertexShader = 0;
-    std::array<Program, kKinds> programs;
+    // Two programs a kind: textured, and plain (no texture fetch) for materials that have no
+    // main texture (the level's lit and unlit surfaces): a sample per pixel saved on a
+    // software rasteriser.
+    std::array<Program, kKinds * 2> programs;
     GLuint current = 0;
     GLuint emptyVao = 0;
     GLuint triangleVao = 0, triangleVbo = 0;  // streamed ColorVertex data
@@ -275,12 +278,29 @@ struct GlBackend::Impl {
         }
     }
 
+    // Kinds with a plain variant: their only texture is the main one.
+    static bool HasPlainVariant(ShaderKind kind) {
+        return kind == ShaderKind::Lit || kind == ShaderKind::Unlit || kind == ShaderKind::Body;
+    }
+    // Does the material (or the renderer's block) give a main texture?
+    static bool Textured(const Material& m, const MaterialProperties* block,
+                         const MaterialProperties* globals) {
+        const auto& ids = Shader::ids();
+        Props p{block, m.properties(), globals};
+        const TextureSlot* main = p.GetTexture(ids.mainTex);
+        if (main && main->texture) return true;
+        const TextureSlot* base = p.GetTexture(ids.baseMap);
+        return base && base->texture;
+    }
+
     // Compiles a kind's program the first time it is asked for and makes it current.
-    Program* Use(ShaderKind kind) {
-        auto i = static_cast<size_t>(kind);
-        if (i >= programs.size()) i = 0;
+    Program* Use(ShaderKind kind, bool plain = false) {
+        auto k = static_cast<size_t>(kind);
+        if (k >= static_cast<size_t>(kKinds)) k = 0;
+        plain = plain && HasPlainVariant(static_cast<ShaderKind>(k));
+        const size_t i = k * 2 + (plain ? 1 : 0);
         Program& p = programs[i];
-        if (!p.id && !p.failed) Build(p, static_cast<int>(i));
+        if (!p.id && !p.failed) Build(p, static_cast<int>(k), plain);
         if (!p.id) return nullptr;
         if (current != p.id) {
             glUseProgram(p.id);
@@ -289,10 +309,10 @@ struct GlBackend::Impl {
         return &p;
     }
 
-    void Build(Program& p, int kind) {
+    void Build(Program& p, int kind, bool plain) {
         std::string error;
-        std::string src =
-            "#version 330 core\n#define KIND " + std::to_string(kind) + "\n" + gl::kFragmentShader;
+        std::string src = "#version 330 core\n#define KIND " + std::to_string(kind) + "\n#define PLAIN " +
+                          (plain ? "1" : "0") + "\n" + gl::kFragmentShader;
         GLuint fs = Compile(GL_FRAGMENT_SHADER, src.c_str(), error);
         if (fs) {
             p.id = glCreateProgram();
@@ -440,14 +460,15 @@ void GlBackend::DrawSky(const Material* sky, const FrameUniforms& frame) {
     if (!p) return;
     m.SetFrame(*p, frame);
     m.ApplyMaterial(*p, mat, ShaderKind::Sky, nullptr, frame.globals, Color::White());
+    // Drawn after the opaques at the far plane: only pixels nothing covers pass the depth test.
     glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glUniform1i(p->u.mode, 1);
+    glUniform1i(p->u.mode, 3);
     glBindVertexArray(m.emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glEnable(GL_DEPTH_TEST);
 }
 
 void GlBackend::Draw(const DrawItem& d, const FrameUniforms& frame, const DrawOverrides& o) {
@@ -458,7 +479,8 @@ void GlBackend::Draw(const DrawItem& d, const FrameUniforms& frame, const DrawOv
     if (sm.count == 0) return;
     GpuMesh* g = m.MeshBuffers(d.mesh);
     ShaderKind kind = mat->passKind(o.pass);
-    Program* p = m.Use(kind);
+    const MaterialProperties* block = o.material ? nullptr : d.block;
+    Program* p = m.Use(kind, !Impl::Textured(*mat, block, frame.globals));
     if (!p) return;
     m.SetFrame(*p, frame);
     glUniform1i(p->u.mode, 0);
@@ -466,7 +488,7 @@ void GlBackend::Draw(const DrawItem& d, const FrameUniforms& frame, const DrawOv
     Mat3 normal = glm::transpose(glm::inverse(Mat3(d.model)));
     glUniformMatrix3fv(p->u.normalMat, 1, GL_FALSE, glm::value_ptr(normal));
     // An override material keeps the renderer's block (its colour) out: the override decides.
-    m.ApplyMaterial(*p, *mat, kind, o.material ? nullptr : d.block, frame.globals, Color::White());
+    m.ApplyMaterial(*p, *mat, kind, block, frame.globals, Color::White());
     m.ApplyState(*mat, o.zTestAlways);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, sm.count, GL_UNSIGNED_INT,

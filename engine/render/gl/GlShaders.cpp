@@ -12,7 +12,7 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
-uniform int uMode;  // 0 mesh, 1 full-screen triangle, 2 screen quad
+uniform int uMode;  // 0 mesh, 1 full-screen triangle, 2 screen quad, 3 full-screen at the far plane
 uniform vec4 uQuadRect;  // screen quad in clip space: x0, y0, x1, y1
 uniform vec4 uQuadUV;    // x, y, w, h
 out vec3 vWorld;
@@ -23,7 +23,7 @@ out vec4 vColor;
 out vec2 vNdc;
 void main() {
     vColor = aColor;
-    if (uMode == 1) {
+    if (uMode == 1 || uMode == 3) {  // 3: the same triangle at the far plane (the sky)
         vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
         vUV = p;
         vNdc = p * 2.0 - 1.0;
@@ -31,7 +31,7 @@ void main() {
         vLocal = vec3(0.0);
         vNormal = vec3(0.0, 0.0, 1.0);
         vColor = vec4(1.0);
-        gl_Position = vec4(vNdc, 0.0, 1.0);
+        gl_Position = vec4(vNdc, uMode == 3 ? 1.0 : 0.0, 1.0);
         return;
     }
     if (uMode == 2) {
@@ -146,7 +146,11 @@ void main() {
     if (edge <= 0.0) discard;
     oColor = vec4(uOutlineColor.rgb, uOutlineColor.a * edge);
 #else
+#if PLAIN  // no main texture: white
+    vec4 tex = vec4(1.0);
+#else
     vec4 tex = texture(uMainTex, uv);
+#endif
     vec4 base = tex * uColor * vColor;
 #if KIND == 0 || KIND == 2
     vec3 n = normalize(vNormal);

@@ -9,11 +9,13 @@
 #include "characters/RagdollController.h"
 #include "characters/SkillAnimTrigger.h"
 #include "characters/ZombieDisabler.h"
+#include "core/hub/AutoDestructorFX.h"
 #include "core/hub/PrefabStorage.h"
 #include "core/hub/SimplePool.h"
 #include "core/match/EndgameAction.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/characters/core/CharacterTestSupport.h"
 
 namespace {
@@ -164,6 +166,36 @@ TEST_F(PartsTest, TheHitCountingPlayerDiesAtItsFifthHitAndComesBackWithFive) {
     EXPECT_FALSE(player->IsAlive());
     player->Revive();
     EXPECT_EQ(player->HitsLeft(), 5);
+}
+
+TEST_F(PartsTest, AnEffectThatReturnsItselfIsReusedByTheNextSpawn) {
+    // A puff as the effect templates make it: a burst, then the stop action switches it off.
+    for (bool returns : {true, false}) {
+        SCOPED_TRACE(returns ? "with AutoDestructorFX" : "without");
+        SimplePool::ClearPool();
+        auto* prefab = engine::GameObject::Create("Puff");
+        prefab->SetActive(false);
+        auto* particles = prefab->AddComponent<engine::ParticleSystem>();
+        particles->main.loop = false;
+        particles->main.duration = 0.2f;
+        particles->emission.rateOverTime = 0;
+        particles->main.startLifetime = 0.2f;
+        particles->main.stopAction = engine::ParticleStopAction::Disable;
+        particles->main.playOnAwake = true;
+        particles->emission.bursts.push_back({0.f, 4});
+        if (returns) prefab->AddComponent<AutoDestructorFX>();
+        engine::GameObject* first = SimplePool::Spawn(prefab, engine::Vec3(1, 0, 0), engine::math::kIdentity);
+        ASSERT_NE(first, nullptr);
+        Step(40);  // its particles are done
+        EXPECT_FALSE(first->activeSelf());
+        engine::GameObject* second =
+            SimplePool::Spawn(prefab, engine::Vec3(2, 0, 0), engine::math::kIdentity);
+        EXPECT_EQ(second == first, returns);
+        EXPECT_TRUE(second->activeSelf());
+        Step(40);
+        EXPECT_EQ(SimplePool::Spawn(prefab, engine::Vec3(0), engine::math::kIdentity) == first, returns)
+            << "a reused puff goes back again";
+    }
 }
 
 TEST_F(PartsTest, AMatchEndBurstPutsTheBodyOnItsRagdollWithBloodOnIt) {

@@ -200,6 +200,39 @@ TEST_F(AgentLevel, UpdatePositionOffLeavesTheTransformAndMovingItMovesTheAgent) 
               0.15f);  // the mesh lies up to a cell above the floor
 }
 
+TEST_F(AgentLevel, WritesThatLeaveTheAgentOnItsPathKeepItsSpeed) {
+    // A placed agent starts from rest: a write that re-placed it would show as lost speed.
+    Build(0);
+    NavMeshAgent* a = Agent({-8, 0, 0});
+    ASSERT_TRUE(a->SetDestination({8, 0, 0}));
+    Step(60);
+    const float cruising = glm::length(a->velocity());
+    ASSERT_GT(cruising, 0.9f * a->speed());
+    struct Case {
+        const char* what;
+        Vec3 move;  // added to the position before the frame
+        bool turn;  // the rotation written as well
+    };
+    const Case cases[] = {{"rotation only", Vec3(0), true},
+                          {"the same position written back", Vec3(0), false},
+                          {"a step along the path", Vec3(0.05f, 0, 0), true}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 5; ++i) {
+            engine::Transform* t = a->transform();
+            if (c.turn) t->setRotation(engine::math::LookRotation(Vec3(std::sin(i * 0.5f), 0, 1)));
+            t->setPosition(t->position() + c.move);
+            Step();
+            EXPECT_GT(glm::length(a->velocity()), 0.9f * cruising) << c.what;
+        }
+        EXPECT_FALSE(a->pathPending()) << c.what;
+    }
+    // Put off its path (a jump sideways), it is placed again and sets off from there.
+    a->transform()->setPosition(a->transform()->position() + Vec3(0, 0, 4));
+    Step();
+    EXPECT_LT(glm::length(a->velocity()), 0.5f * cruising);
+    EXPECT_NEAR(a->nextPosition().z, 4.f, 0.2f);
+}
+
 TEST_F(AgentLevel, ResetPathAndIsStopped) {
     Build(0);
     NavMeshAgent* a = Agent({-5, 0, 0});

@@ -134,6 +134,37 @@ TEST_F(EventsTest, FastTriggerReportsWhatItPassed) {
     EXPECT_EQ(targetLog->enters, 1);
 }
 
+TEST_F(EventsTest, FastBodyThroughAThinTriggerMeetsItOnlyWhereItCan) {
+    // A kinematic ball jumps 1.5 m a step across a 10 cm trigger plate: neither pose touches it,
+    // so only the sweep finds it, and the sweep runs only where the pair is possible.
+    struct Case {
+        const char* name;
+        float offsetX;      // the ball's lane beside the plate's centre
+        bool ignoreLayers;  // the ball's layer does not meet the plate's
+        int enters;
+    };
+    const Case cases[] = {{"through the plate", 0.f, false, 1},
+                          {"through it on a layer that ignores the plate", 0.f, true, 0},
+                          {"in a lane beside the plate", 6.f, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Get().Reset();
+        Physics::IgnoreLayerCollision(9, 10, c.ignoreLayers);
+        auto* plate = Box("Plate", {0, 0, 5}, {4, 4, 0.1f}, 10);
+        plate->setIsTrigger(true);
+        auto* plateLog = plate->gameObject()->AddComponent<Recorder>();
+        auto* ball = Sphere("Ball", {c.offsetX, 0, 0}, 0.2f, 9);
+        ball->gameObject()->AddComponent<Rigidbody>()->setIsKinematic(true);
+        for (int i = 1; i <= 8; ++i) {
+            ball->transform()->setPosition({c.offsetX, 0, 1.5f * i});
+            Step();
+        }
+        EXPECT_EQ(plateLog->enters, c.enters);
+        EXPECT_EQ(plateLog->exits, c.enters);
+    }
+    Physics::IgnoreLayerCollision(9, 10, false);
+}
+
 TEST_F(EventsTest, CollisionEnterAndExitReachBothObjects) {
     auto* floor = Floor();
     auto* floorLog = floor->gameObject()->AddComponent<Recorder>();

@@ -55,6 +55,11 @@ TEST_F(QueriesTest, RayMasksLayerTwoAndTriggers) {
                                       c.useMask ? c.mask : Physics::kDefaultRaycastLayers, c.triggers)
                       .size(),
                   c.hit ? 1u : 0u);
+        const Vec3 fan[1] = {{0, 0, 1}};
+        RaycastHit fanHit[1];
+        EXPECT_EQ(Physics::RaycastFan({0, 0, 0}, fan, fanHit, 10,
+                                      c.useMask ? c.mask : Physics::kDefaultRaycastLayers, c.triggers),
+                  c.hit ? 1 : 0);
     }
 }
 
@@ -269,6 +274,29 @@ TEST_F(QueriesTest, QueriesAgreeWithTestingEveryCollider) {
             EXPECT_NEAR(hit.distance, nearest, 1e-4f);
         }
         EXPECT_EQ(static_cast<int>(Physics::RaycastAll(o, d, length, Physics::kAllLayers).size()), crossing);
+
+        // A fan round the same ray answers what one ray at a time answers, ray by ray.
+        if (i % 4 == 0) {
+            const float fanLength = i % 8 == 0 ? length : 3.f;
+            Vec3 fan[9];
+            RaycastHit fanHits[9];
+            for (int k = 0; k < 9; ++k)
+                fan[k] =
+                    math::Normalized(d + Vec3(std::cos(k * 0.7f), 0.1f * (k - 4), std::sin(k * 0.7f)) * 0.6f);
+            const int fanned = Physics::RaycastFan(o, fan, fanHits, fanLength, Physics::kAllLayers);
+            int single = 0;
+            for (int k = 0; k < 9; ++k) {
+                RaycastHit one;
+                const bool hitOne = Physics::Raycast(o, fan[k], one, fanLength, Physics::kAllLayers);
+                single += hitOne ? 1 : 0;
+                ASSERT_EQ(fanHits[k].collider, hitOne ? one.collider : nullptr)
+                    << "ray " << i << " fan " << k;
+                if (hitOne) {
+                    EXPECT_NEAR(fanHits[k].distance, one.distance, 1e-5f);
+                }
+            }
+            EXPECT_EQ(fanned, single);
+        }
 
         float r = next(0.1f, 6);
         int touching = 0;

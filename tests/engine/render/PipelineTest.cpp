@@ -95,6 +95,36 @@ TEST_F(PipelineTest, VisibilityFollowsCullingAndLayers) {
     EXPECT_FALSE(front->isVisible());
 }
 
+TEST_F(PipelineTest, AnOverlayCameraWithNothingToAddIsSkipped) {
+    // The main view and an overlay camera for layer 9 (a weapon), which clears only depth.
+    MakeCamera({0, 1, -5})->cullingMask = ~(1 << 9);
+    Camera* overlay = MakeCamera({0, 1, -5});
+    overlay->cullingMask = 1 << 9;
+    overlay->depth = 1;
+    overlay->clearFlags = CameraClearFlags::Depth;
+    CreatePrimitive(PrimitiveType::Cube);
+    auto* weapon = CreatePrimitive(PrimitiveType::Cube)->GetComponent<MeshRenderer>();
+    weapon->gameObject()->setLayer(9);
+    struct Case {
+        const char* what;
+        bool weaponShown;
+        CameraClearFlags clear;
+        int skipped;
+    };
+    const Case cases[] = {{"weapon shown", true, CameraClearFlags::Depth, 0},
+                          {"no weapon, depth clear", false, CameraClearFlags::Depth, 1},
+                          {"no weapon, clears nothing", false, CameraClearFlags::Nothing, 1},
+                          {"no weapon, clears colour too", false, CameraClearFlags::SolidColor, 0}};
+    for (const Case& c : cases) {
+        weapon->gameObject()->SetActive(c.weaponShown);
+        overlay->clearFlags = c.clear;
+        Frame();
+        EXPECT_EQ(RenderSystem::stats().cameras, 2) << c.what;
+        EXPECT_EQ(RenderSystem::stats().skippedCameras, c.skipped) << c.what;
+        EXPECT_EQ(RenderSystem::stats().visibleRenderers, c.weaponShown ? 2 : 1) << c.what;
+    }
+}
+
 TEST_F(PipelineTest, EyeFeatureFromContentRedrawsItsLayer) {
     const std::string root = testsupport::TempPath("pipeline_content");
     std::filesystem::create_directories(root + "/Render");
