@@ -1,4 +1,5 @@
 #include "weapons/RaycastWeapon.h"
+#include "weapons/AimArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,15 +87,6 @@ float EffectsVolume() {
     return fx ? fx->volume : 1.f;
 }
 
-// The circle of radius r at (cx, cz) touches the rectangle [x0, x1] × [z0, z1].
-bool CircleTouchesRect(float cx, float cz, float r, float x0, float x1, float z0, float z1) {
-    const float nx = std::clamp(cx, x0, x1);
-    const float nz = std::clamp(cz, z0, z1);
-    const float dx = cx - nx;
-    const float dz = cz - nz;
-    return dx * dx + dz * dz <= r * r;
-}
-
 // Waits the reload time on the wielder, then refills the gun it was started for, when that
 // gun still exists.
 engine::Routine Refill(std::weak_ptr<RaycastWeapon*> gun, float bonus) {
@@ -122,18 +114,8 @@ bool RaycastWeapon::CanAttack() {
 }
 
 bool RaycastWeapon::IsInRange(const engine::Vec3& position, float size) {
-    if (!character) return false;
-    engine::MeshFilter* mesh = character->fovMeshFilter.get();
-    engine::Transform* sensor = mesh ? mesh->transform() : character->transform();
-    const engine::Vec3 local = sensor->InverseTransformPoint(position);
-    const engine::Vec3& origin = vertices[4];
-    const float scale = character->ScaleRatio;
-    const float dx = local.x - origin.x;
-    const float dz = local.z - origin.z;
-    if (std::sqrt(dx * dx + dz * dz) - size <= scale / 2) return true;
-    const float range = GunData ? GunData->range : 0.f;
-    return CircleTouchesRect(local.x, local.z, size, origin.x - scale / 2, origin.x + scale / 2, origin.z,
-                             origin.z + range);
+    return character &&
+           AimArea::Touches(*character, vertices[4], GunData ? GunData->range : 0.f, position, size);
 }
 
 bool RaycastWeapon::HasTargetInRange() {
