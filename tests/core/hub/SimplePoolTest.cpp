@@ -132,9 +132,11 @@ class AutoDestructorFXTest : public SimplePoolTest {
         ASSERT_NE(puff, nullptr);
     }
     // Steps until the effect's particles have run out (at most 2 s).
+    // Steps until the effect's particles stop (or the effect is gone), then one frame more.
     void StepUntilStopped(engine::GameObject* effect) {
-        auto* particles = effect->GetComponent<engine::ParticleSystem>();
-        for (int i = 0; i < 120 && effect->activeSelf() && !particles->isStopped(); ++i)
+        engine::Ref<engine::GameObject> ref(effect);
+        engine::Ref<engine::ParticleSystem> particles(effect->GetComponent<engine::ParticleSystem>());
+        for (int i = 0; i < 120 && ref && ref->activeSelf() && particles && !particles->isStopped(); ++i)
             Step();
         Step();
     }
