@@ -30,6 +30,8 @@
 #include "interface/match/UiShowRole.h"
 #include "interface/match/UiTimeCountdown.h"
 #include "interface/outline/IgnoreOutline.h"
+#include "interface/outline/OutlineBehaviour.h"
+#include "interface/outline/OutlineFeature.h"
 #include "interface/outline/OutlineResources.h"
 #include "interface/outline/OutlineSettingsObject.h"
 #include "interface/tutorials/UITutorials.h"
@@ -68,6 +70,8 @@ void RegisterInterfaceTypes() {
     engine::TypeRegistry::Register<BonusText>("BonusText");
     engine::TypeRegistry::Register<UiTimeCountdown>("UiTimeCountdown");
     engine::TypeRegistry::Register<Plugins::Outline::IgnoreOutline>("IgnoreOutline");
+    engine::TypeRegistry::Register<Plugins::Outline::OutlineBehaviour>("OutlineBehaviour");
+    engine::TypeRegistry::Register<Plugins::Outline::OutlineFeature>("OutlineFeature");
     engine::TypeRegistry::Register<Plugins::Outline::OutlineResources>("OutlineResources");
     engine::TypeRegistry::Register<Plugins::Outline::OutlineSettingsObject>("OutlineSettingsObject");
 }
