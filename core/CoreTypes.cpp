@@ -22,6 +22,19 @@
 #include "core/rules/RulesDaddyBaby.h"
 #include "core/rules/RulesDoom.h"
 #include "core/rules/RulesManager.h"
+#include "core/scene/AutoDestructor.h"
+#include "core/scene/AutoRandomValue.h"
+#include "core/scene/AutoScrollUV.h"
+#include "core/scene/ChairOscillation.h"
+#include "core/scene/LookAtCamera.h"
+#include "core/scene/MaterialModifier.h"
+#include "core/scene/MaterialValueModifier.h"
+#include "core/scene/QuaternionIdentity.h"
+#include "core/scene/RandomGrassBG.h"
+#include "core/scene/Spinner.h"
+#include "core/scene/SwipeManager.h"
+#include "core/scene/TestCompression.h"
+#include "core/scene/TweenFillAmount.h"
 #include "core/sound/SoundData.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/PopupDialogCanvas.h"
@@ -30,6 +43,7 @@
 #include "core/ui/UICanvasPopup.h"
 #include "core/ui/UIImageFill.h"
 #include "core/ui/WaitingCanvas.h"
+#include "engine/anim/StateMachineBehaviour.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/nav/NavTypes.h"
@@ -77,4 +91,17 @@ void RegisterCoreTypes() {
     engine::TypeRegistry::Register<UIImageFill>("UIImageFill");
     engine::TypeRegistry::Register<WaitingCanvas>("WaitingCanvas");
     engine::TypeRegistry::Register<AutoDestructorFX>("AutoDestructorFX");
+    engine::TypeRegistry::Register<AutoDestructor>("AutoDestructor");
+    engine::TypeRegistry::Register<AutoScrollUV>("AutoScrollUV");
+    engine::TypeRegistry::Register<ChairOscillation>("ChairOscillation");
+    engine::TypeRegistry::Register<LookAtCamera>("LookAtCamera");
+    engine::TypeRegistry::Register<MaterialModifier>("MaterialModifier");
+    engine::TypeRegistry::Register<MaterialValueModifier>("MaterialValueModifier");
+    engine::TypeRegistry::Register<QuaternionIdentity>("QuaternionIdentity");
+    engine::TypeRegistry::Register<RandomGrassBG>("RandomGrassBG");
+    engine::TypeRegistry::Register<Spinner>("Spinner");
+    engine::TypeRegistry::Register<SwipeManager>("SwipeManager");
+    engine::TypeRegistry::Register<TestCompression>("TestCompression");
+    engine::TypeRegistry::Register<TweenFillAmount>("TweenFillAmount");
+    engine::StateMachineBehaviour::Register<AutoRandomValue>("AutoRandomValue");
 }

@@ -29,6 +29,11 @@
 #include "interface/match/UiLeaderBoardIngame.h"
 #include "interface/match/UiShowRole.h"
 #include "interface/match/UiTimeCountdown.h"
+#include "interface/outline/IgnoreOutline.h"
+#include "interface/outline/OutlineBehaviour.h"
+#include "interface/outline/OutlineFeature.h"
+#include "interface/outline/OutlineResources.h"
+#include "interface/outline/OutlineSettingsObject.h"
 #include "interface/tutorials/UITutorials.h"
 #include "world/WorldTypes.h"
 
@@ -64,4 +69,9 @@ void RegisterInterfaceTypes() {
     engine::TypeRegistry::Register<UITutorials>("UITutorials");
     engine::TypeRegistry::Register<BonusText>("BonusText");
     engine::TypeRegistry::Register<UiTimeCountdown>("UiTimeCountdown");
+    engine::TypeRegistry::Register<Plugins::Outline::IgnoreOutline>("IgnoreOutline");
+    engine::TypeRegistry::Register<Plugins::Outline::OutlineBehaviour>("OutlineBehaviour");
+    engine::TypeRegistry::Register<Plugins::Outline::OutlineFeature>("OutlineFeature");
+    engine::TypeRegistry::Register<Plugins::Outline::OutlineResources>("OutlineResources");
+    engine::TypeRegistry::Register<Plugins::Outline::OutlineSettingsObject>("OutlineSettingsObject");
 }

@@ -43,11 +43,26 @@ Json SceneGenerator::Prop(const PropKind& k, int s, const Rect& r, int index) {
         B_.AddNavGeometry(body, false);
         Add(root, body);
     }
+    // In a house the armchairs rock (their parts hang under a rocker that turns while the
+    // collider stays put) and the crates take a random pale tint each.
+    const bool house = P_.kind == "house";
+    const bool rocks = house && k.letter == 'r';
+    const bool tinted = house && k.letter == 'c';
+    Json rocker;
+    if (rocks) {
+        rocker = B_.Object("Rocker", {0, 0, 0});
+        AddComponent(rocker, B_.Component(v::kChairOscillation));
+    }
     auto part = [&](const std::string& n, std::string_view mesh, const Vec& pos, const Vec& size,
                     const Color& c) {
         Json x = B_.Primitive(n, mesh, pos, size, c);
         Layer(x, k.breakable ? v::kLayerBreakable : v::kLayerObstacle);
-        Add(root, x);
+        if (tinted) {
+            for (Json& comp : x["components"])
+                if (comp["type"] == K(v::kMeshRenderer)) comp.erase(K(v::kMeshRendererColor));
+            AddComponent(x, B_.Component(v::kMaterialModifier));
+        }
+        Add(rocks ? rocker : root, x);
     };
     Color dark{k.color.r * 0.7, k.color.g * 0.7, k.color.b * 0.7};
     if (k.shape == "table") {
@@ -74,6 +89,7 @@ Json SceneGenerator::Prop(const PropKind& k, int s, const Rect& r, int index) {
     } else {
         part("Body", v::kMeshCube, {0, k.height / 2, 0}, {w, k.height, d}, k.color);
     }
+    if (rocks) Add(root, rocker);
     if (k.breakable) MakePieces(root);
     return root;
 }

@@ -195,6 +195,8 @@ class SceneGenerator {
     Json Tutorial();
 
     Json FallBackPlane();
+    // Houses: a lawn round the building with random plant fields on each side.
+    Json Garden();
 
     const Plan& P_;
     const Layout& L_;

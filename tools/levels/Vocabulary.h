@@ -189,6 +189,11 @@ inline constexpr std::string_view kWeaponPickerRectangleSize = "size";
 
 // ---- side-quest objects ----
 inline constexpr std::string_view kBreakable = "BreakableObject";
+
+// ---- scene life ----
+inline constexpr std::string_view kChairOscillation = "ChairOscillation";
+inline constexpr std::string_view kMaterialModifier = "MaterialModifier";
+inline constexpr std::string_view kRandomGrass = "RandomGrassBG";
 inline constexpr std::string_view kBreakableSound = "breakSound";  // pots 0, stone 1, chest 2, tree 3
 inline constexpr std::string_view kCrib = "CribController";
 

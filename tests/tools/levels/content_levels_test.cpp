@@ -182,7 +182,10 @@ TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
                                v::kAudioSource,
                                v::kToiletFlush,
                                v::kWindowJumpScare,
-                               v::kAnimator})
+                               v::kAnimator,
+                               v::kChairOscillation,
+                               v::kMaterialModifier,
+                               v::kRandomGrass})
         known.insert(std::string(t));
     for (std::string_view r : v::kRules)
         known.insert(std::string(r));
