@@ -74,7 +74,9 @@ TEST_F(AutoDestructorTest, WithoutThePoolTheTypeDecides) {
         engine::Ref<engine::GameObject> ref(g);
         Step(40);
         ASSERT_EQ(ref.get() != nullptr, c.expectAlive) << static_cast<int>(c.type);
-        if (c.expectAlive) EXPECT_FALSE(g->activeSelf());
+        if (c.expectAlive) {
+            EXPECT_FALSE(g->activeSelf());
+        }
         EXPECT_EQ(SimplePool::GetStackCount(prefab), c.expectQueued) << static_cast<int>(c.type);
         SimplePool::ClearAllPoolType(prefab);
     }
