@@ -154,6 +154,18 @@ void NextBotController::Character_OnRevive() {
 
 void NextBotController::Character_OnRenew() {
     Restore();
+    // A level renews its characters before it lists them: the owner check waits for the list.
+    if (!isActiveAndEnabled()) {
+        ConfigSprite();
+        return;
+    }
+    if (configure) StopCoroutine(configure);
+    configure = StartCoroutine(ConfigSpriteNextFrame());
+}
+
+engine::Routine NextBotController::ConfigSpriteNextFrame() {
+    co_await engine::NextFrame;
+    configure = {};
     ConfigSprite();
 }
 

@@ -3,7 +3,7 @@
 // or the first bot when the player has another role) wears the face equipped in the event
 // shop; every other face is dealt from the NextBotData bag. On death the face is knocked away
 // from the killer and dissolves in DissolveTime; revive and renew restore it (renew deals a new
-// face); a kill by the player's NextBot flashes its face.
+// face, once the level has listed its characters); a kill by the player's NextBot flashes its face.
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -49,9 +49,11 @@ class NextBotController : public engine::Component {
     void SetPicture(const std::string& path);
     engine::Routine Dissolve();
     engine::Routine Flash();
+    engine::Routine ConfigSpriteNextFrame();
 
     engine::Material* imgMaterial = nullptr;
     std::string picture;
     engine::Coroutine dissolve;
     engine::Coroutine flash;
+    engine::Coroutine configure;
 };

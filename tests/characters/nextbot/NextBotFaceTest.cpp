@@ -170,6 +170,22 @@ TEST_F(NextBotFaceTest, WhoWearsTheEquippedFace) {
     }
 }
 
+TEST_F(NextBotFaceTest, APooledPlayerRenewedBeforeTheLevelListsItWearsTheEquippedFace) {
+    engine::PlayerPrefs::SetInt("EquipNextbot", 3);
+    level->playerRole = Role::NextBot;
+    Character* player = Make(Role::NextBot, true);
+    NextBotController* face = WithFace(player);
+    Step();
+    ASSERT_EQ(face->Picture(), kFaces[3]);
+    // The next match: the level clears its list, renews the pooled player, then lists it.
+    engine::PlayerPrefs::SetInt("EquipNextbot", 1);
+    level->characters.clear();
+    player->Renew(true);
+    level->characters.push_back(player);
+    Step();
+    EXPECT_EQ(face->Picture(), kFaces[1]);
+}
+
 TEST_F(NextBotFaceTest, ARemovedCustomFaceStillInTheBagGivesRandomFaces) {
     data->images.push_back("Pictures/Faces/NextBot05");  // the custom face, last
     engine::PlayerPrefs::SetInt("EquipNextbot", 4);
