@@ -13,6 +13,7 @@
 #include "core/data/NextBotData.h"
 #include "engine/anim/MarkerAnimation.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -296,6 +297,35 @@ TEST_F(NextBotFaceTest, OnlyThePlayersNextBotKillsFlashItsFace) {
     StepSeconds(0.22);
     EXPECT_EQ(Back(playerFace), grey);
     EXPECT_EQ(Back(botFace), botBack);
+}
+
+constexpr int kPlayerLayer = 6;
+
+TEST_F(NextBotFaceTest, TheTemplatesKnockedAwayFaceLandsOnTheFloorAndPassesThroughCharacters) {
+    engine::Physics::LoadSettings();
+    auto* source = engine::Resources::Load<engine::GameObject>("Characters/NextBot");
+    ASSERT_NE(source, nullptr);
+    engine::GameObject* copy = engine::Instantiate(source);
+    auto* face = copy->GetComponentInChildren<NextBotController>(true);
+    ASSERT_NE(face, nullptr);
+    EXPECT_NE(face->image.get(), nullptr);
+    engine::GameObject* faceObject = face->gameObject();
+    // Another character's body on the Player layer stands where the face falls.
+    auto* floor = engine::GameObject::Create("Floor");
+    floor->transform()->setPosition(engine::Vec3(0, -0.5f, 0));
+    floor->AddComponent<engine::BoxCollider>()->setSize(engine::Vec3(20, 1, 20));
+    auto* other = engine::GameObject::Create("OtherBody");
+    other->setLayer(kPlayerLayer);
+    other->transform()->setPosition(engine::Vec3(0, 1.5f, 0));
+    other->AddComponent<engine::BoxCollider>()->setSize(engine::Vec3(3, 0.5f, 3));
+
+    faceObject->transform()->SetParent(nullptr, true);
+    faceObject->transform()->setPosition(engine::Vec3(0, 3, 0));
+    faceObject->GetComponent<engine::Rigidbody>()->setIsKinematic(false);
+    StepSeconds(3);
+    const float y = faceObject->transform()->position().y;
+    EXPECT_GT(y, -0.1f);  // not through the floor
+    EXPECT_LT(y, 1.0f);   // nor resting on the other character's body
 }
 
 TEST_F(NextBotFaceTest, TheIndicatorPlaysAppearOnceAndHidesAfterItsDuration) {
