@@ -269,6 +269,19 @@ TEST_F(NextBotFaceTest, ReviveAndRenewRestoreTheFace) {
     }
 }
 
+TEST_F(NextBotFaceTest, ADestroyedFaceHearsNoMoreDeathsOrKills) {
+    level->playerRole = Role::NextBot;
+    Character* player = Make(Role::NextBot, true);
+    Character* victim = Make(Role::Human, false, engine::Vec3(2, 0, 0));
+    NextBotController* face = WithFace(player);
+    Step();
+    engine::Object::DestroyImmediate(face->gameObject());
+    ASSERT_TRUE(player->Kill(victim));
+    StepSeconds(0.5);
+    ASSERT_TRUE(player->Die(nullptr));
+    StepSeconds(1);
+}
+
 TEST_F(NextBotFaceTest, OnlyThePlayersNextBotKillsFlashItsFace) {
     level->playerRole = Role::NextBot;
     Character* player = Make(Role::NextBot, true);
