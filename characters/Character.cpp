@@ -422,6 +422,16 @@ void Character::Revive() {
     OnRevive.Invoke();
 }
 
+Character* Character::Owning(engine::GameObject* part) {
+    return part ? part->GetComponentInParent<Character>(true) : nullptr;
+}
+
+engine::GameObject* Character::OwnerObject(engine::GameObject* part) {
+    if (!part) return nullptr;
+    if (Character* owner = Owning(part)) return owner->gameObject();
+    return part->transform()->root()->gameObject();
+}
+
 engine::Routine Character::ReviveNextFrame() {
     co_await engine::NextFrame;
     if (aliveCharacter) aliveCharacter->SetActive(true);

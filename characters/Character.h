@@ -166,6 +166,13 @@ class Character : public engine::Component, public ICharacter {
     // (victim, killer); the killer is null for a death with no killer.
     static inline BrokerEvent<Character*, Character*> OnDie;
 
+    // The character a hit object belongs to: the Character on the object or on its nearest
+    // ancestor that has one (a monster sitting in its hole is itself, not the hole's root).
+    static Character* Owning(engine::GameObject* part);
+    // The object whose layer and tag stand for what was hit: the owning character's object, or
+    // the hit object's root when no character owns it.
+    static engine::GameObject* OwnerObject(engine::GameObject* part);
+
     static int AtkSpeedAnimatorHashed();
     static int VictoryValue();
     static constexpr int TotalAttackStyle = 3;

@@ -9,6 +9,9 @@
 #include "characters/FloatingJoyStick.h"
 #include "characters/FollowPlayer.h"
 #include "characters/Health.h"
+#include "characters/Indicator.h"
+#include "characters/NextBotController.h"
+#include "characters/NextBotFPP.h"
 #include "characters/PerspectiveCamera.h"
 #include "characters/PetController.h"
 #include "characters/PlayerController.h"
@@ -60,6 +63,9 @@ void RegisterCharactersTypes() {
     engine::TypeRegistry::Register<SkinChanger>("SkinChanger");
     engine::TypeRegistry::Register<TouchButton>("TouchButton");
     engine::TypeRegistry::Register<WorldspaceHealthBar>("WorldspaceHealthBar");
+    engine::TypeRegistry::Register<NextBotController>("NextBotController");
+    engine::TypeRegistry::Register<NextBotFPP>("NextBotFPP");
+    engine::TypeRegistry::Register<Indicator>("Indicator");
     engine::TypeRegistry::Register<ZombieDisabler>("ZombieDisabler");
     engine::TypeRegistry::Register<CharacterWeaponManager>("CharacterWeaponManager");
     engine::TypeRegistry::Register<PresetPositioner>("PresetPositioner");

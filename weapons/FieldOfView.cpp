@@ -119,9 +119,9 @@ void FieldOfView::HandleObstructed(engine::GameObject* obstruct) {
 }
 
 bool FieldOfView::CheckCharacter(engine::GameObject* obstruct) {
-    engine::GameObject* root = obstruct->transform()->root()->gameObject();
-    if (!root->CompareTag("Player")) return false;
-    AddTarget(root->GetComponent<Character>());
+    engine::GameObject* owner = Character::OwnerObject(obstruct);
+    if (!owner->CompareTag("Player")) return false;
+    AddTarget(Character::Owning(obstruct));
     return true;
 }
 

@@ -135,13 +135,13 @@ void ProjectileWeapon::HandleObstructed(engine::GameObject* obstruct, const engi
 
 bool ProjectileWeapon::CheckCharacter(engine::GameObject* obstruct) const {
     if (!obstruct || !character) return false;
-    const int layer = obstruct->transform()->root()->gameObject()->layer();
+    const int layer = Character::OwnerObject(obstruct)->layer();
     const int targetLayer = character->GetRole() == Role::NextBot ? NextBotTargetLayer : TargetLayer;
     return layer == character->gameObject()->layer() || layer == targetLayer;
 }
 
 void ProjectileWeapon::AddTarget(engine::GameObject* obstruct) {
-    Character* other = obstruct->transform()->root()->gameObject()->GetComponent<Character>();
+    Character* other = Character::Owning(obstruct);
     if (!other || targetedCharacters.count(other) || !other->IsAlive() || !other->CanDie) return;
     ICollector* collector = other->Collector();
     if (collector && collector->GetResource(CollectibleType::Invisible) > 0 && !character->IsAttacking())

@@ -251,13 +251,13 @@ void RaycastWeapon::HandleObstructed(engine::GameObject* obstruct, const engine:
 
 bool RaycastWeapon::CheckCharacter(engine::GameObject* obstruct) {
     if (!obstruct || !character) return false;
-    const int layer = obstruct->transform()->root()->gameObject()->layer();
+    const int layer = Character::OwnerObject(obstruct)->layer();
     const int targetLayer = EnumUti::IsHuman(character->GetRole()) ? HumanTargetLayer : MonsterTargetLayer;
     return layer == character->gameObject()->layer() || layer == targetLayer;
 }
 
 void RaycastWeapon::AddTarget(engine::GameObject* obstruct) {
-    Character* other = obstruct->transform()->root()->gameObject()->GetComponent<Character>();
+    Character* other = Character::Owning(obstruct);
     if (!other || other == character || targetedCharacters.count(other) || !other->IsAlive() ||
         !other->CanDie)
         return;

@@ -3,8 +3,8 @@
 // face picture of their own, it is appended as the last entry (see SaveSystem), so it is
 // reachable by index like the others.
 //
-// For now only the face list: the face dealing and the game manager's reference to the asset
-// come with the NextBot face. Until then the game's asset is the one at DefaultPath.
+// Faces are dealt from a bag: every index is drawn once before any repeats. The game's asset
+// is the one at DefaultPath.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +16,20 @@ class NextBotData : public engine::DataAsset {
     static constexpr std::string_view DefaultPath = "Data/NextBotData";
 
     std::vector<std::string> images;
+    // Read by nothing; the shop keeps the custom face in `images`.
+    std::string customSprite;
+    // The indices not drawn yet in this round.
+    std::vector<int> randomExclusion;
 
     void Reflect(engine::Reflector& r) override;
+
+    // Refills the bag with every index.
+    void Init();
+    // The index of a face drawn from the bag (refilled when empty), or -1 when there are no
+    // faces. Entries at or past the end of `images` (a removed custom face) are dropped.
+    int GetRandomIndex();
+    // The picture path of GetRandomIndex; empty when there are no faces.
+    std::string GetRandomImage();
 
     // The asset at DefaultPath; null (logged) when the content has none.
     static NextBotData* Default();

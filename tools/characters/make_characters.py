@@ -18,6 +18,8 @@ HUMAN = ["Human", "Sword", "M16", "Bat", "Gatling", "ShotGun", "Sniper", "Pistol
 
 # Layer numbers of content/layers.json.
 L_DEFAULT, L_PLAYER, L_WALL, L_DOOR, L_OBSTACLE, L_PUSHABLE, L_BREAKABLE, L_HOUSE = 0, 6, 7, 8, 11, 13, 14, 17
+# A knocked-away NextBot face: it collides with the world only (content/physics.json).
+L_FACE = 18
 FOV_BLOCK = sum(1 << l for l in (L_DEFAULT, L_PLAYER, L_WALL, L_DOOR, L_OBSTACLE, L_PUSHABLE, L_BREAKABLE, L_HOUSE))
 
 # WeaponType values.
@@ -473,13 +475,14 @@ def character(name, role, color, height=1.8, width=1.0, hp=100, human=False, fac
         # stays hidden.
         for part in model_children:
             part["active"] = True
-        face_node = {"id": new("face"), "name": "Face", "position": [0, 1.1, 0], "scale": [1.6, 1.6, 1.6],
+        face_node = {"id": new("face"), "name": "Face", "layer": L_FACE, "position": [0, 1.1, 0],
+                     "scale": [1.6, 1.6, 1.6],
                      "components": [
                          {"type": "MeshFilter", "mesh": "Quad"},
                          {"type": "MeshRenderer", "id": new("faceR"), "materials": ["Materials/Characters/Face"]},
                          {"type": "Rigidbody", "isKinematic": True, "useGravity": True, "mass": 1},
-                         {"type": "BoxCollider", "size": [1, 1, 0.05], "isTrigger": True},
-                         {"type": "NextBotController", "character": 2}]}
+                         {"type": "BoxCollider", "size": [1, 1, 0.05]},
+                         {"type": "NextBotController", "character": 2, "image": ids["faceR"]}]}
         model_children.append(face_node)
     body_renderers = ([ids["hairR"]] if human else [ids["bodyR"]]) + [ids[k] for k in
                                                                      ("bodyR", "headR", "armRR", "armLR", "LegLR", "LegRR")]

@@ -258,6 +258,21 @@ TEST_F(GunFixture, TheRayIgnoresItsOwnKillsAndWhoCannotDie) {
     EXPECT_EQ(gun->Characters().size(), 1u);
 }
 
+TEST_F(GunFixture, AShotFindsTheCharacterThroughItsParentsNotTheRoot) {
+    Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
+    Character* bot = Spawn(Role::NextBot, {0, 0, 10}, false, 180);
+    // A monster sitting in a hole: the hole is the root, and it has no Character of its own.
+    engine::GameObject* hole = engine::GameObject::Create("Hole");
+    hole->transform()->setPosition(engine::Vec3(0, 0, 10));
+    bot->transform()->SetParent(hole->transform(), true);
+    engine::Physics::SyncTransforms();
+    RaycastWeapon* gun = Gun(player);
+
+    gun->Draw();
+    ASSERT_EQ(gun->Characters().size(), 1u);
+    EXPECT_EQ(gun->Characters()[0], bot);
+}
+
 TEST_F(GunFixture, AKillingShotMarksTheVictimKillsItAndLetsItFallOnArrival) {
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
     Character* bot = Spawn(Role::NextBot, {0, 0, 10}, false, 180);
