@@ -8,6 +8,7 @@
 #include "characters/ICollector.h"
 #include "characters/PerspectiveCamera.h"
 #include "characters/SkinChanger.h"
+#include "core/helpers/Intersection.h"
 #include "core/hub/ILevel.h"
 #include "core/rules/RulesManager.h"
 #include "engine/base/Log.h"
@@ -32,15 +33,6 @@ namespace {
 constexpr int TargetLayer = 2;
 constexpr int NextBotTargetLayer = 13;
 
-// The circle of radius r at (cx, cz) touches the rectangle [x0, x1] × [z0, z1].
-bool CircleTouchesRect(float cx, float cz, float r, float x0, float x1, float z0, float z1) {
-    const float nx = std::clamp(cx, x0, x1);
-    const float nz = std::clamp(cz, z0, z1);
-    const float dx = cx - nx;
-    const float dz = cz - nz;
-    return dx * dx + dz * dz <= r * r;
-}
-
 }  // namespace
 
 ProjectileWeapon::ProjectileWeapon(Character* wielder) : Weapon(wielder) {
@@ -62,8 +54,8 @@ bool ProjectileWeapon::IsInRange(const engine::Vec3& position, float size) {
     const float dz = local.z - origin.z;
     if (std::sqrt(dx * dx + dz * dz) - size <= scale / 2) return true;
     const float range = data ? data->range : 0.f;
-    return CircleTouchesRect(local.x, local.z, size, origin.x - scale / 2, origin.x + scale / 2, origin.z,
-                             origin.z + range);
+    return Intersection::IsRectangleIntersectWithCircle(
+        origin.x - scale / 2, origin.z + range, origin.x + scale / 2, origin.z, local.x, local.z, size);
 }
 
 bool ProjectileWeapon::HasTargetInRange() {

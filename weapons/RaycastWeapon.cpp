@@ -17,6 +17,7 @@
 #include "characters/TouchButton.h"
 #include "core/helpers/DisplayedLevel.h"
 #include "core/helpers/EnumUti.h"
+#include "core/helpers/Intersection.h"
 #include "core/hub/EventBroker.h"
 #include "core/hub/IGame.h"
 #include "core/hub/ILevel.h"
@@ -76,15 +77,6 @@ float EffectsVolume() {
     return fx ? fx->volume : 1.f;
 }
 
-// The circle of radius r at (cx, cz) touches the rectangle [x0, x1] × [z0, z1].
-bool CircleTouchesRect(float cx, float cz, float r, float x0, float x1, float z0, float z1) {
-    const float nx = std::clamp(cx, x0, x1);
-    const float nz = std::clamp(cz, z0, z1);
-    const float dx = cx - nx;
-    const float dz = cz - nz;
-    return dx * dx + dz * dz <= r * r;
-}
-
 // Waits the reload time on the wielder, then refills the gun it was started for, when that
 // gun still exists.
 engine::Routine Refill(std::weak_ptr<RaycastWeapon*> gun, float bonus) {
@@ -122,8 +114,8 @@ bool RaycastWeapon::IsInRange(const engine::Vec3& position, float size) {
     const float dz = local.z - origin.z;
     if (std::sqrt(dx * dx + dz * dz) - size <= scale / 2) return true;
     const float range = GunData ? GunData->range : 0.f;
-    return CircleTouchesRect(local.x, local.z, size, origin.x - scale / 2, origin.x + scale / 2, origin.z,
-                             origin.z + range);
+    return Intersection::IsRectangleIntersectWithCircle(
+        origin.x - scale / 2, origin.z + range, origin.x + scale / 2, origin.z, local.x, local.z, size);
 }
 
 bool RaycastWeapon::HasTargetInRange() {
