@@ -19,6 +19,7 @@
 #include "world/ElevatorController.h"
 #include "world/Fire.h"
 #include "world/HidingSpotController.h"
+#include "world/InvisibleButton.h"
 #include "world/LineSpawner.h"
 #include "world/PanicCollectible.h"
 #include "world/PortalOpener.h"
@@ -26,6 +27,7 @@
 #include "world/RectangleSpawner.h"
 #include "world/SideQuest.h"
 #include "world/SideQuestManager.h"
+#include "world/SpeedButton.h"
 #include "world/StealthBox.h"
 #include "world/TeleportationHole.h"
 #include "world/ToiletFlush.h"
@@ -55,6 +57,8 @@ void RegisterWorldTypes() {
     engine::TypeRegistry::Register<SideQuest>("SideQuest");
     engine::TypeRegistry::Register<SideQuestManager>("SideQuestManager");
     engine::TypeRegistry::Register<Tracker>("Tracker");
+    engine::TypeRegistry::Register<InvisibleButton>("InvisibleButton");
+    engine::TypeRegistry::Register<SpeedButton>("SpeedButton");
     engine::TypeRegistry::Register<Dorvek::WorldAPI::GraphData>("GraphData");
     engine::TypeRegistry::Register<Dorvek::WorldAPI::WorldAPI>("WorldAPI");
     engine::TypeRegistry::Register<PortalOpener>("PortalOpener");

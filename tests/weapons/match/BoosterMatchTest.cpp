@@ -3,6 +3,7 @@
 // magazine, restarts the mid-match break clock and hides the button; refusals say why.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "characters/BuffMagazineButton.h"
@@ -18,6 +19,8 @@
 #include "tests/weapons/match/WeaponMatchSupport.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/RaycastWeapon.h"
+#include "world/Collector.h"
+#include "world/InvisibleButton.h"
 
 namespace {
 
@@ -53,8 +56,9 @@ class BoosterMatchTest : public weaponmatch::WeaponMatchTest {
         ASSERT_NE(gun, nullptr);
     }
     // A finger down and up on the button's centre, through the pointer path.
-    void Tap() {
-        const engine::Vec3 at = button->transform()->position();
+    void Tap() { Tap(button); }
+    void Tap(engine::Component* target) {
+        const engine::Vec3 at = target->transform()->position();
         engine::Input::InjectTouchDown(3, {at.x, at.y});
         Step();
         engine::Input::InjectTouchUp(3, {at.x, at.y});
@@ -164,6 +168,40 @@ TEST_F(BoosterMatchTest, TheHandShowsThirtySecondsAfterTheButtonAndEveryFortyFiv
     StepSeconds(31);
     ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << "still in play";
     EXPECT_FALSE(hand->activeSelf()) << "never again after the first boost";
+}
+
+TEST_F(BoosterMatchTest, TheInvisibilityBoosterGivesLastingInvisibilityForAWatchedVideoOnly) {
+    Start(true);
+    if (HasFatalFailure()) return;
+    TouchButton* touch = PlayerController::Instance->InvisibleButton.get();
+    ASSERT_NE(touch, nullptr);
+    auto* booster = touch->GetComponent<InvisibleButton>();
+    ASSERT_NE(booster, nullptr) << "the master scene puts the booster on the invisibility slot";
+    ASSERT_TRUE(booster->gameObject()->activeInHierarchy());
+    Collector* collector = Collector::Of(*player);
+    ASSERT_NE(collector, nullptr);
+    network->SetReady(AdUnit::Rewarded, true);
+    network->SetReady(AdUnit::Interstitial, false);
+    Level()->turnShowAd = 0;
+    // A video closed early grants nothing and leaves the button.
+    Tap(booster);
+    ASSERT_FALSE(network->shows.empty());
+    EXPECT_EQ(network->shows.back(), (std::pair<AdUnit, std::string>{AdUnit::Rewarded, "video_invisible"}));
+    network->FinishShow(false);
+    Step();
+    EXPECT_EQ(collector->GetResource(CollectibleType::Invisible), 0);
+    EXPECT_TRUE(booster->gameObject()->activeSelf());
+    // A watched one: invisible for good, the detection range reduced, the break clock restarted.
+    network->SetReady(AdUnit::Rewarded, true);
+    Tap(booster);
+    network->FinishShow(true);
+    Step();
+    EXPECT_EQ(collector->GetResource(CollectibleType::Invisible), 1);
+    EXPECT_TRUE(std::isinf(collector->GetResource(CollectibleType::ReduceDetectRange)));
+    EXPECT_FALSE(booster->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(Level()->turnShowAd, 1);
+    StepSeconds(20);
+    EXPECT_EQ(collector->GetResource(CollectibleType::Invisible), 1) << "the effect does not run out";
 }
 
 }  // namespace
