@@ -33,6 +33,7 @@
 #include "world/ToiletFlush.h"
 #include "world/Tracker.h"
 #include "world/Trap.h"
+#include "world/VisionButton.h"
 #include "world/WindowJumpScare.h"
 #include "world/WorldAPI.h"
 
@@ -59,6 +60,7 @@ void RegisterWorldTypes() {
     engine::TypeRegistry::Register<Tracker>("Tracker");
     engine::TypeRegistry::Register<InvisibleButton>("InvisibleButton");
     engine::TypeRegistry::Register<SpeedButton>("SpeedButton");
+    engine::TypeRegistry::Register<VisionButton>("VisionButton");
     engine::TypeRegistry::Register<Dorvek::WorldAPI::GraphData>("GraphData");
     engine::TypeRegistry::Register<Dorvek::WorldAPI::WorldAPI>("WorldAPI");
     engine::TypeRegistry::Register<PortalOpener>("PortalOpener");

@@ -8,11 +8,15 @@
 
 #include "characters/BuffMagazineButton.h"
 #include "characters/PlayerController.h"
+#include "characters/SkinChanger.h"
 #include "characters/TouchButton.h"
+#include "core/hub/EventBroker.h"
 #include "core/ui/PopupDialogCanvas.h"
 #include "engine/device/TestAdNetwork.h"
 #include "engine/device/TestReachability.h"
 #include "engine/input/Input.h"
+#include "engine/render/EyeFeature.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/store/PlayerPrefs.h"
 #include "services/AdManager.h"
 #include "services/MediationController.h"
@@ -21,6 +25,7 @@
 #include "weapons/RaycastWeapon.h"
 #include "world/Collector.h"
 #include "world/InvisibleButton.h"
+#include "world/VisionButton.h"
 
 namespace {
 
@@ -202,6 +207,55 @@ TEST_F(BoosterMatchTest, TheInvisibilityBoosterGivesLastingInvisibilityForAWatch
     EXPECT_FLOAT_EQ(Level()->turnShowAd, 1);
     StepSeconds(20);
     EXPECT_EQ(collector->GetResource(CollectibleType::Invisible), 1) << "the effect does not run out";
+}
+
+TEST_F(BoosterMatchTest, TheVisionBoosterShowsEnemiesThroughWallsUntilTheMatchEnds) {
+    Start(true);
+    if (HasFatalFailure()) return;
+    TouchButton* touch = PlayerController::Instance->VisionButton.get();
+    ASSERT_NE(touch, nullptr);
+    auto* vision = touch->GetComponent<VisionButton>();
+    ASSERT_NE(vision, nullptr) << "the master scene puts the booster on the vision slot";
+    ASSERT_NE(vision->eyeAsset.get(), nullptr);
+    ASSERT_NE(vision->defaultAsset.get(), nullptr);
+    ASSERT_NE(vision->eyeAsset.get(), vision->defaultAsset.get());
+    ASSERT_TRUE(vision->gameObject()->activeInHierarchy());
+    // The eye asset draws the layer enemies' bodies are on.
+    ASSERT_FALSE(vision->eyeAsset->features().empty());
+    auto* eye = dynamic_cast<engine::EyeFeature*>(vision->eyeAsset->features()[0]);
+    ASSERT_NE(eye, nullptr);
+    EXPECT_EQ(eye->layerMask, 1 << SkinChanger::enemyLayer);
+    int shown = 0;
+    int hidden = 0;
+    EventBroker::Instance()->OnShowEnemy.AddListener(vision, [&] { ++shown; });
+    EventBroker::Instance()->OnHideEnemy.AddListener(vision, [&] { ++hidden; });
+
+    network->SetReady(AdUnit::Rewarded, true);
+    network->SetReady(AdUnit::Interstitial, false);
+    Tap(vision);
+    ASSERT_EQ(network->shows.size(), 1u);
+    EXPECT_EQ(network->shows.back(), (std::pair<AdUnit, std::string>{AdUnit::Rewarded, "video_vision"}));
+    network->FinishShow(true);
+    Step();
+    EXPECT_TRUE(vision->IsVisionActive);
+    EXPECT_EQ(engine::GraphicsSettings::renderPipeline(), vision->eyeAsset.get());
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(VisionButton::SuggestionKey), 1);
+    EXPECT_FALSE(vision->gameObject()->activeSelf());
+    // Shown again while the vision lasts: a press asks for no video.
+    vision->gameObject()->SetActive(true);
+    network->SetReady(AdUnit::Rewarded, true);
+    Tap(vision);
+    EXPECT_EQ(network->shows.size(), 1u);
+    EXPECT_EQ(shown, 1);
+
+    Level()->EndGame(LevelResult::Lose);
+    Step();
+    EXPECT_FALSE(vision->IsVisionActive);
+    EXPECT_EQ(engine::GraphicsSettings::renderPipeline(), vision->defaultAsset.get());
+    EXPECT_EQ(hidden, 1);
+    EventBroker::Instance()->OnShowEnemy.RemoveListeners(vision);
+    EventBroker::Instance()->OnHideEnemy.RemoveListeners(vision);
 }
 
 }  // namespace
