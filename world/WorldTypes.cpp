@@ -24,6 +24,7 @@
 #include "world/PanicCollectible.h"
 #include "world/PortalOpener.h"
 #include "world/Puddle.h"
+#include "world/QuestTimeButton.h"
 #include "world/RectangleSpawner.h"
 #include "world/SideQuest.h"
 #include "world/SideQuestManager.h"
@@ -60,6 +61,7 @@ void RegisterWorldTypes() {
     engine::TypeRegistry::Register<Tracker>("Tracker");
     engine::TypeRegistry::Register<InvisibleButton>("InvisibleButton");
     engine::TypeRegistry::Register<SpeedButton>("SpeedButton");
+    engine::TypeRegistry::Register<QuestTimeButton>("QuestTimeButton");
     engine::TypeRegistry::Register<VisionButton>("VisionButton");
     engine::TypeRegistry::Register<Dorvek::WorldAPI::GraphData>("GraphData");
     engine::TypeRegistry::Register<Dorvek::WorldAPI::WorldAPI>("WorldAPI");

@@ -18,6 +18,9 @@
 #include "engine/render/EyeFeature.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "services/AdManager.h"
 #include "services/MediationController.h"
 #include "tests/weapons/match/WeaponMatchSupport.h"
@@ -25,6 +28,8 @@
 #include "weapons/RaycastWeapon.h"
 #include "world/Collector.h"
 #include "world/InvisibleButton.h"
+#include "world/QuestTimeButton.h"
+#include "world/SpeedButton.h"
 #include "world/VisionButton.h"
 
 namespace {
@@ -256,6 +261,58 @@ TEST_F(BoosterMatchTest, TheVisionBoosterShowsEnemiesThroughWallsUntilTheMatchEn
     EXPECT_EQ(hidden, 1);
     EventBroker::Instance()->OnShowEnemy.RemoveListeners(vision);
     EventBroker::Instance()->OnHideEnemy.RemoveListeners(vision);
+}
+
+// The speed and quest-time boosters have no place in the match's own canvases yet: they sit on
+// a canvas of the test's, over everything, their clicks bound to Apply as content binds them.
+TEST_F(BoosterMatchTest, SpeedHidesAfterItsBoostAndQuestTimeStaysForTheNext) {
+    Start(true);
+    if (HasFatalFailure()) return;
+    auto* canvasObject = engine::GameObject::CreateWith<engine::ui::RectTransform>("TestCanvas");
+    canvasObject->AddComponent<engine::ui::Canvas>()->sortingOrder = 1000;
+    auto button = [&](const char* name, engine::Vec2 at) {
+        auto* g = engine::GameObject::CreateWith<engine::ui::RectTransform>(name, canvasObject->transform());
+        auto* rt = static_cast<engine::ui::RectTransform*>(g->transform());
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->setSizeDelta({120, 120});
+        rt->setAnchoredPosition(at);
+        g->AddComponent<engine::ui::Image>();
+        return g->AddComponent<TouchButton>();
+    };
+    TouchButton* speedTouch = button("Speed", {500, 360});
+    auto* speed = speedTouch->gameObject()->AddComponent<SpeedButton>();
+    speedTouch->onClick.AddListener([speed] { speed->Apply(); });
+    TouchButton* questTouch = button("QuestTime", {760, 360});
+    auto* quest = questTouch->gameObject()->AddComponent<QuestTimeButton>();
+    questTouch->onClick.AddListener([quest] { quest->Apply(); });
+    Step();
+    int extended = 0;
+    EventBroker::Instance()->OnExtendQuestTime.AddListener(quest, [&] { ++extended; });
+    network->SetReady(AdUnit::Interstitial, false);
+
+    network->SetReady(AdUnit::Rewarded, true);
+    Tap(speed);
+    ASSERT_EQ(network->shows.size(), 1u);
+    EXPECT_EQ(network->shows.back().second, "video_speed");
+    network->FinishShow(true);
+    Step();
+    Collector* collector = Collector::Of(*player);
+    ASSERT_NE(collector, nullptr);
+    EXPECT_EQ(collector->GetResource(CollectibleType::Speed), 1);
+    EXPECT_FALSE(speed->gameObject()->activeSelf());
+
+    for (int video = 1; video <= 2; ++video) {
+        network->SetReady(AdUnit::Rewarded, true);
+        Tap(quest);
+        ASSERT_EQ(network->shows.size(), 1u + video);
+        EXPECT_EQ(network->shows.back().second, "video_quest_time");
+        EXPECT_EQ(extended, video - 1) << "nothing before the video pays";
+        network->FinishShow(true);
+        Step();
+        EXPECT_EQ(extended, video) << "once per video";
+        EXPECT_TRUE(quest->gameObject()->activeSelf()) << "it stays";
+    }
+    EventBroker::Instance()->OnExtendQuestTime.RemoveListeners(quest);
 }
 
 }  // namespace
