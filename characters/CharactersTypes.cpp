@@ -1,6 +1,7 @@
 #include "characters/CharactersTypes.h"
 
 #include "characters/BloodController.h"
+#include "characters/BuffMagazineButton.h"
 #include "characters/CameraConfig.h"
 #include "characters/CameraController.h"
 #include "characters/Character.h"
@@ -60,6 +61,7 @@ void RegisterCharactersTypes() {
     engine::TypeRegistry::Register<RoleData>("RoleData");
     engine::TypeRegistry::Register<RotationJoystick>("RotationJoystick");
     engine::TypeRegistry::Register<SkillAnimTrigger>("SkillAnimTrigger");
+    engine::TypeRegistry::Register<BuffMagazineButton>("BuffMagazineButton");
     engine::TypeRegistry::Register<SkinChanger>("SkinChanger");
     engine::TypeRegistry::Register<TouchButton>("TouchButton");
     engine::TypeRegistry::Register<WorldspaceHealthBar>("WorldspaceHealthBar");

@@ -19,18 +19,22 @@
 #include "world/ElevatorController.h"
 #include "world/Fire.h"
 #include "world/HidingSpotController.h"
+#include "world/InvisibleButton.h"
 #include "world/LineSpawner.h"
 #include "world/PanicCollectible.h"
 #include "world/PortalOpener.h"
 #include "world/Puddle.h"
+#include "world/QuestTimeButton.h"
 #include "world/RectangleSpawner.h"
 #include "world/SideQuest.h"
 #include "world/SideQuestManager.h"
+#include "world/SpeedButton.h"
 #include "world/StealthBox.h"
 #include "world/TeleportationHole.h"
 #include "world/ToiletFlush.h"
 #include "world/Tracker.h"
 #include "world/Trap.h"
+#include "world/VisionButton.h"
 #include "world/WindowJumpScare.h"
 #include "world/WorldAPI.h"
 
@@ -55,6 +59,10 @@ void RegisterWorldTypes() {
     engine::TypeRegistry::Register<SideQuest>("SideQuest");
     engine::TypeRegistry::Register<SideQuestManager>("SideQuestManager");
     engine::TypeRegistry::Register<Tracker>("Tracker");
+    engine::TypeRegistry::Register<InvisibleButton>("InvisibleButton");
+    engine::TypeRegistry::Register<SpeedButton>("SpeedButton");
+    engine::TypeRegistry::Register<QuestTimeButton>("QuestTimeButton");
+    engine::TypeRegistry::Register<VisionButton>("VisionButton");
     engine::TypeRegistry::Register<Dorvek::WorldAPI::GraphData>("GraphData");
     engine::TypeRegistry::Register<Dorvek::WorldAPI::WorldAPI>("WorldAPI");
     engine::TypeRegistry::Register<PortalOpener>("PortalOpener");

@@ -45,7 +45,7 @@ void UITracker::UITrackerAction::OnEnter() {
         Tracker* marker = trackers[static_cast<size_t>(i)].get();
         Character* c = characters[static_cast<size_t>(i)].get();
         if (!marker) continue;
-        marker->CenterObject = center;
+        marker->SetCenterObject(center);
         if (c)
             marker->SetTrackingTarget(c->gameObject(), c->gameObject()->name());
         else
@@ -86,8 +86,7 @@ void UITracker::UITrackerAction::OnUpdate() {
         if (engine::math::SqrMagnitude(c->transform()->position() - playerPosition) > MaxDistanceSquared) {
             SetShown(marker, false);
         } else {
-            SetShown(marker, true);
-            marker->OnUpdate();
+            marker->OnUpdate();  // shows it at the screen's edge, or hides it while the target is in view
         }
     }
 }

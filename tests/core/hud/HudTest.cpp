@@ -3,8 +3,10 @@
 // shown second of its last five, held at 00:00; and the trackers' markers in play.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "characters/CameraController.h"
 #include "characters/Character.h"
 #include "characters/Health.h"
 #include "engine/base/Errors.h"
@@ -178,7 +180,7 @@ TEST_P(HudBelowLevelThreeTest, TheHudNeverShowsButTheClockRuns) {
 
 INSTANTIATE_TEST_SUITE_P(DisplayedLevels, HudBelowLevelThreeTest, ::testing::Values(1, 2));
 
-TEST_F(HudTest, TrackersPointANextBotPlayerAtLiveKillableHumansWithinFortyUnits) {
+TEST_F(HudTest, TrackersPointANextBotPlayerFromTheScreenEdgeAtLiveKillableHumansOutOfViewWithinFortyUnits) {
     StartAt(3);
     auto* uiTracker = engine::FindObjectOfType<UITracker>(true);
     ASSERT_NE(uiTracker, nullptr);
@@ -221,20 +223,37 @@ TEST_F(HudTest, TrackersPointANextBotPlayerAtLiveKillableHumansWithinFortyUnits)
         if (bots[i].dead) made[i]->Die(nullptr);
     }
     auto& action = *uiTracker->trackerAction;
-    for (auto& marker : action.trackers)
-        marker->updateCount = 0;  // play may have run a frame before the bots were set
+    Step();  // the camera follows the player
+    // The near human stands behind the camera: its marker must sit at the screen's edge.
+    engine::Camera* camera = gm->MainCamera()->camera.get();
+    ASSERT_NE(camera, nullptr);
+    engine::Vec3 back = -camera->transform()->forward();
+    back.y = 0;
+    made[0]->transform()->setPosition(camera->transform()->position() + engine::math::Normalized(back) * 4.f);
     Step();
     ASSERT_EQ(action.activeTrackerCount, static_cast<int>(Level()->characters.size()));
     ASSERT_EQ(action.trackers.size(), Level()->characters.size());
     size_t first = Level()->characters.size() - made.size();
     for (size_t i = 0; i < made.size(); ++i) {
         Tracker* marker = action.trackers[first + i].get();
-        EXPECT_EQ(marker->gameObject()->activeSelf(), bots[i].shown) << bots[i].name;
-        EXPECT_EQ(marker->TrackingTarget.get(), made[i]->gameObject()) << bots[i].name;
+        EXPECT_EQ(marker->TrackingTarget(), made[i]->gameObject()) << bots[i].name;
         EXPECT_EQ(marker->targetName, bots[i].name);
-        EXPECT_EQ(marker->CenterObject.get(), player->gameObject());
-        EXPECT_EQ(marker->updateCount > 0, bots[i].shown) << bots[i].name << ": placed only while shown";
+        EXPECT_EQ(marker->CenterObject(), player->gameObject());
+        const bool outOfView =
+            marker->IsOutOfView(marker->GetViewportPosition(made[i]->transform()->position()));
+        EXPECT_EQ(marker->gameObject()->activeSelf(), bots[i].shown && outOfView) << bots[i].name;
+        if (!marker->gameObject()->activeSelf()) continue;
+        // Shown markers sit just inside one of the display's edges.
+        const engine::Vec2 at = marker->rectTransform->anchoredPosition();
+        const engine::Vec2 size = marker->displayRectTransform->size();
+        const engine::Vec2 offset = marker->PositionOffset();
+        EXPECT_GT(offset.x, 0.f);
+        const bool onEdge = std::abs(at.x - offset.x) < 0.5f || std::abs(at.x - (size.x - offset.x)) < 0.5f ||
+                            std::abs(at.y - offset.y) < 0.5f || std::abs(at.y - (size.y - offset.y)) < 0.5f;
+        EXPECT_TRUE(onEdge) << bots[i].name << " at " << at.x << ", " << at.y;
     }
+    EXPECT_TRUE(action.trackers[first]->gameObject()->activeSelf())
+        << "the human behind the camera is tracked";
     for (size_t i = 0; i < Level()->characters.size(); ++i) {
         if (Level()->characters[i].get() == player) {
             EXPECT_FALSE(action.trackers[i]->gameObject()->activeSelf()) << "the player's own is left alone";

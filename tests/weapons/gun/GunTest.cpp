@@ -455,7 +455,9 @@ TEST_F(GunFixture, TheAimAreaIsTheStripAheadOfTheSensorMesh) {
         {{0, 0, 0}, 0.f, true},
         {{0.4f, 0, -0.3f}, 0.1f, true},  // near the origin
         {{0, 0, -1.f}, 0.4f, false},
-        {{0, 0, range - 0.1f}, 0.f, true},
+        {{0, 0, range - 0.1f}, 0.05f, true},
+        {{0, 0, range - 0.1f}, 0.f, false},   // the overlap test is strict: a bare point never overlaps
+        {{0, 0, range + 0.5f}, 0.5f, false},  // touching the far edge exactly
         {{0, 0, range + 0.3f}, 0.5f, true},
         {{0, 0, range + 0.6f}, 0.5f, false},
         {{0.9f, 0, 10}, 0.5f, true},
