@@ -29,6 +29,11 @@
 #include "interface/match/UiLeaderBoardIngame.h"
 #include "interface/match/UiShowRole.h"
 #include "interface/match/UiTimeCountdown.h"
+#include "interface/tutorials/BabyTuts.h"
+#include "interface/tutorials/JumpTuts.h"
+#include "interface/tutorials/MoveTuts.h"
+#include "interface/tutorials/StartTuts.h"
+#include "interface/tutorials/Tutorial_HowToKill.h"
 #include "interface/tutorials/UITutorials.h"
 #include "world/WorldTypes.h"
 
@@ -62,6 +67,11 @@ void RegisterInterfaceTypes() {
     engine::TypeRegistry::Register<UiLeaderBoardIngame>("UiLeaderBoardIngame");
     engine::TypeRegistry::Register<UiShowRole>("UiShowRole");
     engine::TypeRegistry::Register<UITutorials>("UITutorials");
+    engine::TypeRegistry::Register<StartTuts>("StartTuts");
+    engine::TypeRegistry::Register<MoveTuts>("MoveTuts");
+    engine::TypeRegistry::Register<JumpTuts>("JumpTuts");
+    engine::TypeRegistry::Register<BabyTuts>("BabyTuts");
+    engine::TypeRegistry::Register<Tutorial_HowToKill>("Tutorial_HowToKill");
     engine::TypeRegistry::Register<BonusText>("BonusText");
     engine::TypeRegistry::Register<UiTimeCountdown>("UiTimeCountdown");
 }

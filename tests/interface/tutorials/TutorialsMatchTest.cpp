@@ -1,0 +1,248 @@
+// The tutorial hints of the game's own tutorial levels and the controls overlay of the match
+// screen, on the real master scene with a stepped clock: touches and the joystick go through
+// the input system only.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "characters/Character.h"
+#include "core/hub/EventBroker.h"
+#include "core/match/CharactersContainer.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Screen.h"
+#include "interface/tutorials/BabyTuts.h"
+#include "interface/tutorials/JumpTuts.h"
+#include "interface/tutorials/MoveTuts.h"
+#include "interface/tutorials/StartTuts.h"
+#include "interface/tutorials/UITutorials.h"
+#include "tests/core/common/OfficeMatchSupport.h"
+
+namespace {
+
+using engine::Input;
+using engine::Vec2;
+using engine::Vec3;
+
+class TutorialsMatchTest : public coretest::OfficeMatchTestBase {
+  protected:
+    void SetUp() override {
+        OfficeMatchTestBase::SetUp();
+        engine::ui::Screen::SetSize(1280, 720);
+    }
+    // The saved record on tutorial level `level` at displayed level `display`.
+    static void SaveTutorial(int level, int display) {
+        engine::PlayerPrefs::SetString("DataLevel",
+                                       R"({"level":)" + std::to_string(level) +
+                                           R"(,"levelType":1,"levelCountToBonus":5,)"
+                                           R"("bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
+                                           R"("displayLevel":)" +
+                                           std::to_string(display) + R"(,"isKeyCollected":false})");
+    }
+    // Loads the master scene and steps until the named level is in LOBBY.
+    void Open(const std::string& scene) {
+        engine::SceneManager::LoadScene(1);
+        WaitForLobby();
+        ASSERT_NE(Level(), nullptr);
+        ASSERT_EQ(Level()->gameObject()->scene()->name(), scene);
+        EventBroker* broker = EventBroker::Instance();
+        ASSERT_NE(broker, nullptr);
+        broker->OnTurnOffFPSTuts.AddListener(gm, [this] { ++turnOffs; });
+        broker->OnShowTutJump.AddListener(gm, [this] { ++jumpHints; });
+    }
+    void WaitForLobby() {
+        for (int i = 0; i < 1200; ++i) {
+            Step();
+            gm = GameManager::Instance();
+            if (gm && gm->CurrentLevelManager() && State() == GameState::LOBBY && !gm->IsLevelLoading) break;
+        }
+    }
+    // Starts the level and steps until the role display is over.
+    void StartUntilRoleShown() {
+        gm->StartCurrentLevel();
+        for (int i = 0; i < 600 && State() != GameState::SHOW_ROLE; ++i)
+            Step();
+        ASSERT_EQ(State(), GameState::SHOW_ROLE);
+        for (int i = 0; i < 600 && State() == GameState::SHOW_ROLE; ++i)
+            Step();
+        ASSERT_NE(State(), GameState::SHOW_ROLE);
+    }
+    // A finger pressed and lifted on the look half of the screen.
+    void Touch() {
+        const int finger = Input::AcquireFingerId();
+        Input::InjectTouchDown(finger, {900, 300});
+        Step();
+        Input::InjectTouchUp(finger, {900, 300});
+        Step(2);
+    }
+    UITutorials* Overlay() const { return engine::FindObjectOfType<UITutorials>(true); }
+    bool OverlayShown() const {
+        UITutorials* o = Overlay();
+        return o && o->gameObject()->activeInHierarchy() && o->transform()->childCount() == 2 &&
+               o->transform()->GetChild(0)->gameObject()->activeInHierarchy() &&
+               o->transform()->GetChild(1)->gameObject()->activeInHierarchy();
+    }
+    template <class T>
+    static bool HintShown(int child = 0) {
+        T* t = engine::FindObjectOfType<T>(true);
+        return t && t->transform()->childCount() > child &&
+               t->transform()->GetChild(child)->gameObject()->activeInHierarchy();
+    }
+    void Place(Character* c, const Vec3& at, float yaw) {
+        c->BeginReTransform();
+        c->transform()->SetPositionAndRotation(at, engine::Quat(glm::radians(Vec3(0, yaw, 0))));
+        c->EndReTransform();
+        engine::Physics::SyncTransforms();
+    }
+
+    int turnOffs = 0;
+    int jumpHints = 0;
+};
+
+// Displayed level 1: the overlay waits a second after the role display (an earlier touch does
+// nothing), the next touch closes it and starts the quest once; a lost and retried level shows
+// it again and starts the quest again.
+TEST_F(TutorialsMatchTest, TheOverlayClosesOnTheFirstTouchAfterItsSecondAndComesBackOnARetry) {
+    SaveTutorial(1, 1);
+    Open("Tutorial1");
+    ASSERT_NE(Overlay(), nullptr);
+    StartUntilRoleShown();
+    EXPECT_FALSE(OverlayShown());
+    StepSeconds(0.5);
+    Touch();
+    EXPECT_EQ(turnOffs, 0) << "a touch in the first second does nothing";
+    EXPECT_FALSE(OverlayShown());
+    StepSeconds(0.5);
+    EXPECT_TRUE(OverlayShown());
+    Touch();
+    EXPECT_EQ(turnOffs, 1);
+    EXPECT_FALSE(Overlay()->gameObject()->activeSelf());
+    Touch();
+    EXPECT_EQ(turnOffs, 1) << "closed once";
+
+    // Lose and load the same level again.
+    StepSeconds(3);
+    Level()->EndGame(LevelResult::Lose);
+    StepSeconds(1);
+    gm->LoadLevel();
+    WaitForLobby();
+    ASSERT_EQ(Level()->gameObject()->scene()->name(), "Tutorial1");
+    EXPECT_FALSE(OverlayShown()) << "not in the lobby";
+    StartUntilRoleShown();
+    StepSeconds(1.05);
+    EXPECT_TRUE(OverlayShown());
+    Touch();
+    EXPECT_EQ(turnOffs, 2);
+}
+
+// Past displayed level 1 the quest starts by itself: the overlay never shows, and a touch
+// does not start the quest a second time.
+TEST_F(TutorialsMatchTest, PastDisplayedLevelOneTheOverlayStaysAway) {
+    OpenOffice();
+    EventBroker::Instance()->OnTurnOffFPSTuts.AddListener(gm, [this] { ++turnOffs; });
+    Play(Role::Human);
+    StepSeconds(1);
+    EXPECT_FALSE(OverlayShown());
+    Touch();
+    EXPECT_EQ(turnOffs, 0);
+}
+
+// The start hint shows at level start and hides on the quest's end, when the move hint shows;
+// the move hint stays after a loss and goes after a win.
+TEST_F(TutorialsMatchTest, StartAndMoveHintsFollowTheQuestAndTheResult) {
+    struct Case {
+        LevelResult result;
+        bool moveHintAfter;
+    };
+    for (Case c : {Case{LevelResult::Lose, true}, Case{LevelResult::Win, false}}) {
+        SCOPED_TRACE(c.result == LevelResult::Win ? "win" : "lose");
+        TearDown();
+        SetUp();
+        SaveTutorial(1, 1);
+        Open("Tutorial1");
+        ASSERT_NE(engine::FindObjectOfType<StartTuts>(true), nullptr);
+        ASSERT_NE(engine::FindObjectOfType<MoveTuts>(true), nullptr);
+        EXPECT_FALSE(HintShown<StartTuts>());
+        StartUntilRoleShown();
+        EXPECT_TRUE(HintShown<StartTuts>());
+        EXPECT_FALSE(HintShown<MoveTuts>());
+        EventBroker::Instance()->EmitSideQuestCompleteEvent();
+        EXPECT_FALSE(HintShown<StartTuts>());
+        EXPECT_TRUE(HintShown<MoveTuts>());
+        StepSeconds(4);
+        ASSERT_EQ(State(), GameState::IN_GAME);
+        Level()->EndGame(c.result);
+        Step(3);
+        EXPECT_NE(State(), GameState::IN_GAME);
+        EXPECT_EQ(HintShown<MoveTuts>(), c.moveHintAfter);
+    }
+}
+
+// Walking into a jump zone with the joystick raises the jump hint once; a bot raises nothing.
+TEST_F(TutorialsMatchTest, TheJumpZoneRaisesItsHintOnceForThePlayerOnly) {
+    SaveTutorial(1, 1);
+    Open("Tutorial1");
+    std::vector<JumpTuts*> zones = engine::FindObjectsOfType<JumpTuts>();
+    ASSERT_FALSE(zones.empty());
+    JumpTuts* zone = zones.front();
+    StartUntilRoleShown();
+    StepSeconds(4);
+    ASSERT_EQ(State(), GameState::IN_GAME);
+    Character* player = Level()->Player();
+    ASSERT_NE(player, nullptr);
+    const Vec3 centre = zone->transform()->position();
+
+    // A bot put into the zone.
+    Character* bot = gm->CharacterPool()->GetCharacter(Role::Sword, false);
+    ASSERT_NE(bot, nullptr);
+    bot->SetRole(Role::Sword);
+    Level()->SetUpCharacter(bot, centre - Vec3(0, 0, 4));
+    Level()->characters.emplace_back(bot);
+    Step(2);
+    Place(bot, centre, 0);
+    Step(10);
+    EXPECT_EQ(jumpHints, 0);
+    EXPECT_FALSE(zone->isShowTuts);
+
+    // The player, facing the zone from 2.5 m (the joystick pushed up walks towards -z), walks
+    // in; put out and in again, it raises nothing more.
+    Place(player, centre + Vec3(0, 0, 2.5f), 0);
+    Input::InjectTouchDown(0, {200, 500});
+    Step();
+    Input::InjectTouchMove(0, {200, 350});
+    for (int i = 0; i < 120 && jumpHints == 0; ++i)
+        Step();
+    Input::InjectTouchUp(0, {200, 350});
+    Step();
+    EXPECT_EQ(jumpHints, 1);
+    EXPECT_TRUE(zone->isShowTuts);
+    Place(player, centre + Vec3(0, 0, 2.5f), 0);
+    Step(5);
+    Place(player, centre, 0);
+    Step(5);
+    EXPECT_EQ(jumpHints, 1) << "once per zone";
+}
+
+// Tutorial2's baby hints start hidden at displayed level 1 and shown at later levels; the
+// baby in its crib hides them.
+TEST_F(TutorialsMatchTest, BabyHintsByDisplayedLevelAndGoneWithTheBabyInItsCrib) {
+    for (int display : {1, 2}) {
+        SCOPED_TRACE(display);
+        TearDown();
+        SetUp();
+        SaveTutorial(2, display);
+        Open("Tutorial2");
+        BabyTuts* hints = engine::FindObjectOfType<BabyTuts>(true);
+        ASSERT_NE(hints, nullptr);
+        Step(2);
+        EXPECT_EQ(HintShown<BabyTuts>(0), display != 1);
+        EXPECT_EQ(HintShown<BabyTuts>(1), display != 1);
+        EventBroker::Instance()->EmitPutBabyToCrib();
+        EXPECT_FALSE(hints->gameObject()->activeSelf());
+    }
+}
+
+}  // namespace
