@@ -13,11 +13,15 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "interface/tutorials/BabyTuts.h"
 #include "interface/tutorials/JumpTuts.h"
 #include "interface/tutorials/MoveTuts.h"
 #include "interface/tutorials/StartTuts.h"
+#include "interface/tutorials/Tutorial_HowToKill.h"
 #include "interface/tutorials/UITutorials.h"
 #include "tests/core/common/OfficeMatchSupport.h"
 
@@ -243,6 +247,87 @@ TEST_F(TutorialsMatchTest, BabyHintsByDisplayedLevelAndGoneWithTheBabyInItsCrib)
         EventBroker::Instance()->EmitPutBabyToCrib();
         EXPECT_FALSE(hints->gameObject()->activeSelf());
     }
+}
+
+// The how-to-kill hand on Tutorial1: each entry into play resets it and plays it (grown in and
+// opaque by 0.7 s, at the right by 2.0 s, back at the left, large and clear by 2.7 s), again
+// every 4.7 s; only a release in the very frame of a replay ends the replays; the end of play
+// hides the text.
+TEST_F(TutorialsMatchTest, TheHowToKillHandPlaysAndReplaysUntilAReleaseInAReplayFrame) {
+    SaveTutorial(1, 1);
+    Open("Tutorial1");
+    Tutorial_HowToKill* tut = engine::FindObjectOfType<Tutorial_HowToKill>(true);
+    ASSERT_NE(tut, nullptr);
+    ASSERT_TRUE(tut->handRectTransform && tut->handImg && tut->text && tut->action);
+    engine::ui::RectTransform* hand = tut->handRectTransform.get();
+    auto x = [&] { return hand->anchoredPosition().x; };
+    auto scale = [&] { return hand->localScale().x; };
+    auto alpha = [&] { return tut->handImg->color.a; };
+    EXPECT_FALSE(tut->text->gameObject()->activeSelf());
+    StartUntilRoleShown();
+    int frame = 0;
+    while (State() != GameState::IN_GAME && frame++ < 600)
+        Step();
+    ASSERT_EQ(State(), GameState::IN_GAME);
+    const int entered = engine::Time::frameCount();
+    EXPECT_TRUE(tut->text->gameObject()->activeSelf());
+
+    StepSeconds(0.35);
+    EXPECT_GT(scale(), 1.f);
+    EXPECT_LT(scale(), 3.f);
+    EXPECT_GT(alpha(), 0.f);
+    EXPECT_LT(alpha(), 1.f);
+    EXPECT_FLOAT_EQ(x(), -200.f);
+    StepSeconds(0.5);  // 0.85 s: inside the pause
+    EXPECT_NEAR(scale(), 1.f, 1e-4f);
+    EXPECT_NEAR(alpha(), 1.f, 1e-4f);
+    StepSeconds(0.3);  // 1.15 s: swiping
+    EXPECT_GT(x(), -200.f);
+    EXPECT_LT(x(), 200.f);
+    StepSeconds(0.95);  // 2.1 s
+    EXPECT_NEAR(x(), 200.f, 1e-3f);
+    StepSeconds(0.7);  // 2.8 s
+    EXPECT_NEAR(x(), -200.f, 1e-3f);
+    EXPECT_NEAR(scale(), 3.f, 1e-4f);
+    EXPECT_NEAR(alpha(), 0.f, 1e-4f);
+
+    // A release at 3 s is outside a replay's frame: the hand plays again at 4.7 s. The frame of
+    // a restart is the one where the sequence's elapsed time drops.
+    StepSeconds(0.15);
+    Input::InjectTouchDown(0, {900, 300});
+    Step(3);
+    Input::InjectTouchUp(0, {900, 300});
+    Step();
+    engine::tween::Sequence& seq = tut->action->sequence;
+    auto stepUntilRestart = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const float before = seq.Elapsed();
+            Step();
+            if (seq.Elapsed() < before) return engine::Time::frameCount();
+        }
+        return -1;
+    };
+    const int replayed = stepUntilRestart(120);
+    ASSERT_NE(replayed, -1) << "no replay";
+    const int period = replayed - entered;
+    EXPECT_NEAR(period / 60.0, 4.7, 0.05);
+
+    // A release seen in the frame of the next replay ends the replays.
+    Step(period - 4);
+    Input::InjectTouchDown(0, {900, 300});
+    Step(3);
+    Input::InjectTouchUp(0, {900, 300});
+    ASSERT_EQ(engine::Time::frameCount() + 1, replayed + period);
+    EXPECT_EQ(stepUntilRestart(2 * period), -1) << "the replays go on";
+    EXPECT_NEAR(scale(), 3.f, 1e-4f);
+
+    // Leaving play hides the text and resets the hand.
+    Level()->EndGame(LevelResult::Lose);
+    Step(2);
+    EXPECT_NE(State(), GameState::IN_GAME);
+    EXPECT_FALSE(tut->text->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(x(), -200.f);
+    EXPECT_FLOAT_EQ(alpha(), 0.f);
 }
 
 }  // namespace
