@@ -33,6 +33,7 @@
 #include "interface/tutorials/JumpTuts.h"
 #include "interface/tutorials/MoveTuts.h"
 #include "interface/tutorials/StartTuts.h"
+#include "interface/tutorials/TutHand.h"
 #include "interface/tutorials/Tutorial_HowToKill.h"
 #include "interface/tutorials/UITutorials.h"
 #include "world/WorldTypes.h"
@@ -72,6 +73,7 @@ void RegisterInterfaceTypes() {
     engine::TypeRegistry::Register<JumpTuts>("JumpTuts");
     engine::TypeRegistry::Register<BabyTuts>("BabyTuts");
     engine::TypeRegistry::Register<Tutorial_HowToKill>("Tutorial_HowToKill");
+    engine::TypeRegistry::Register<TutHand>("TutHand");
     engine::TypeRegistry::Register<BonusText>("BonusText");
     engine::TypeRegistry::Register<UiTimeCountdown>("UiTimeCountdown");
 }

@@ -3,7 +3,9 @@
 // the input system only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "characters/Character.h"
 #include "core/hub/EventBroker.h"
@@ -21,6 +23,7 @@
 #include "interface/tutorials/JumpTuts.h"
 #include "interface/tutorials/MoveTuts.h"
 #include "interface/tutorials/StartTuts.h"
+#include "interface/tutorials/TutHand.h"
 #include "interface/tutorials/Tutorial_HowToKill.h"
 #include "interface/tutorials/UITutorials.h"
 #include "tests/core/common/OfficeMatchSupport.h"
@@ -247,6 +250,52 @@ TEST_F(TutorialsMatchTest, BabyHintsByDisplayedLevelAndGoneWithTheBabyInItsCrib)
         EventBroker::Instance()->EmitPutBabyToCrib();
         EXPECT_FALSE(hints->gameObject()->activeSelf());
     }
+}
+
+// The pointing hand of the control canvas runs along its points while play waits for a first
+// move, hides in the first frame of a joystick drag, and starts its round again when shown.
+TEST_F(TutorialsMatchTest, ThePointingHandLoopsUntilTheFirstJoystickDrag) {
+    SaveTutorial(1, 1);
+    Open("Tutorial1");
+    TutHand* tut = engine::FindObjectOfType<TutHand>(true);
+    ASSERT_NE(tut, nullptr);
+    ASSERT_TRUE(tut->transHands);
+    StartUntilRoleShown();
+    for (int i = 0; i < 600 && State() != GameState::IN_GAME; ++i)
+        Step();
+    ASSERT_EQ(State(), GameState::IN_GAME);
+    ASSERT_TRUE(tut->gameObject()->activeInHierarchy()) << "shown with the controls";
+    ASSERT_EQ(tut->paths.size(), 3u);
+    engine::Transform* hand = tut->transHands.get();
+    auto near = [](const Vec3& a, const Vec3& b) { return glm::length(a - b) < 2.f; };
+    // Within any 2 s the hand passes every point of its path.
+    std::vector<float> closest(tut->paths.size(), 1e9f);
+    for (int i = 0; i < 120; ++i) {
+        Step();
+        for (size_t p = 0; p < closest.size(); ++p)
+            closest[p] = std::min(closest[p], glm::length(hand->position() - tut->paths[p]));
+    }
+    for (size_t p = 0; p < closest.size(); ++p)
+        EXPECT_LT(closest[p], 3.f) << "point " << p;
+    EXPECT_TRUE(tut->gameObject()->activeSelf()) << "waits for a move";
+
+    // A touch on the look half is no move; the joystick's first dragged frame hides the hand.
+    Touch();
+    EXPECT_TRUE(tut->gameObject()->activeSelf());
+    Input::InjectTouchDown(0, {200, 500});
+    Step();
+    EXPECT_TRUE(tut->gameObject()->activeSelf()) << "pressed, not yet dragged";
+    Input::InjectTouchMove(0, {200, 420});
+    Step();
+    EXPECT_FALSE(tut->gameObject()->activeSelf());
+    Input::InjectTouchUp(0, {200, 420});
+    Step();
+
+    // Shown again: from the start of its round.
+    tut->gameObject()->SetActive(true);
+    Step();
+    EXPECT_LT(tut->tween.Elapsed(), 0.1f);
+    EXPECT_TRUE(near(hand->position(), tut->paths.front()));
 }
 
 // The how-to-kill hand on Tutorial1: each entry into play resets it and plays it (grown in and
