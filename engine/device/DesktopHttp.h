@@ -2,7 +2,9 @@
 // Web requests on the desktop, over plain HTTP or HTTPS (cpp-httplib). One worker thread runs
 // the requests in the order they were made; each result goes to the main-thread queue. A
 // request made while IReachability answers unreachable fails with "no network" and sends
-// nothing. Answers larger than maxBytes are cut off and fail. Dropping the service ends the
+// nothing. Answers larger than maxBytes are cut off and fail. Redirects are followed up to
+// maxRedirects, each only to an http or https address, and the whole request, every hop
+// included, ends after totalTimeoutSeconds. Dropping the service ends the
 // request under way (as soon as more of its answer arrives, or its time runs out) and drops
 // every callback still waiting.
 #include <condition_variable>
@@ -22,6 +24,10 @@ struct DesktopHttpSettings {
     int connectTimeoutSeconds = 5;
     int readTimeoutSeconds = 10;
     uint64_t maxBytes = 32u << 20;
+    // Redirects followed, each to an http or https address only.
+    int maxRedirects = 3;
+    // The whole request, every hop included.
+    int totalTimeoutSeconds = 20;
 };
 
 class DesktopHttp : public IHttp {

@@ -130,6 +130,49 @@ TEST_F(HttpTest, FailedRequestsAreAnswersAndLeaveSavedFilesAlone) {
     EXPECT_FALSE(Files::Exists("/fresh.png"));
 }
 
+// Redirects: at most three, each to an http or https address; a request that trickles in
+// ends at its whole time.
+TEST_F(HttpTest, RedirectsAreCappedAndCheckedAndARequestEndsAtItsWholeTime) {
+    DesktopHttpSettings settings;
+    settings.totalTimeoutSeconds = 1;
+    Registry::Set<IHttp>(std::make_unique<DesktopHttp>(settings));
+    IHttp& http = Registry::Get<IHttp>();
+    struct Case {
+        std::string path;
+        std::string body;   // empty: fails
+        std::string error;  // part of the error
+        int requests;
+    };
+    const Case cases[] = {
+        {"/hops/3", "hello from the loopback", "", 4},
+        {"/hops/4", "", "more than 3 redirects", 4},
+        {"/to-file", "", "non-http(s)", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const int before = server.requests();
+        HttpResponse r = GetNow(http, server.Url(c.path));
+        EXPECT_EQ(r.ok(), !c.body.empty()) << r.error;
+        EXPECT_EQ(r.body, c.body);
+        if (!c.error.empty()) {
+            EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+        }
+        EXPECT_EQ(server.requests() - before, c.requests);
+        DownloadResult d = DownloadNow(http, server.Url(c.path), "/hop.txt");
+        EXPECT_EQ(d.ok(), !c.body.empty()) << d.error;
+        EXPECT_EQ(Files::Exists("/hop.txt"), !c.body.empty());
+        fs::remove(folder.path() / "hop.txt");
+    }
+
+    std::optional<HttpResponse> answer;
+    http.Get(server.Url("/trickle"), [&](const HttpResponse& r) { answer = r; });
+    EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 4000));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->ok());
+    EXPECT_TRUE(answer->body.empty());
+    EXPECT_NE(answer->error.find("within 1 s"), std::string::npos) << answer->error;
+}
+
 TEST_F(HttpTest, NoAnswerWhenNothingListensAndNoCallbackAfterTheServiceWent) {
     LoopbackServer closed;
     std::string url = closed.Url("/text");
