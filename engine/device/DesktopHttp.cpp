@@ -97,7 +97,19 @@ std::string Follow(const std::string& origin, const std::string& path, const std
 
 }  // namespace
 
-HttpResponse DesktopHttp::Fetch(const std::string& url) {
+uint64_t DesktopHttp::Limit(HttpKind kind) const {
+    switch (kind) {
+        case HttpKind::Picture:
+            return settings_.maxPictureBytes;
+        case HttpKind::Video:
+            return settings_.maxVideoBytes;
+        case HttpKind::Answer:
+            break;
+    }
+    return settings_.maxAnswerBytes;
+}
+
+HttpResponse DesktopHttp::Fetch(const std::string& url, uint64_t maxBytes) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(settings_.totalTimeoutSeconds);
     std::string address = url;
@@ -148,7 +160,7 @@ HttpResponse DesktopHttp::Fetch(const std::string& url) {
                     return false;
                 }
                 if (!location.empty()) return true;  // a redirect's body is not kept
-                if (response.body.size() + length > settings_.maxBytes) {
+                if (response.body.size() + length > maxBytes) {
                     tooLarge = true;
                     return false;
                 }
@@ -161,7 +173,7 @@ HttpResponse DesktopHttp::Fetch(const std::string& url) {
             response.error = "no answer within " + std::to_string(settings_.totalTimeoutSeconds) + " s";
         } else if (tooLarge) {
             response.body.clear();
-            response.error = "the answer is larger than " + std::to_string(settings_.maxBytes) + " bytes";
+            response.error = "the answer is larger than " + std::to_string(maxBytes) + " bytes";
         } else if (!result) {
             response.body.clear();
             response.error = httplib::to_string(result.error());
@@ -190,13 +202,13 @@ void DesktopHttp::Get(std::string_view url, std::function<void(const HttpRespons
     }
     std::string address(url);
     Enqueue(address, [this, address, onDone = std::move(onDone)]() mutable {
-        HttpResponse response = Fetch(address);
+        HttpResponse response = Fetch(address, Limit(HttpKind::Answer));
         if (!response.error.empty()) Log::Info("DesktopHttp: GET ", address, " failed: ", response.error);
         Answer(std::move(onDone), std::move(response));
     });
 }
 
-void DesktopHttp::Download(std::string_view url, std::string_view dataName,
+void DesktopHttp::Download(std::string_view url, std::string_view dataName, HttpKind kind,
                            std::function<void(const DownloadResult&)> onDone) {
     DownloadResult refused;
     std::optional<std::filesystem::path> target = Files::Resolve(dataName);  // logs a refusal
@@ -210,26 +222,28 @@ void DesktopHttp::Download(std::string_view url, std::string_view dataName,
     }
     std::string address(url);
     std::string name(dataName);
-    Enqueue(address, [this, address, name, file = *target, onDone = std::move(onDone)]() mutable {
-        HttpResponse response = Fetch(address);
-        DownloadResult result;
-        result.status = response.status;
-        result.error = response.error;
-        if (result.error.empty() && !response.ok())
-            result.error = "HTTP status " + std::to_string(response.status);
-        if (result.error.empty()) {
-            std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(response.body.data()),
-                                           response.body.size());
-            if (Files::WriteAtomic(name, bytes)) {
-                result.file = file;
-                result.bytes = bytes.size();
-            } else {
-                result.error = "cannot write " + name;
-            }
-        }
-        if (!result.error.empty()) Log::Info("DesktopHttp: download ", address, " failed: ", result.error);
-        Answer(std::move(onDone), std::move(result));
-    });
+    Enqueue(address,
+            [this, address, name, limit = Limit(kind), file = *target, onDone = std::move(onDone)]() mutable {
+                HttpResponse response = Fetch(address, limit);
+                DownloadResult result;
+                result.status = response.status;
+                result.error = response.error;
+                if (result.error.empty() && !response.ok())
+                    result.error = "HTTP status " + std::to_string(response.status);
+                if (result.error.empty()) {
+                    std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(response.body.data()),
+                                                   response.body.size());
+                    if (Files::WriteAtomic(name, bytes)) {
+                        result.file = file;
+                        result.bytes = bytes.size();
+                    } else {
+                        result.error = "cannot write " + name;
+                    }
+                }
+                if (!result.error.empty())
+                    Log::Info("DesktopHttp: download ", address, " failed: ", result.error);
+                Answer(std::move(onDone), std::move(result));
+            });
 }
 
 }  // namespace engine::device
