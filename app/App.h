@@ -22,9 +22,10 @@ struct Options {
     std::string now;         // headless wall clock start, "YYYY-MM-DDTHH:MM:SS"
     std::string logLevel;    // empty: default
     bool strict = false;
-    std::string screenshotFile;  // write the last frame as PNG
-    bool offline = false;        // start without a network
-    double adsFill = 1.0;        // chance that an ad unit becomes ready
+    std::string screenshotFile;          // write the last frame as PNG
+    bool offline = false;                // start without a network
+    std::vector<std::string> installed;  // packages the desktop says are installed
+    double adsFill = 1.0;                // chance that an ad unit becomes ready
     bool prefsDump = false;
     std::vector<std::string> prefsSet;
 };

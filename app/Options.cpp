@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/App.h"
+#include "engine/device/AppQuery.h"
 #include "engine/device/DesktopServices.h"
 
 namespace app {
@@ -56,6 +57,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.strict = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--installed") {
+            if (!value(v) || !engine::device::IsPlainPackageId(v)) {
+                error = "--installed takes a package id: letters, digits, \".\" and \"_\", a letter first";
+                return false;
+            }
+            o.installed.emplace_back(v);
         } else if (a == "--ads-fill") {
             if (!value(v) || !engine::device::ParseAdsFill(v, o.adsFill)) {
                 error = "--ads-fill takes a number from 0 to 1";

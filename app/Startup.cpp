@@ -72,7 +72,8 @@ bool Boot(const Options& o, std::string& error) {
         error = "cannot open the preference store in " + data;
         return false;
     }
-    engine::device::ConfigureDesktopServices({.adsFill = o.adsFill, .offline = o.offline});
+    engine::device::ConfigureDesktopServices(
+        {.adsFill = o.adsFill, .offline = o.offline, .installed = o.installed});
     engine::device::InstallCrashLogSink();
     CrashSink::Set([](std::string_view m) { engine::device::SendToCrashReporter(m); },
                    [](std::string_view m) { engine::device::SendExceptionToCrashReporter(m); });

@@ -22,6 +22,7 @@ const char* kUsage =
     "  --content DIR         the content folder (default: the source tree's content/)\n"
     "  --script FILE         injected touches and button presses (JSON)\n"
     "  --offline             start without a network\n"
+    "  --installed PKG       the app PKG counts as installed (repeatable)\n"
     "  --ads-fill F          chance (0 to 1) that an ad unit becomes ready (default 1)\n"
     "  --now DATE-TIME       headless wall clock start, YYYY-MM-DDTHH:MM:SS\n"
     "  --log LEVEL           trace, debug, info, warning, error or off\n"

@@ -34,6 +34,12 @@
 #include "interface/outline/OutlineFeature.h"
 #include "interface/outline/OutlineResources.h"
 #include "interface/outline/OutlineSettingsObject.h"
+#include "interface/tutorials/BabyTuts.h"
+#include "interface/tutorials/JumpTuts.h"
+#include "interface/tutorials/MoveTuts.h"
+#include "interface/tutorials/StartTuts.h"
+#include "interface/tutorials/TutHand.h"
+#include "interface/tutorials/Tutorial_HowToKill.h"
 #include "interface/tutorials/UITutorials.h"
 #include "world/WorldTypes.h"
 
@@ -67,6 +73,12 @@ void RegisterInterfaceTypes() {
     engine::TypeRegistry::Register<UiLeaderBoardIngame>("UiLeaderBoardIngame");
     engine::TypeRegistry::Register<UiShowRole>("UiShowRole");
     engine::TypeRegistry::Register<UITutorials>("UITutorials");
+    engine::TypeRegistry::Register<StartTuts>("StartTuts");
+    engine::TypeRegistry::Register<MoveTuts>("MoveTuts");
+    engine::TypeRegistry::Register<JumpTuts>("JumpTuts");
+    engine::TypeRegistry::Register<BabyTuts>("BabyTuts");
+    engine::TypeRegistry::Register<Tutorial_HowToKill>("Tutorial_HowToKill");
+    engine::TypeRegistry::Register<TutHand>("TutHand");
     engine::TypeRegistry::Register<BonusText>("BonusText");
     engine::TypeRegistry::Register<UiTimeCountdown>("UiTimeCountdown");
     engine::TypeRegistry::Register<Plugins::Outline::IgnoreOutline>("IgnoreOutline");

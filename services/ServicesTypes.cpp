@@ -6,11 +6,13 @@
 #include "services/Analytics.h"
 #include "services/GameService.h"
 #include "services/MediationController.h"
+#include "services/NotificationManager.h"
 
 void RegisterServicesTypes() {
     RegisterCoreTypes();
     Analytics::Install();
     engine::TypeRegistry::Register<TovaskTeam::Sdk::Services::Ads::AdManager>("AdManager");
     engine::TypeRegistry::Register<GameService>("GameService");
+    engine::TypeRegistry::Register<NotificationManager>("NotificationManager");
     engine::TypeRegistry::Register<MediationController>("MediationController");
 }

@@ -8,6 +8,10 @@
 
 namespace engine::device {
 
+// A plain package id: letters, digits, "." and "_", a letter first, at most 100 characters.
+// Only such an id may name a file or a saved key.
+bool IsPlainPackageId(std::string_view packageId);
+
 class IAppQuery {
   public:
     virtual ~IAppQuery() = default;

@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <span>
 
 #include "engine/base/Errors.h"
@@ -81,49 +83,114 @@ void DesktopHttp::Work() {
     }
 }
 
-HttpResponse DesktopHttp::Fetch(const std::string& url) {
-    HttpResponse response;
-    std::string origin, path;
-    if (!SplitUrl(url, origin, path)) {
-        response.error = "not an http or https address";
-        return response;
-    }
-    httplib::Client client(origin);
-    if (!client.is_valid()) {
-        response.error = "cannot make a client for " + origin;
-        return response;
-    }
-    client.set_connection_timeout(settings_.connectTimeoutSeconds, 0);
-    client.set_read_timeout(settings_.readTimeoutSeconds, 0);
-    client.set_follow_location(true);
+namespace {
 
-    bool tooLarge = false;
-    httplib::Result result = client.Get(
-        path,
-        [&](const httplib::Response& r) {
-            response.status = r.status;
-            response.contentType = r.get_header_value("Content-Type");
-            return true;
-        },
-        [&](const char* data, size_t length) {
-            if (response.body.size() + length > settings_.maxBytes) {
-                tooLarge = true;
-                return false;
-            }
-            response.body.append(data, length);
-            std::lock_guard lock(mutex_);
-            return !stopping_;
-        });
-    if (tooLarge) {
-        response.body.clear();
-        response.error = "the answer is larger than " + std::to_string(settings_.maxBytes) + " bytes";
-    } else if (!result) {
-        response.body.clear();
-        response.error = httplib::to_string(result.error());
-    } else {
-        response.status = result->status;
+// Where a redirect's Location points, from the address that answered it.
+std::string Follow(const std::string& origin, const std::string& path, const std::string& location) {
+    if (location.find("://") != std::string::npos || location.find(':') < location.find('/'))
+        return location;  // absolute, any scheme: SplitUrl judges it
+    if (location.starts_with("//")) return origin.substr(0, origin.find("://") + 1) + location;
+    if (location.starts_with("/")) return origin + location;
+    std::string base = path.substr(0, path.find_first_of("?"));
+    return origin + base.substr(0, base.rfind('/') + 1) + location;
+}
+
+}  // namespace
+
+uint64_t DesktopHttp::Limit(HttpKind kind) const {
+    switch (kind) {
+        case HttpKind::Picture:
+            return settings_.maxPictureBytes;
+        case HttpKind::Video:
+            return settings_.maxVideoBytes;
+        case HttpKind::Answer:
+            break;
     }
-    return response;
+    return settings_.maxAnswerBytes;
+}
+
+HttpResponse DesktopHttp::Fetch(const std::string& url, uint64_t maxBytes) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(settings_.totalTimeoutSeconds);
+    std::string address = url;
+    for (int hop = 0;; ++hop) {
+        HttpResponse response;
+        std::string origin, path;
+        if (!SplitUrl(address, origin, path)) {
+            response.error =
+                hop == 0 ? "not an http or https address" : "a redirect to a non-http(s) address";
+            return response;
+        }
+        httplib::Client client(origin);
+        if (!client.is_valid()) {
+            response.error = "cannot make a client for " + origin;
+            return response;
+        }
+        // Each hop gets what is left of the request's whole time, at most its own limits.
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            response.error = "no answer within " + std::to_string(settings_.totalTimeoutSeconds) + " s";
+            return response;
+        }
+        auto limit = [left](int seconds) {
+            const long long ms = std::min<long long>(left, seconds * 1000LL);
+            return std::make_pair(static_cast<time_t>(ms / 1000), static_cast<time_t>((ms % 1000) * 1000));
+        };
+        const auto connect = limit(settings_.connectTimeoutSeconds);
+        const auto read = limit(settings_.readTimeoutSeconds);
+        client.set_connection_timeout(connect.first, connect.second);
+        client.set_read_timeout(read.first, read.second);
+        client.set_follow_location(false);
+
+        bool tooLarge = false;
+        bool tooLate = false;
+        std::string location;
+        httplib::Result result = client.Get(
+            path,
+            [&](const httplib::Response& r) {
+                response.status = r.status;
+                response.contentType = r.get_header_value("Content-Type");
+                if (r.status >= 300 && r.status < 400) location = r.get_header_value("Location");
+                return true;
+            },
+            [&](const char* data, size_t length) {
+                if (Clock::now() > deadline) {
+                    tooLate = true;
+                    return false;
+                }
+                if (!location.empty()) return true;  // a redirect's body is not kept
+                if (response.body.size() + length > maxBytes) {
+                    tooLarge = true;
+                    return false;
+                }
+                response.body.append(data, length);
+                std::lock_guard lock(mutex_);
+                return !stopping_;
+            });
+        if (tooLate) {
+            response.body.clear();
+            response.error = "no answer within " + std::to_string(settings_.totalTimeoutSeconds) + " s";
+        } else if (tooLarge) {
+            response.body.clear();
+            response.error = "the answer is larger than " + std::to_string(maxBytes) + " bytes";
+        } else if (!result) {
+            response.body.clear();
+            response.error = httplib::to_string(result.error());
+        } else {
+            response.status = result->status;
+            if (!location.empty()) {
+                if (hop >= settings_.maxRedirects) {
+                    response.body.clear();
+                    response.error = "more than " + std::to_string(settings_.maxRedirects) + " redirects";
+                    return response;
+                }
+                address = Follow(origin, path, location);
+                continue;
+            }
+        }
+        return response;
+    }
 }
 
 void DesktopHttp::Get(std::string_view url, std::function<void(const HttpResponse&)> onDone) {
@@ -135,13 +202,13 @@ void DesktopHttp::Get(std::string_view url, std::function<void(const HttpRespons
     }
     std::string address(url);
     Enqueue(address, [this, address, onDone = std::move(onDone)]() mutable {
-        HttpResponse response = Fetch(address);
+        HttpResponse response = Fetch(address, Limit(HttpKind::Answer));
         if (!response.error.empty()) Log::Info("DesktopHttp: GET ", address, " failed: ", response.error);
         Answer(std::move(onDone), std::move(response));
     });
 }
 
-void DesktopHttp::Download(std::string_view url, std::string_view dataName,
+void DesktopHttp::Download(std::string_view url, std::string_view dataName, HttpKind kind,
                            std::function<void(const DownloadResult&)> onDone) {
     DownloadResult refused;
     std::optional<std::filesystem::path> target = Files::Resolve(dataName);  // logs a refusal
@@ -155,26 +222,28 @@ void DesktopHttp::Download(std::string_view url, std::string_view dataName,
     }
     std::string address(url);
     std::string name(dataName);
-    Enqueue(address, [this, address, name, file = *target, onDone = std::move(onDone)]() mutable {
-        HttpResponse response = Fetch(address);
-        DownloadResult result;
-        result.status = response.status;
-        result.error = response.error;
-        if (result.error.empty() && !response.ok())
-            result.error = "HTTP status " + std::to_string(response.status);
-        if (result.error.empty()) {
-            std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(response.body.data()),
-                                           response.body.size());
-            if (Files::WriteAtomic(name, bytes)) {
-                result.file = file;
-                result.bytes = bytes.size();
-            } else {
-                result.error = "cannot write " + name;
-            }
-        }
-        if (!result.error.empty()) Log::Info("DesktopHttp: download ", address, " failed: ", result.error);
-        Answer(std::move(onDone), std::move(result));
-    });
+    Enqueue(address,
+            [this, address, name, limit = Limit(kind), file = *target, onDone = std::move(onDone)]() mutable {
+                HttpResponse response = Fetch(address, limit);
+                DownloadResult result;
+                result.status = response.status;
+                result.error = response.error;
+                if (result.error.empty() && !response.ok())
+                    result.error = "HTTP status " + std::to_string(response.status);
+                if (result.error.empty()) {
+                    std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(response.body.data()),
+                                                   response.body.size());
+                    if (Files::WriteAtomic(name, bytes)) {
+                        result.file = file;
+                        result.bytes = bytes.size();
+                    } else {
+                        result.error = "cannot write " + name;
+                    }
+                }
+                if (!result.error.empty())
+                    Log::Info("DesktopHttp: download ", address, " failed: ", result.error);
+                Answer(std::move(onDone), std::move(result));
+            });
 }
 
 }  // namespace engine::device

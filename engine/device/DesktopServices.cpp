@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <string>
 
+#include "engine/device/AppQuery.h"
 #include "engine/device/DesktopAdNetwork.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/Registry.h"
@@ -17,6 +19,9 @@ void ConfigureDesktopServices(const DesktopServiceOptions& options) {
     bool reachable = !options.offline;
     Registry::SetDefaultFactory<IReachability>(
         [reachable] { return std::make_unique<DesktopReachability>(reachable); });
+    std::set<std::string, std::less<>> installed(options.installed.begin(), options.installed.end());
+    Registry::SetDefaultFactory<IAppQuery>(
+        [installed] { return std::make_unique<DesktopAppQuery>(installed); });
 }
 
 bool ParseAdsFill(std::string_view text, double& out) {

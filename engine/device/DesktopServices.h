@@ -3,16 +3,21 @@
 // stand-in with these settings, also again after Registry::Reset.
 //   --ads-fill F   the ad network's fill, 0..1 (default 1: every load fills)
 //   --offline      the network is unreachable: no ad loads, no fetch, no web request
+//   --installed P  the app P counts as installed (repeatable)
 // Scripts switch the network and the fill at run time with SetDesktopReachable and
 // SetDesktopAdsFill.
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::device {
 
 struct DesktopServiceOptions {
     std::optional<double> adsFill;
     bool offline = false;
+    // --installed: the packages the desktop says are installed.
+    std::vector<std::string> installed;
 };
 
 void ConfigureDesktopServices(const DesktopServiceOptions& options);

@@ -31,14 +31,18 @@ struct DownloadResult {
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };
 
+// What a request fetches: each kind has its own size limit.
+enum class HttpKind { Answer, Picture, Video };
+
 class IHttp {
   public:
     virtual ~IHttp() = default;
 
+    // An answer (HttpKind::Answer).
     virtual void Get(std::string_view url, std::function<void(const HttpResponse&)> onDone) = 0;
     // dataName as engine::Files takes it ("/AppPromotion/Image/x"). Written only when the
-    // whole answer came with a 2xx status.
-    virtual void Download(std::string_view url, std::string_view dataName,
+    // whole answer came with a 2xx status, within the limit of its kind.
+    virtual void Download(std::string_view url, std::string_view dataName, HttpKind kind,
                           std::function<void(const DownloadResult&)> onDone) = 0;
 
     // The desktop implementation with its default settings.

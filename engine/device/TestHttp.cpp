@@ -15,7 +15,7 @@ void TestHttp::Get(std::string_view url, std::function<void(const HttpResponse&)
     requests.push_back(std::move(r));
 }
 
-void TestHttp::Download(std::string_view url, std::string_view dataName,
+void TestHttp::Download(std::string_view url, std::string_view dataName, HttpKind kind,
                         std::function<void(const DownloadResult&)> onDone) {
     std::optional<std::filesystem::path> target = Files::Resolve(dataName);
     if (!target || *target == DataFolder::Path()) {
@@ -28,6 +28,7 @@ void TestHttp::Download(std::string_view url, std::string_view dataName,
     Request r;
     r.url = std::string(url);
     r.dataName = std::string(dataName);
+    r.kind = kind;
     r.download = true;
     r.onDownload = std::move(onDone);
     requests.push_back(std::move(r));

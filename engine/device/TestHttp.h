@@ -16,13 +16,14 @@ class TestHttp : public IHttp {
         std::string url;
         std::string dataName;  // downloads only
         bool download = false;
+        HttpKind kind = HttpKind::Answer;
         bool answered = false;
         std::function<void(const HttpResponse&)> onGet;
         std::function<void(const DownloadResult&)> onDownload;
     };
 
     void Get(std::string_view url, std::function<void(const HttpResponse&)> onDone) override;
-    void Download(std::string_view url, std::string_view dataName,
+    void Download(std::string_view url, std::string_view dataName, HttpKind kind,
                   std::function<void(const DownloadResult&)> onDone) override;
 
     // Answers request `index` with an HTTP answer (status 0 with an error: no answer came).

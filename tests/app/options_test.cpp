@@ -14,11 +14,12 @@ bool Parse(std::vector<const char*> args, app::Options& o, std::string& error) {
 TEST(Options, ReadsEveryFlag) {
     app::Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless",  "--screen", "1920x1080", "--frames",    "12",
-                       "--seconds",   "2.5",      "--seed",    "7",           "--data",
-                       "/tmp/d",      "--script", "s.json",    "--now",       "2026-03-04T05:06:07",
-                       "--log",       "debug",    "--strict",  "--prefs-set", "Gold=int:5",
-                       "--prefs-set", "X=1"},
+    ASSERT_TRUE(Parse({"--headless",  "--screen", "1920x1080",   "--frames",    "12",
+                       "--seconds",   "2.5",      "--seed",      "7",           "--data",
+                       "/tmp/d",      "--script", "s.json",      "--now",       "2026-03-04T05:06:07",
+                       "--log",       "debug",    "--strict",    "--prefs-set", "Gold=int:5",
+                       "--prefs-set", "X=1",      "--installed", "com.a.b",     "--installed",
+                       "x_2"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -33,13 +34,14 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(o.logLevel, "debug");
     EXPECT_TRUE(o.strict);
     EXPECT_EQ(o.prefsSet, (std::vector<std::string>{"Gold=int:5", "X=1"}));
+    EXPECT_EQ(o.installed, (std::vector<std::string>{"com.a.b", "x_2"}));
 }
 
 TEST(Options, RejectsBadValues) {
     const std::vector<std::vector<const char*>> bad = {
         {"--screen", "1280"}, {"--screen", "0x720"}, {"--frames", "-1"},
         {"--frames", "ten"},  {"--seconds", "x"},    {"--seed"},
-        {"--bogus"},
+        {"--bogus"},          {"--installed"},       {"--installed", "../x"},
     };
     for (auto& args : bad) {
         app::Options o;

@@ -114,6 +114,7 @@ struct TutorialHints {
     bool startHint = false;
     bool moveHint = false;
     bool babyHint = false;
+    bool howToKill = false;  // the how-to-kill hand over the screen during play
 };
 
 struct StoreyGrid {

@@ -107,10 +107,11 @@ class HeaderReader {
         if (h.contains("tutorial")) {
             const Json& t = h["tutorial"];
             Object(t, "/tutorial");
-            CheckKeys(t, "/tutorial", {"startHint", "moveHint", "babyHint"});
+            CheckKeys(t, "/tutorial", {"startHint", "moveHint", "babyHint", "howToKill"});
             plan_.tutorial.startHint = Bool(t, "/tutorial", "startHint", false);
             plan_.tutorial.moveHint = Bool(t, "/tutorial", "moveHint", false);
             plan_.tutorial.babyHint = Bool(t, "/tutorial", "babyHint", false);
+            plan_.tutorial.howToKill = Bool(t, "/tutorial", "howToKill", false);
         }
     }
 

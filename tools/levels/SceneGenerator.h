@@ -193,6 +193,8 @@ class SceneGenerator {
     Json Hint(const std::string& name, const Vec& at);
 
     Json Tutorial();
+    // A screen canvas with the how-to-kill hand and its text; null when the plan has none.
+    Json HowToKill();
 
     Json FallBackPlane();
     // Houses: a lawn round the building with random plant fields on each side.

@@ -203,6 +203,15 @@ inline constexpr std::string_view kMoveTuts = "MoveTuts";
 inline constexpr std::string_view kJumpTuts = "JumpTuts";
 inline constexpr std::string_view kJumpTutsShown = "isShowTuts";
 inline constexpr std::string_view kBabyTuts = "BabyTuts";
+inline constexpr std::string_view kHowToKill = "Tutorial_HowToKill";
+// The screen pieces of its canvas.
+inline constexpr std::string_view kCanvas = "Canvas";
+inline constexpr std::string_view kCanvasScaler = "CanvasScaler";
+inline constexpr std::string_view kImage = "Image";
+inline constexpr std::string_view kText = "Text";
+inline constexpr std::string_view kHowToKillHand = "handRectTransform";
+inline constexpr std::string_view kHowToKillHandImage = "handImg";
+inline constexpr std::string_view kHowToKillText = "text";
 
 }  // namespace levelgen::vocab
 

@@ -26,7 +26,10 @@ TEST(ControlsScreenshotTest, FirstPersonPlayShowsTheCrosshairAndTheJoystick) {
     std::filesystem::create_directories(dir);
     std::filesystem::path script = dir / "play.json";
     std::ofstream(script)
-        << R"([{"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"}, {"at": 12.5, "end": true}])";
+        << R"([{"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"},)"
+        // A touch on the look half closes the first level's controls overlay.
+        << R"( {"at": 11.0, "touch": "down", "x": 1000, "y": 600, "finger": 1},)"
+        << R"( {"at": 11.1, "touch": "up", "x": 1000, "y": 600, "finger": 1}, {"at": 12.5, "end": true}])";
     std::filesystem::path shot = dir / "shot.png";
     std::string cmd = std::string("'") + BOTCHASE_EXE + "' --data '" + (dir / "data").string() +
                       "' --content '" + BOTCHASE_CONTENT_DIR + "' --prefs-set showGDPR=1 --script '" +

@@ -239,7 +239,7 @@ TEST_F(NoInternetTest, NoticeAlreadyDownMeansNothingChangesOnline) {
 TEST_F(NoInternetTest, TheDesktopNetworkOfTheOfflineFlagAndScriptsIsWatched) {
     // The program's own stand-in, as --offline sets it up; a script switches it back on.
     engine::device::Registry::Reset();
-    engine::device::ConfigureDesktopServices({.adsFill = std::nullopt, .offline = true});
+    engine::device::ConfigureDesktopServices({.adsFill = std::nullopt, .offline = true, .installed = {}});
     Step();
     StepSeconds(10.1);
     EXPECT_TRUE(Frozen());

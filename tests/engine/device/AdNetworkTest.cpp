@@ -276,7 +276,7 @@ TEST_F(AdNetworkTest, TestDoubleReportsAFinishedAdLikeTheDesktopNetwork) {
 }
 
 TEST_F(AdNetworkTest, ProgramFlagsConfigureTheStandInsAcrossRegistryResets) {
-    ConfigureDesktopServices({.adsFill = 0.0, .offline = true});
+    ConfigureDesktopServices({.adsFill = 0.0, .offline = true, .installed = {}});
     for (int run = 0; run < 2; ++run) {
         auto& network = dynamic_cast<DesktopAdNetwork&>(Registry::Get<IAdNetwork>());
         EXPECT_EQ(network.fill(), 0.0);

@@ -40,9 +40,10 @@ class HttpTest : public DeviceTest {
         EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 2000));
         return answer.value_or(HttpResponse{});
     }
-    DownloadResult DownloadNow(IHttp& http, const std::string& url, const std::string& name) {
+    DownloadResult DownloadNow(IHttp& http, const std::string& url, const std::string& name,
+                               HttpKind kind = HttpKind::Picture) {
         std::optional<DownloadResult> answer;
-        http.Download(url, name, [&](const DownloadResult& r) {
+        http.Download(url, name, kind, [&](const DownloadResult& r) {
             EXPECT_EQ(std::this_thread::get_id(), mainThread);
             answer = r;
         });
@@ -78,7 +79,8 @@ TEST_F(HttpTest, GetsTextAndDownloadsAFileFromALoopbackServer) {
 
 TEST_F(HttpTest, FailedRequestsAreAnswersAndLeaveSavedFilesAlone) {
     DesktopHttpSettings settings;
-    settings.maxBytes = 16 * 1024;  // below /big
+    settings.maxAnswerBytes = 16 * 1024;  // below /big
+    settings.maxPictureBytes = 16 * 1024;
     Registry::Set<IHttp>(std::make_unique<DesktopHttp>(settings));
     IHttp& http = Registry::Get<IHttp>();
     ASSERT_TRUE(Files::WriteText("/saved.png", "old picture"));
@@ -130,6 +132,75 @@ TEST_F(HttpTest, FailedRequestsAreAnswersAndLeaveSavedFilesAlone) {
     EXPECT_FALSE(Files::Exists("/fresh.png"));
 }
 
+// Each kind has its own limit: the same answer fits a picture but not an answer or a video,
+// and one past its limit is never written.
+TEST_F(HttpTest, EachKindOfRequestHasItsOwnSizeLimit) {
+    const uint64_t big = LoopbackServer::Big().size();
+    DesktopHttpSettings defaults;
+    EXPECT_EQ(defaults.maxAnswerBytes, 1u << 20);
+    EXPECT_EQ(defaults.maxPictureBytes, 8u << 20);
+    EXPECT_EQ(defaults.maxVideoBytes, 64u << 20);
+    DesktopHttpSettings settings;
+    settings.maxAnswerBytes = big - 1;
+    settings.maxPictureBytes = big;
+    settings.maxVideoBytes = big - 1;
+    Registry::Set<IHttp>(std::make_unique<DesktopHttp>(settings));
+    IHttp& http = Registry::Get<IHttp>();
+    HttpResponse answer = GetNow(http, server.Url("/big"));
+    EXPECT_FALSE(answer.ok());
+    EXPECT_TRUE(answer.body.empty());
+    EXPECT_NE(answer.error.find("larger than"), std::string::npos) << answer.error;
+    DownloadResult picture = DownloadNow(http, server.Url("/big"), "/big.png", HttpKind::Picture);
+    EXPECT_TRUE(picture.ok()) << picture.error;
+    EXPECT_EQ(picture.bytes, big);
+    DownloadResult video = DownloadNow(http, server.Url("/big"), "/big.mp4", HttpKind::Video);
+    EXPECT_FALSE(video.ok());
+    EXPECT_FALSE(Files::Exists("/big.mp4"));
+}
+
+// Redirects: at most three, each to an http or https address; a request that trickles in
+// ends at its whole time.
+TEST_F(HttpTest, RedirectsAreCappedAndCheckedAndARequestEndsAtItsWholeTime) {
+    DesktopHttpSettings settings;
+    settings.totalTimeoutSeconds = 1;
+    Registry::Set<IHttp>(std::make_unique<DesktopHttp>(settings));
+    IHttp& http = Registry::Get<IHttp>();
+    struct Case {
+        std::string path;
+        std::string body;   // empty: fails
+        std::string error;  // part of the error
+        int requests;
+    };
+    const Case cases[] = {
+        {"/hops/3", "hello from the loopback", "", 4},
+        {"/hops/4", "", "more than 3 redirects", 4},
+        {"/to-file", "", "non-http(s)", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const int before = server.requests();
+        HttpResponse r = GetNow(http, server.Url(c.path));
+        EXPECT_EQ(r.ok(), !c.body.empty()) << r.error;
+        EXPECT_EQ(r.body, c.body);
+        if (!c.error.empty()) {
+            EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+        }
+        EXPECT_EQ(server.requests() - before, c.requests);
+        DownloadResult d = DownloadNow(http, server.Url(c.path), "/hop.txt");
+        EXPECT_EQ(d.ok(), !c.body.empty()) << d.error;
+        EXPECT_EQ(Files::Exists("/hop.txt"), !c.body.empty());
+        fs::remove(folder.path() / "hop.txt");
+    }
+
+    std::optional<HttpResponse> answer;
+    http.Get(server.Url("/trickle"), [&](const HttpResponse& r) { answer = r; });
+    EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 4000));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->ok());
+    EXPECT_TRUE(answer->body.empty());
+    EXPECT_NE(answer->error.find("within 1 s"), std::string::npos) << answer->error;
+}
+
 TEST_F(HttpTest, NoAnswerWhenNothingListensAndNoCallbackAfterTheServiceWent) {
     LoopbackServer closed;
     std::string url = closed.Url("/text");
@@ -149,7 +220,7 @@ TEST_F(HttpTest, NoAnswerWhenNothingListensAndNoCallbackAfterTheServiceWent) {
 TEST_F(HttpTest, TestDoubleRefusesAndWritesLikeTheDesktopOne) {
     TestHttp http;
     std::vector<std::string> answers;
-    http.Download("http://127.0.0.1/x", "../escape.png",
+    http.Download("http://127.0.0.1/x", "../escape.png", HttpKind::Picture,
                   [&](const DownloadResult& r) { answers.push_back(r.error); });
     EXPECT_EQ(http.refused, 1);
     EXPECT_TRUE(http.requests.empty());
@@ -157,11 +228,12 @@ TEST_F(HttpTest, TestDoubleRefusesAndWritesLikeTheDesktopOne) {
     EXPECT_FALSE(answers[0].empty());
 
     ASSERT_TRUE(Files::WriteText("/AppPromotion/Video/a.mp4", "old"));
-    http.Download("http://127.0.0.1/a", "/AppPromotion/Video/a.mp4",
+    http.Download("http://127.0.0.1/a", "/AppPromotion/Video/a.mp4", HttpKind::Video,
                   [&](const DownloadResult& r) { answers.push_back(r.ok() ? "ok" : r.error); });
-    http.Download("http://127.0.0.1/b", "/AppPromotion/Video/b.mp4", [&](const DownloadResult& r) {
-        answers.push_back(r.ok() ? "ok " + r.file.filename().string() : r.error);
-    });
+    http.Download("http://127.0.0.1/b", "/AppPromotion/Video/b.mp4", HttpKind::Video,
+                  [&](const DownloadResult& r) {
+                      answers.push_back(r.ok() ? "ok " + r.file.filename().string() : r.error);
+                  });
     HttpResponse missing;
     missing.status = 404;
     EXPECT_TRUE(http.Answer(0, missing));

@@ -23,6 +23,25 @@ LoopbackServer::LoopbackServer() {
         res.set_content(Big(), "application/octet-stream");
     });
     server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
+    // /hops/N redirects N times (relative addresses) before it lands on /text.
+    server_.Get(R"(/hops/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        int n = std::stoi(req.matches[1].str());
+        res.set_redirect(n <= 1 ? "/text" : std::to_string(n - 1));
+    });
+    // A byte every 100 ms, for up to 30 s, while the client reads.
+    server_.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+            if (offset >= 300) {
+                sink.done();
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return sink.write("x", 1);
+        });
+    });
+    server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("file:///etc/passwd");
+    });
 
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return;

@@ -5,6 +5,7 @@
 
 #include "engine/device/AppInfo.h"
 #include "engine/device/AppQuery.h"
+#include "engine/device/DesktopServices.h"
 #include "engine/device/GalleryPicker.h"
 #include "engine/device/Registry.h"
 #include "engine/device/ReviewPrompt.h"
@@ -139,6 +140,54 @@ TEST_F(SmallServicesTest, LinksInstalledAppsAndReviewPromptsAreObservableOnTheDe
     review.Request();
     EXPECT_EQ(review.requests(), 2);
     EXPECT_TRUE(log.Saw(LogLevel::Info, "review prompt"));
+}
+
+}  // namespace
+}  // namespace engine::device
+
+namespace engine::device {
+namespace {
+
+// Only plain package ids may name a file or a saved key.
+TEST(PlainPackageIdTest, KeepsPlainIdsAndRefusesPathsAndOddCharacters) {
+    const std::string longest = "a" + std::string(99, 'b');
+    struct Case {
+        std::string id;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"com.botchase.game", true},
+        {"a", true},
+        {"Com_Other.Game7", true},
+        {longest, true},
+        {longest + "c", false},
+        {"", false},
+        {"../../x", false},
+        {"a/b", false},
+        {"/abs", false},
+        {"..", false},
+        {".hidden", false},
+        {"7up.game", false},
+        {"_x", false},
+        {"a b", false},
+        {"a\\b", false},
+        {"a:b", false},
+        {"caf\xc3\xa9", false},
+        {"a\nb", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsPlainPackageId(c.id), c.kept) << c.id;
+}
+
+// --installed: what the desktop's app question answers, also after the registry is reset.
+TEST(DesktopServicesTest, InstalledPackagesAreWhatTheDesktopAppQueryAnswers) {
+    ConfigureDesktopServices({.adsFill = std::nullopt, .offline = false, .installed = {"com.a.b"}});
+    Registry::Reset();
+    EXPECT_TRUE(Registry::Get<IAppQuery>().IsInstalled("com.a.b"));
+    EXPECT_FALSE(Registry::Get<IAppQuery>().IsInstalled("com.a.c"));
+    ConfigureDesktopServices({});
+    Registry::Reset();
+    EXPECT_FALSE(Registry::Get<IAppQuery>().IsInstalled("com.a.b"));
 }
 
 }  // namespace

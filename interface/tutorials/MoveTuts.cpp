@@ -1,0 +1,29 @@
+#include "interface/tutorials/MoveTuts.h"
+
+#include "core/hub/EventBroker.h"
+#include "core/hub/ILevel.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+void MoveTuts::Start() {
+    EventBroker* broker = EventBroker::Instance();
+    if (!broker) return;
+    broker->OnSideQuestCompleted.AddListener(this, [this] { ShowHint(true); });
+    broker->OnExitIngameState.AddListener(this, [this] { OnExitIngame(); });
+}
+
+void MoveTuts::OnDestroy() {
+    if (EventBroker* broker = EventBroker::Instance()) {
+        broker->OnSideQuestCompleted.RemoveListeners(this);
+        broker->OnExitIngameState.RemoveListeners(this);
+    }
+}
+
+void MoveTuts::ShowHint(bool show) {
+    if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(show);
+}
+
+void MoveTuts::OnExitIngame() {
+    ILevel* level = ILevel::Instance();
+    if (level && level->CurrentResult() == LevelResult::Win) ShowHint(false);
+}
