@@ -108,7 +108,7 @@ std::string StrictFailure() {
 
 void Shutdown() {
     engine::World::Get().Quit();
-    // Stops the service threads (HTTP, analytics) before the program's statics go.
+    // Stops the web-request thread before the program's statics go.
     engine::device::Registry::Clear();
     engine::PlayerPrefs::Close();
 }
