@@ -1,7 +1,5 @@
 #include "app/Startup.h"
 
-#include <SDL2/SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,15 +28,10 @@
 
 namespace app {
 
-namespace {
-std::string DefaultDataFolder() {
-    if (const char* env = std::getenv("BOTCHASE_DATA"); env && *env) return env;
-    char* pref = SDL_GetPrefPath("botchase", "botchase");
-    std::string out = pref ? pref : "botchase-data";
-    SDL_free(pref);
-    return out;
+std::filesystem::path DataFolderOf(const Options& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    return engine::DataFolder::FromEnvironmentOr(engine::DataFolder::DefaultPath());
 }
-}  // namespace
 
 void RegisterTypes() {
     RegisterMatchTypes();
@@ -63,7 +56,7 @@ bool Boot(const Options& o, std::string& error) {
     else
         engine::Content::SetRootFromEnvironmentOr(BOTCHASE_CONTENT_DIR);
 
-    std::string data = o.dataDir.empty() ? DefaultDataFolder() : o.dataDir;
+    const std::string data = DataFolderOf(o).string();
     if (!engine::DataFolder::Set(data)) {
         error = "cannot use the data folder " + data;
         return false;

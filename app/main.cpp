@@ -18,7 +18,7 @@ const char* kUsage =
     "  --frames N            stop after N frames\n"
     "  --seconds S           stop after S seconds (unscaled: a paused game still ends)\n"
     "  --seed S              seed of every random draw\n"
-    "  --data DIR            the persistent data folder (default: the per-user data folder)\n"
+    "  --data DIR            the persistent data folder (default: BOTCHASE_DATA, else the per-user folder)\n"
     "  --content DIR         the content folder (default: the source tree's content/)\n"
     "  --script FILE         injected touches and button presses (JSON)\n"
     "  --offline             start without a network\n"
@@ -43,9 +43,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.prefsDump) {
-        if (!engine::DataFolder::Set(options.dataDir.empty() ? "." : options.dataDir) ||
-            !engine::PlayerPrefs::Open(engine::DataFolder::Path())) {
-            std::fprintf(stderr, "botchase: cannot open the preference store\n");
+        const std::string data = app::DataFolderOf(options).string();
+        if (!engine::DataFolder::Set(data) || !engine::PlayerPrefs::Open(engine::DataFolder::Path())) {
+            std::fprintf(stderr, "botchase: cannot open the preference store in %s\n", data.c_str());
             return 2;
         }
         for (const std::string& arg : options.prefsSet)

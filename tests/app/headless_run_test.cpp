@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -79,6 +80,34 @@ TEST_F(HeadlessRun, OutOfRangeNumbersAndEndlessScriptsAreRefused) {
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
     }
+}
+
+TEST_F(HeadlessRun, WithoutDataTheRunAndThePrefsDumpShareOneDefaultFolder) {
+    // The dump once read ./prefs.db while the run wrote SDL's per-user folder.
+    struct Case {
+        const char* variable;
+        std::filesystem::path value, folder;
+    };
+    const Case cases[] = {
+        {"BOTCHASE_DATA", dir / "env", dir / "env"},
+        {"XDG_DATA_HOME", dir / "xdg", dir / "xdg" / "botchase"},
+    };
+    const std::string content = " --content " + (dir / "content").string();
+    const std::filesystem::path here = std::filesystem::current_path() / "prefs.db";
+    const bool hereBefore = std::filesystem::exists(here);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        unsetenv("BOTCHASE_DATA");
+        setenv(c.variable, c.value.c_str(), 1);
+        RunResult set = RunProgram("--headless --frames 1 --prefs-set Gold=int:7" + content);
+        RunResult dump = RunProgram("--prefs-dump");
+        unsetenv(c.variable);
+        ASSERT_EQ(set.exitCode, 0) << set.out;
+        ASSERT_EQ(dump.exitCode, 0) << dump.out;
+        EXPECT_NE(dump.out.find(R"("Gold":{"type":"int","value":7})"), std::string::npos) << dump.out;
+        EXPECT_TRUE(std::filesystem::exists(c.folder / "prefs.db"));
+    }
+    EXPECT_EQ(std::filesystem::exists(here), hereBefore);
 }
 
 }  // namespace
