@@ -55,6 +55,11 @@ bool Boot(const Options& o, std::string& error) {
         engine::Content::SetRoot(o.contentDir);
     else
         engine::Content::SetRootFromEnvironmentOr(BOTCHASE_CONTENT_DIR);
+    if (std::error_code ec; !std::filesystem::is_directory(engine::Content::Root(), ec)) {
+        error = "no content folder " + engine::Content::Root().string() +
+                " (name one with --content DIR or BOTCHASE_CONTENT)";
+        return false;
+    }
 
     const std::string data = DataFolderOf(o).string();
     if (!engine::DataFolder::Set(data)) {
@@ -77,7 +82,7 @@ bool Boot(const Options& o, std::string& error) {
         }
     }
     engine::Layers::Load();
-    engine::SceneManager::LoadBuildList();
+    if (!engine::SceneManager::LoadBuildList(&error)) return false;
     if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
     return true;
 }

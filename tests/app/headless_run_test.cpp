@@ -82,6 +82,33 @@ TEST_F(HeadlessRun, OutOfRangeNumbersAndEndlessScriptsAreRefused) {
     }
 }
 
+TEST_F(HeadlessRun, AMissingContentFolderOrBuildListEndsTheRunWithOneClearLine) {
+    // Each of these once ran with "loaded scenes: none" and exit code 0.
+    std::filesystem::create_directories(dir / "nolist");
+    std::filesystem::create_directories(dir / "badlist");
+    std::ofstream(dir / "badlist" / "build.json") << R"({"scenes": "Master"})";
+    const std::string data = " --data " + (dir / "data").string();
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir / "missing", "botchase: no content folder " + (dir / "missing").string()},
+        {dir / "nolist", "botchase: no build list " + (dir / "nolist" / "build.json").string()},
+        {dir / "badlist", "botchase: the build list " + (dir / "badlist" / "build.json").string() +
+                              " is unreadable: expected"},
+    };
+    for (const auto& [content, message] : cases) {
+        SCOPED_TRACE(content.string());
+        RunResult r = RunProgram("--headless --frames 1 --content " + content.string() + data);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("loaded scenes"), std::string::npos) << r.out;
+    }
+    unsetenv("BOTCHASE_CONTENT");
+    setenv("BOTCHASE_CONTENT", (dir / "missing").c_str(), 1);
+    RunResult r = RunProgram("--headless --frames 1" + data);
+    unsetenv("BOTCHASE_CONTENT");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.out.find("no content folder " + (dir / "missing").string()), std::string::npos) << r.out;
+}
+
 TEST_F(HeadlessRun, WithoutDataTheRunAndThePrefsDumpShareOneDefaultFolder) {
     // The dump once read ./prefs.db while the run wrote SDL's per-user folder.
     struct Case {
