@@ -29,8 +29,11 @@ struct Options {
     std::vector<std::string> prefsSet;
 };
 
-// Parses the command line; on a bad flag answers false with a message.
+// Parses the command line; on a bad flag answers false with a message ("help" for --help).
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+// The usage text, one line per flag, and the flags' names, from the one flag table.
+std::string UsageText();
+std::vector<std::string> FlagNames();
 
 // Headless: a stepped clock at 60 frames per second, no window, no audio device.
 int RunHeadless(const Options& options);
