@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include <SDL2/SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,8 +27,28 @@
 #ifndef BOTCHASE_CONTENT_DIR
 #define BOTCHASE_CONTENT_DIR "content"
 #endif
+#ifndef BOTCHASE_BUILD_DIR
+#define BOTCHASE_BUILD_DIR "build"
+#endif
 
 namespace app {
+
+std::filesystem::path DefaultContentFolder() {
+    std::filesystem::path base;
+    if (char* path = SDL_GetBasePath()) {
+        base = std::filesystem::path(path).lexically_normal();
+        SDL_free(path);
+    }
+    // A program still in its build tree plays the source tree's content.
+    const std::string build = std::filesystem::path(BOTCHASE_BUILD_DIR).lexically_normal().string();
+    if (base.empty() || base.string().rfind(build, 0) == 0) return BOTCHASE_CONTENT_DIR;
+    const std::filesystem::path beside = base / "content";
+    const std::filesystem::path installed =
+        (base / ".." / "share" / "botchase" / "content").lexically_normal();
+    if (std::error_code ec; std::filesystem::is_directory(beside, ec)) return beside;
+    if (std::error_code ec; std::filesystem::is_directory(installed.parent_path(), ec)) return installed;
+    return beside;
+}
 
 std::filesystem::path DataFolderOf(const Options& o) {
     if (!o.dataDir.empty()) return o.dataDir;
@@ -54,12 +76,13 @@ bool Boot(const Options& o, std::string& error) {
     if (!o.contentDir.empty())
         engine::Content::SetRoot(o.contentDir);
     else
-        engine::Content::SetRootFromEnvironmentOr(BOTCHASE_CONTENT_DIR);
+        engine::Content::SetRootFromEnvironmentOr(DefaultContentFolder());
     if (std::error_code ec; !std::filesystem::is_directory(engine::Content::Root(), ec)) {
         error = "no content folder " + engine::Content::Root().string() +
                 " (name one with --content DIR or BOTCHASE_CONTENT)";
         return false;
     }
+    engine::Log::Info("content folder: ", engine::Content::Root().string());
 
     const std::string data = DataFolderOf(o).string();
     if (!engine::DataFolder::Set(data)) {

@@ -11,6 +11,11 @@ namespace app {
 // game's top library and the UI renderer, which together reach every other. Boot calls it.
 void RegisterTypes();
 
+// The content folder when neither --content nor BOTCHASE_CONTENT names one: the source tree's
+// content/ for a program in its build tree; else content/ beside the program, or
+// share/botchase/content beside its bin/ folder (an install).
+std::filesystem::path DefaultContentFolder();
+
 // The data folder of a run and of --prefs-dump: --data DIR, else BOTCHASE_DATA, else the
 // per-user folder (engine::DataFolder::DefaultPath).
 std::filesystem::path DataFolderOf(const Options& options);

@@ -109,6 +109,35 @@ TEST_F(HeadlessRun, AMissingContentFolderOrBuildListEndsTheRunWithOneClearLine) 
     EXPECT_NE(r.out.find("no content folder " + (dir / "missing").string()), std::string::npos) << r.out;
 }
 
+TEST_F(HeadlessRun, AnInstallMovedElsewhereFindsItsContentAndEndsClearlyWithoutIt) {
+    const std::filesystem::path installed = dir / "install", moved = dir / "moved";
+    const std::string install = std::string(BOTCHASE_CMAKE) + " --install " + BOTCHASE_BUILD_DIR +
+                                " --prefix " + installed.string() + " > /dev/null";
+    ASSERT_EQ(std::system(install.c_str()), 0);
+    std::filesystem::rename(installed, moved);
+    const std::string program = (moved / "bin" / "botchase").string();
+    const std::filesystem::path content = moved / "share" / "botchase" / "content";
+    EXPECT_TRUE(std::filesystem::is_regular_file(content / "Fonts" / "DejaVuSans.ttf"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(content / "Fonts" / "DejaVuSans.LICENSE"));
+
+    unsetenv("BOTCHASE_CONTENT");
+    setenv("BOTCHASE_DATA", (dir / "data").c_str(), 1);
+    RunResult run = RunProgram("--headless --frames 30 --log info --prefs-set Gold=int:9", program);
+    RunResult dump = RunProgram("--prefs-dump", program);
+    std::filesystem::remove_all(content);
+    RunResult missing = RunProgram("--headless --frames 30", program);
+    unsetenv("BOTCHASE_DATA");
+
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("content folder: " + content.string() + "\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("loaded scenes: Startup"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("cannot read the font"), std::string::npos) << run.out;
+    EXPECT_NE(dump.out.find(R"("Gold":{"type":"int","value":9})"), std::string::npos) << dump.out;
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.out, "botchase: no content folder " + content.string() +
+                               " (name one with --content DIR or BOTCHASE_CONTENT)\n");
+}
+
 TEST_F(HeadlessRun, WithoutDataTheRunAndThePrefsDumpShareOneDefaultFolder) {
     // The dump once read ./prefs.db while the run wrote SDL's per-user folder.
     struct Case {
