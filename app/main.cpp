@@ -1,4 +1,6 @@
 // botchase: the game. With no flags it opens a window; --headless runs on a stepped clock.
+#include <SDL2/SDL_main.h>
+
 #include <cstdio>
 #include <string>
 

@@ -14,6 +14,8 @@ namespace engine {
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& o, std::string& error) {
     SdlInput::ConfigureHints();
+    // The game is played in landscape either way round (phones; the desktop ignores it).
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
@@ -69,6 +71,9 @@ bool Window::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
+        // The system sending the app to the background and bringing it back (phones).
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) World::Get().SetApplicationPaused(true);
+        if (e.type == SDL_APP_DIDENTERFOREGROUND) World::Get().SetApplicationPaused(false);
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
