@@ -12,6 +12,7 @@ struct Options {
     int screenWidth = 1280;
     int screenHeight = 720;
     bool fullscreen = false;
+    bool gles = false;              // windowed runs: an OpenGL ES 3.0 context
     bool showCursor = false;        // desktop: keep the cursor visible during play
     std::optional<int> frames;      // stop after N frames
     std::optional<double> seconds;  // stop after S seconds of game time

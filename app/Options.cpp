@@ -63,6 +63,8 @@ const Flag kFlags[] = {
      }},
     {"--fullscreen", nullptr, "windowed runs: fill the screen",
      [](std::string_view, Options& o, std::string&) { return o.fullscreen = true; }},
+    {"--gles", nullptr, "windowed runs: draw through OpenGL ES 3.0 instead of OpenGL 3.3 core",
+     [](std::string_view, Options& o, std::string&) { return o.gles = true; }},
     {"--show-cursor", nullptr, "windowed runs: keep the mouse cursor visible during play",
      [](std::string_view, Options& o, std::string&) { return o.showCursor = true; }},
     {"--frames", "N", "stop after N frames (headless default: 600)",

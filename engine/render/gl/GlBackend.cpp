@@ -67,6 +67,7 @@ struct Program {
 constexpr int kKinds = static_cast<int>(ShaderKind::OutlineComposite) + 1;
 
 struct GlBackend::Impl {
+    std::string header;  // the version line (and precisions) every shader starts with
     GLuint vertexShader = 0;
     std::array<Program, kKinds> programs;
     GLuint current = 0;
@@ -291,8 +292,7 @@ struct GlBackend::Impl {
 
     void Build(Program& p, int kind) {
         std::string error;
-        std::string src =
-            "#version 330 core\n#define KIND " + std::to_string(kind) + "\n" + gl::kFragmentShader;
+        std::string src = header + "#define KIND " + std::to_string(kind) + "\n" + gl::kFragmentShader;
         GLuint fs = Compile(GL_FRAGMENT_SHADER, src.c_str(), error);
         if (fs) {
             p.id = glCreateProgram();
@@ -361,11 +361,13 @@ struct GlBackend::Impl {
     }
 };
 
-std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
+std::unique_ptr<GlBackend> GlBackend::Create(std::string& error, bool es) {
     std::unique_ptr<GlBackend> b(new GlBackend());
     b->impl_ = std::make_unique<Impl>();
     Impl& m = *b->impl_;
-    m.vertexShader = Compile(GL_VERTEX_SHADER, gl::kVertexShader, error);
+    m.header = es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    const std::string vertex = m.header + gl::kVertexShader;
+    m.vertexShader = Compile(GL_VERTEX_SHADER, vertex.c_str(), error);
     if (!m.vertexShader) return nullptr;
     // The lit program must build; the others build when first drawn.
     if (!m.Use(ShaderKind::Lit)) {
