@@ -12,6 +12,7 @@ struct Options {
     int screenWidth = 1280;
     int screenHeight = 720;
     bool fullscreen = false;
+    bool gles = false;              // windowed runs: an OpenGL ES 3.0 context
     bool showCursor = false;        // desktop: keep the cursor visible during play
     std::optional<int> frames;      // stop after N frames
     std::optional<double> seconds;  // stop after S seconds of game time
@@ -30,8 +31,11 @@ struct Options {
     std::vector<std::string> prefsSet;
 };
 
-// Parses the command line; on a bad flag answers false with a message.
+// Parses the command line; on a bad flag answers false with a message ("help" for --help).
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+// The usage text, one line per flag, and the flags' names, from the one flag table.
+std::string UsageText();
+std::vector<std::string> FlagNames();
 
 // Headless: a stepped clock at 60 frames per second, no window, no audio device.
 int RunHeadless(const Options& options);

@@ -27,18 +27,33 @@
 #ifndef BOTCHASE_CONTENT_DIR
 #define BOTCHASE_CONTENT_DIR "content"
 #endif
+#ifndef BOTCHASE_BUILD_DIR
+#define BOTCHASE_BUILD_DIR "build"
+#endif
 
 namespace app {
 
-namespace {
-std::string DefaultDataFolder() {
-    if (const char* env = std::getenv("BOTCHASE_DATA"); env && *env) return env;
-    char* pref = SDL_GetPrefPath("botchase", "botchase");
-    std::string out = pref ? pref : "botchase-data";
-    SDL_free(pref);
-    return out;
+std::filesystem::path DefaultContentFolder() {
+    std::filesystem::path base;
+    if (char* path = SDL_GetBasePath()) {
+        base = std::filesystem::path(path).lexically_normal();
+        SDL_free(path);
+    }
+    // A program still in its build tree plays the source tree's content.
+    const std::string build = std::filesystem::path(BOTCHASE_BUILD_DIR).lexically_normal().string();
+    if (base.empty() || base.string().rfind(build, 0) == 0) return BOTCHASE_CONTENT_DIR;
+    const std::filesystem::path beside = base / "content";
+    const std::filesystem::path installed =
+        (base / ".." / "share" / "botchase" / "content").lexically_normal();
+    if (std::error_code ec; std::filesystem::is_directory(beside, ec)) return beside;
+    if (std::error_code ec; std::filesystem::is_directory(installed.parent_path(), ec)) return installed;
+    return beside;
 }
-}  // namespace
+
+std::filesystem::path DataFolderOf(const Options& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    return engine::DataFolder::FromEnvironmentOr(engine::DataFolder::DefaultPath());
+}
 
 void RegisterTypes() {
     RegisterMatchTypes();
@@ -61,9 +76,15 @@ bool Boot(const Options& o, std::string& error) {
     if (!o.contentDir.empty())
         engine::Content::SetRoot(o.contentDir);
     else
-        engine::Content::SetRootFromEnvironmentOr(BOTCHASE_CONTENT_DIR);
+        engine::Content::SetRootFromEnvironmentOr(DefaultContentFolder());
+    if (std::error_code ec; !std::filesystem::is_directory(engine::Content::Root(), ec)) {
+        error = "no content folder " + engine::Content::Root().string() +
+                " (name one with --content DIR or BOTCHASE_CONTENT)";
+        return false;
+    }
+    engine::Log::Info("content folder: ", engine::Content::Root().string());
 
-    std::string data = o.dataDir.empty() ? DefaultDataFolder() : o.dataDir;
+    const std::string data = DataFolderOf(o).string();
     if (!engine::DataFolder::Set(data)) {
         error = "cannot use the data folder " + data;
         return false;
@@ -85,7 +106,7 @@ bool Boot(const Options& o, std::string& error) {
         }
     }
     engine::Layers::Load();
-    engine::SceneManager::LoadBuildList();
+    if (!engine::SceneManager::LoadBuildList(&error)) return false;
     if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
     return true;
 }
@@ -109,7 +130,7 @@ std::string StrictFailure() {
 
 void Shutdown() {
     engine::World::Get().Quit();
-    // Stops the service threads (HTTP, analytics) before the program's statics go.
+    // Stops the web-request thread before the program's statics go.
     engine::device::Registry::Clear();
     engine::PlayerPrefs::Close();
 }

@@ -47,6 +47,7 @@ int RunWindowed(const Options& o) {
     wo.width = o.screenWidth;
     wo.height = o.screenHeight;
     wo.fullscreen = o.fullscreen;
+    wo.gles = o.gles;
     // A screenshot run renders as fast as it can.
     wo.vsync = o.screenshotFile.empty();
     auto window = engine::Window::Create(wo, error);

@@ -4,8 +4,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -79,9 +77,12 @@ void AudioClip::InstallLoaders() {
     if (installed) return;
     installed = true;
     auto load = [](const std::filesystem::path& file, const std::string& path) -> std::unique_ptr<Object> {
-        std::ifstream in(file, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string error;
+        std::vector<uint8_t> bytes;
+        if (!Content::ReadBytes(file, bytes, error)) {
+            Log::Error("audio: cannot load '", path, "': ", error);
+            return nullptr;
+        }
         auto clip = AudioClip::FromBytes(file.stem().string(), std::move(bytes), error);
         if (!clip) Log::Error("audio: cannot load '", path, "' (", file.string(), "): ", error);
         return clip;

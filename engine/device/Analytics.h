@@ -1,7 +1,7 @@
 #pragma once
 // The analytics service: named events with parameters, and user properties. Before the game
-// uses it, it starts the service's availability check (StartCheck); the check finishes a
-// moment later off the main thread and writes Status, which the game polls once per frame.
+// uses it, it starts the service's availability check (StartCheck); the check finishes in a
+// later frame and writes Status, which the game polls once per frame.
 // The service itself drops nothing: holding events back until the check passed is the game's
 // rule (some events, like ad revenue, go out regardless).
 //

@@ -1,9 +1,8 @@
 #include "engine/device/DesktopAnalytics.h"
 
-#include <chrono>
-
 #include "engine/base/Log.h"
 #include "engine/store/DataFolder.h"
+#include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 
 namespace engine::device {
@@ -27,24 +26,18 @@ std::unique_ptr<IAnalytics> IAnalytics::CreateDefault() {
 DesktopAnalytics::DesktopAnalytics(std::filesystem::path file, DesktopAnalyticsSettings settings)
     : settings_(settings), out_(std::move(file)) {}
 
-DesktopAnalytics::~DesktopAnalytics() {
-    {
-        std::lock_guard lock(checkMutex_);
-        stopping_ = true;
-    }
-    checkWake_.notify_all();
-    if (check_.joinable()) check_.join();
-}
+DesktopAnalytics::~DesktopAnalytics() = default;
 
 void DesktopAnalytics::StartCheck() {
-    std::lock_guard lock(checkMutex_);
-    if (check_.joinable() || stopping_) return;
-    check_ = std::thread([this] {
-        std::unique_lock lock(checkMutex_);
-        auto wait = std::chrono::duration<double>(settings_.checkSeconds);
-        if (checkWake_.wait_for(lock, wait, [this] { return stopping_; })) return;
-        status_.store(settings_.available ? ServiceStatus::Available : ServiceStatus::Unavailable);
-    });
+    if (check_ || status_.load() != ServiceStatus::Checking) return;
+    checkStartedAt_ = Time::realtimeSinceStartupAsDouble();
+    check_ = std::make_unique<FrameHook>("desktop analytics check", [this] { Tick(); });
+}
+
+void DesktopAnalytics::Tick() {
+    if (status_.load() != ServiceStatus::Checking) return;
+    if (Time::realtimeSinceStartupAsDouble() - checkStartedAt_ + 1e-9 < settings_.checkSeconds) return;
+    status_.store(settings_.available ? ServiceStatus::Available : ServiceStatus::Unavailable);
 }
 
 void DesktopAnalytics::SetSessionTimeout(double seconds) {

@@ -4,16 +4,16 @@
 //   {"time":"2026-03-01T12:00:00","kind":"event","name":"tap_to_play","params":{}}
 //   {"time":...,"kind":"event","name":"ad_impression","params":{"ad_source":"desktop","value":0.01}}
 //   {"time":...,"kind":"user_property","name":"current_level","value":"3"}
-// Parameters keep their order and type (text, integer, number). The availability check is a
-// thread that finishes checkSeconds later and writes Status; available unless the settings
-// say otherwise.
+// Parameters keep their order and type (text, integer, number). The availability check ends
+// in the first frame at least checkSeconds of real time (Time::realtimeSinceStartup, the stepped
+// clock in headless runs) after StartCheck, and writes Status there; available unless the
+// settings say otherwise. Nothing runs on another thread, so a headless run repeats exactly.
 #include <atomic>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
-#include <thread>
+#include <memory>
 
 #include "engine/device/Analytics.h"
+#include "engine/device/FrameHook.h"
 #include "engine/device/JsonLinesFile.h"
 
 namespace engine::device {
@@ -42,6 +42,7 @@ class DesktopAnalytics : public IAnalytics {
 
   private:
     void Write(const Json& line);
+    void Tick();
 
     DesktopAnalyticsSettings settings_;
     JsonLinesFile out_;
@@ -50,10 +51,8 @@ class DesktopAnalytics : public IAnalytics {
     std::atomic<double> sessionTimeout_{1800};
     std::atomic<bool> warned_{false};
 
-    std::mutex checkMutex_;
-    std::condition_variable checkWake_;
-    bool stopping_ = false;
-    std::thread check_;
+    double checkStartedAt_ = 0;
+    std::unique_ptr<FrameHook> check_;  // while the check runs
 };
 
 }  // namespace engine::device

@@ -6,11 +6,15 @@
 #include "engine/base/Log.h"
 #include "engine/base/Reflect.h"
 #include "engine/device/CrashLogSink.h"
+#include "engine/time/WallClock.h"
 
 namespace engine::device {
 namespace {
 
+// The system clock in play; the fixed wall clock in headless runs (taken as UTC, whole
+// seconds), so two runs with the same inputs write the same file.
 std::string UtcNow() {
+    if (WallClock::IsFixed()) return WallClock::Now().ToString() + ".000Z";
     auto now = std::chrono::system_clock::now();
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     auto millis =

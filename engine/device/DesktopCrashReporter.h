@@ -2,8 +2,9 @@
 // The desktop stand-in of the crash-reporting service. Appends one JSON object per line:
 //   {"time":"2026-01-01T12:00:00.000Z","kind":"log","message":"..."}
 //   {"time":...,"kind":"exception","message":"...","user":"...","keys":{"level":"3"}}
-// ("user" and "keys" only once set), through a JsonLinesFile: lines of a crashing program are
-// whole, and past kMaxBytes the file becomes crash.log.1 and a new one starts.
+// ("user" and "keys" only once set; the time is the fixed wall clock in headless runs), through a
+// JsonLinesFile: lines of a crashing program are whole, and past kMaxBytes the file becomes crash.log.1 and a
+// new one starts.
 #include <cstdint>
 #include <filesystem>
 #include <map>

@@ -74,8 +74,10 @@ NavSurface* NavSystem::Bake(Scene& scene) {
         return nullptr;
     }
     const NavBakeStats& st = surface->stats();
-    Log::Info("navigation: baked '", scene.name(), "' in ", st.milliseconds, " ms (", st.triangles,
-              " triangles, ", st.tiles, " tiles, ", st.layers, " layers, ", st.polygons, " polygons)");
+    // The bake's duration stays out of the log (it is in the stats, for the benchmarks): two
+    // headless runs with the same inputs write the same log.
+    Log::Info("navigation: baked '", scene.name(), "' (", st.triangles, " triangles, ", st.tiles, " tiles, ",
+              st.layers, " layers, ", st.polygons, " polygons)");
     surfaces_.emplace_back(&scene, std::move(surface));
     NavSurface* raw = surfaces_.back().second.get();
     HomeParked();

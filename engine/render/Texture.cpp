@@ -2,9 +2,6 @@
 
 #include <stb_image.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/base/Log.h"
 #include "engine/render/gl/GpuResources.h"
 #include "engine/scene/Content.h"
@@ -100,12 +97,8 @@ std::unique_ptr<Texture2D> Texture2D::FromBytes(std::string name, std::vector<ui
 
 std::unique_ptr<Texture2D> Texture2D::FromFile(const std::string& file, const TextureOptions& options,
                                                std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + file;
-        return nullptr;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    if (!Content::ReadBytes(file, bytes, error)) return nullptr;
     return FromBytes(std::filesystem::path(file).stem().string(), std::move(bytes), options, error);
 }
 

@@ -16,6 +16,7 @@ struct WindowOptions {
     bool fullscreen = false;
     bool vsync = true;
     bool hidden = false;  // tests and screenshots need no visible window
+    bool gles = false;    // an OpenGL ES 3.0 context instead of OpenGL 3.3 core (phones)
 };
 
 class Window {

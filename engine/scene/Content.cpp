@@ -1,10 +1,10 @@
 #include "engine/scene/Content.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -52,16 +52,40 @@ std::optional<std::filesystem::path> Content::Locate(const std::string& path, co
     return std::nullopt;
 }
 
+bool Content::ReadBytes(const std::filesystem::path& file, std::vector<uint8_t>& out, std::string& error) {
+    out.clear();
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) {
+        error = "cannot open " + file.string() + ": " + SDL_GetError();
+        return false;
+    }
+    const Sint64 size = SDL_RWsize(rw);
+    if (size > 0) {
+        out.resize(static_cast<size_t>(size));
+        const size_t read = SDL_RWread(rw, out.data(), 1, out.size());
+        out.resize(read);
+    } else {  // a size the stream does not know: read until its end
+        uint8_t chunk[4096];
+        for (size_t n; (n = SDL_RWread(rw, chunk, 1, sizeof chunk)) > 0;)
+            out.insert(out.end(), chunk, chunk + n);
+    }
+    SDL_RWclose(rw);
+    if (size > 0 && static_cast<Sint64>(out.size()) != size) {
+        error = "cannot read all of " + file.string();
+        return false;
+    }
+    return true;
+}
+
 std::optional<Json> Content::ReadJson(const std::string& path, std::string& error) {
     auto file = Locate(path);
     if (!file) {
         error = "no content file '" + path + "'";
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Json j = Json::parse(ss.str(), nullptr, false, true);
+    std::vector<uint8_t> bytes;
+    if (!ReadBytes(*file, bytes, error)) return std::nullopt;
+    Json j = Json::parse(bytes.begin(), bytes.end(), nullptr, false, true);
     if (j.is_discarded()) {
         error = file->string() + ": not valid JSON";
         return std::nullopt;

@@ -15,6 +15,7 @@
 //     its "components" entries change the instance's first component of that type (or add one),
 //     and its "children" are added to the instance. }
 // Reference fields hold an id of the same file (object or component), or a content path.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,6 +60,9 @@ class Content {
     // The file behind a content path, if one exists ("Scenes/Master" -> <root>/Scenes/Master.json).
     static std::optional<std::filesystem::path> Locate(const std::string& path,
                                                        const std::string& extension = ".json");
+    // Reads a whole file through SDL's file abstraction (on a phone, content lies in the
+    // package's assets, which are not files); on failure answers false and says why.
+    static bool ReadBytes(const std::filesystem::path& file, std::vector<uint8_t>& out, std::string& error);
     // Reads and parses a JSON content file; on failure answers nullopt and says why.
     static std::optional<Json> ReadJson(const std::string& path, std::string& error);
 };

@@ -74,17 +74,21 @@ std::unique_ptr<Scene> MakeScene(std::string name, Scene::Kind kind) {
 
 // ---- build list ----
 
-void SceneManager::LoadBuildList() {
+bool SceneManager::LoadBuildList(std::string* error) {
     S().buildList.clear();
+    const std::string file = (Content::Root() / "build.json").string();
     if (!Content::Locate("build")) {
         Log::Info("no build list (content/build.json): no scenes to load");
-        return;
+        if (error) *error = "no build list " + file;
+        return false;
     }
-    std::string error;
-    auto j = Content::ReadJson("build", error);
+    std::string why;
+    auto j = Content::ReadJson("build", why);
     if (!j || !j->is_object() || !j->contains("scenes") || !(*j)["scenes"].is_array()) {
-        Errors::Report("content", "build.json: " + (error.empty() ? "expected {\"scenes\": [...]}" : error));
-        return;
+        if (why.empty()) why = "expected {\"scenes\": [...]}";
+        Errors::Report("content", "build.json: " + why);
+        if (error) *error = "the build list " + file + " is unreadable: " + why;
+        return false;
     }
     for (auto& p : (*j)["scenes"]) {
         if (p.is_string())
@@ -92,6 +96,7 @@ void SceneManager::LoadBuildList() {
         else
             Errors::Report("content", "build.json: field 'scenes': expected scene paths");
     }
+    return true;
 }
 void SceneManager::SetBuildList(std::vector<std::string> scenes) {
     S().buildList = std::move(scenes);

@@ -77,7 +77,9 @@ class SceneManager {
         ~TargetScope();
         Scene* previous;
     };
-    static void LoadBuildList();
+    // Reads build.json of the content folder. False, with the reason in *error when given, when
+    // the list is missing or is not {"scenes": [...]}; the build list is empty then.
+    static bool LoadBuildList(std::string* error = nullptr);
     static void SetBuildList(std::vector<std::string> scenes);
     static void TearDown();
     static void ResetState();

@@ -1,7 +1,5 @@
 #include "engine/ui/Font.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <unordered_map>
 
@@ -25,8 +23,8 @@ struct Font::Impl {
 };
 
 Font::Font(std::string path) : impl_(std::make_unique<Impl>()), path_(std::move(path)) {
-    std::ifstream in(path_, std::ios::binary);
-    if (in) data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string error;
+    Content::ReadBytes(path_, data_, error);  // empty on failure, said below
     if (!data_.empty()) {
         int offset = stbtt_GetFontOffsetForIndex(data_.data(), 0);
         impl_->ok = offset >= 0 && stbtt_InitFont(&impl_->info, data_.data(), offset) != 0;

@@ -11,7 +11,8 @@ namespace engine::ui {
 
 class Font {
   public:
-    // DejaVu Sans: content "Fonts/DejaVuSans.ttf" when shipped there, else the system copy.
+    // DejaVu Sans: content "Fonts/DejaVuSans.ttf" (it ships there, beside its licence), else the
+    // system copy (test programs that have no content folder).
     static const Font& Default();
     // A font by content path or file path, loaded once; empty gives the default.
     static const Font& Get(const std::string& path);

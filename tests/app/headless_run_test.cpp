@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -79,6 +80,90 @@ TEST_F(HeadlessRun, OutOfRangeNumbersAndEndlessScriptsAreRefused) {
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
     }
+}
+
+TEST_F(HeadlessRun, AMissingContentFolderOrBuildListEndsTheRunWithOneClearLine) {
+    // Each of these once ran with "loaded scenes: none" and exit code 0.
+    std::filesystem::create_directories(dir / "nolist");
+    std::filesystem::create_directories(dir / "badlist");
+    std::ofstream(dir / "badlist" / "build.json") << R"({"scenes": "Master"})";
+    const std::string data = " --data " + (dir / "data").string();
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir / "missing", "botchase: no content folder " + (dir / "missing").string()},
+        {dir / "nolist", "botchase: no build list " + (dir / "nolist" / "build.json").string()},
+        {dir / "badlist", "botchase: the build list " + (dir / "badlist" / "build.json").string() +
+                              " is unreadable: expected"},
+    };
+    for (const auto& [content, message] : cases) {
+        SCOPED_TRACE(content.string());
+        RunResult r = RunProgram("--headless --frames 1 --content " + content.string() + data);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("loaded scenes"), std::string::npos) << r.out;
+    }
+    unsetenv("BOTCHASE_CONTENT");
+    setenv("BOTCHASE_CONTENT", (dir / "missing").c_str(), 1);
+    RunResult r = RunProgram("--headless --frames 1" + data);
+    unsetenv("BOTCHASE_CONTENT");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.out.find("no content folder " + (dir / "missing").string()), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessRun, AnInstallMovedElsewhereFindsItsContentAndEndsClearlyWithoutIt) {
+    const std::filesystem::path installed = dir / "install", moved = dir / "moved";
+    const std::string install = std::string(BOTCHASE_CMAKE) + " --install " + BOTCHASE_BUILD_DIR +
+                                " --prefix " + installed.string() + " > /dev/null";
+    ASSERT_EQ(std::system(install.c_str()), 0);
+    std::filesystem::rename(installed, moved);
+    const std::string program = (moved / "bin" / "botchase").string();
+    const std::filesystem::path content = moved / "share" / "botchase" / "content";
+    EXPECT_TRUE(std::filesystem::is_regular_file(content / "Fonts" / "DejaVuSans.ttf"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(content / "Fonts" / "DejaVuSans.LICENSE"));
+
+    unsetenv("BOTCHASE_CONTENT");
+    setenv("BOTCHASE_DATA", (dir / "data").c_str(), 1);
+    RunResult run = RunProgram("--headless --frames 30 --log info --prefs-set Gold=int:9", program);
+    RunResult dump = RunProgram("--prefs-dump", program);
+    std::filesystem::remove_all(content);
+    RunResult missing = RunProgram("--headless --frames 30", program);
+    unsetenv("BOTCHASE_DATA");
+
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("content folder: " + content.string() + "\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("loaded scenes: Startup"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("cannot read the font"), std::string::npos) << run.out;
+    EXPECT_NE(dump.out.find(R"("Gold":{"type":"int","value":9})"), std::string::npos) << dump.out;
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.out, "botchase: no content folder " + content.string() +
+                               " (name one with --content DIR or BOTCHASE_CONTENT)\n");
+}
+
+TEST_F(HeadlessRun, WithoutDataTheRunAndThePrefsDumpShareOneDefaultFolder) {
+    // The dump once read ./prefs.db while the run wrote SDL's per-user folder.
+    struct Case {
+        const char* variable;
+        std::filesystem::path value, folder;
+    };
+    const Case cases[] = {
+        {"BOTCHASE_DATA", dir / "env", dir / "env"},
+        {"XDG_DATA_HOME", dir / "xdg", dir / "xdg" / "botchase"},
+    };
+    const std::string content = " --content " + (dir / "content").string();
+    const std::filesystem::path here = std::filesystem::current_path() / "prefs.db";
+    const bool hereBefore = std::filesystem::exists(here);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        unsetenv("BOTCHASE_DATA");
+        setenv(c.variable, c.value.c_str(), 1);
+        RunResult set = RunProgram("--headless --frames 1 --prefs-set Gold=int:7" + content);
+        RunResult dump = RunProgram("--prefs-dump");
+        unsetenv(c.variable);
+        ASSERT_EQ(set.exitCode, 0) << set.out;
+        ASSERT_EQ(dump.exitCode, 0) << dump.out;
+        EXPECT_NE(dump.out.find(R"("Gold":{"type":"int","value":7})"), std::string::npos) << dump.out;
+        EXPECT_TRUE(std::filesystem::exists(c.folder / "prefs.db"));
+    }
+    EXPECT_EQ(std::filesystem::exists(here), hereBefore);
 }
 
 }  // namespace

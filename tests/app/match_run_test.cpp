@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,6 +121,43 @@ TEST_F(MatchRun, WithoutANetworkTheGameWaitsBehindTheNoticeUntilTheNetworkIsBack
     ASSERT_EQ(never.exitCode, 0) << never.out;
     EXPECT_EQ(never.out.find("the network is back"), std::string::npos) << never.out;
     EXPECT_LT(GameSeconds(never.out), 11.0) << never.out;
+}
+
+// Every file under root, by its path inside root, with its bytes.
+std::map<std::string, std::string> ReadTree(const std::filesystem::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[std::filesystem::relative(entry.path(), root).string()] =
+            std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+TEST_F(MatchRun, TwoRunsWithTheSameInputsWriteTheSameFilesAndLog) {
+    // The analytics check, the remote configuration's fetch and the navigation bake once
+    // depended on real time; a whole match at the most detailed log level shows any of it.
+    struct Run {
+        RunResult result;
+        std::map<std::string, std::string> files;
+    };
+    std::vector<Run> runs;
+    for (int i = 0; i < 2; ++i) {
+        RunResult r = this->Run(kPlay, 60, 2, 1, "--now 2026-06-01T12:00:00 --log trace");
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        runs.push_back({r, ReadTree(dir / "data")});
+    }
+    EXPECT_EQ(runs[0].result.out, runs[1].result.out);
+    ASSERT_TRUE(runs[0].files.count("analytics.jsonl")) << "the match wrote no analytics";
+    ASSERT_TRUE(runs[0].files.count("prefs.db"));
+    ASSERT_EQ(runs[0].files.size(), runs[1].files.size());
+    for (const auto& [name, bytes] : runs[0].files) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(runs[1].files.count(name));
+        EXPECT_TRUE(bytes == runs[1].files.at(name))
+            << bytes.size() << " bytes against " << runs[1].files.at(name).size();
+    }
 }
 
 }  // namespace

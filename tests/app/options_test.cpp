@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/App.h"
@@ -39,15 +43,60 @@ TEST(Options, ReadsEveryFlag) {
 
 TEST(Options, RejectsBadValues) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--screen", "1280"}, {"--screen", "0x720"}, {"--frames", "-1"},
-        {"--frames", "ten"},  {"--seconds", "x"},    {"--seed"},
-        {"--bogus"},          {"--installed"},       {"--installed", "../x"},
+        {"--screen", "1280"},
+        {"--screen", "0x720"},
+        {"--frames", "-1"},
+        {"--frames", "ten"},
+        {"--seconds", "x"},
+        {"--seed"},
+        {"--bogus"},
+        {"--headless", "--screenshot", "x.png"},
+        {"--screenshot", "x.png", "--headless"},
+        {"--installed"},
+        {"--installed", "../x"},
     };
     for (auto& args : bad) {
         app::Options o;
         std::string error;
         EXPECT_FALSE(Parse(args, o, error)) << args[0];
         EXPECT_FALSE(error.empty());
+    }
+}
+
+// The flags named in the first column of the README's flag table ("| `--frames N`, `--seconds S` |").
+std::set<std::string> ReadmeFlags() {
+    std::ifstream in(std::string(BOTCHASE_TEST_DATA_DIR) + "/../../README.md");
+    EXPECT_TRUE(in.good());
+    std::set<std::string> flags;
+    static const std::regex flag("`(--[a-z-]+)");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("| `--", 0) != 0) continue;
+        std::string first = line.substr(0, line.find('|', 1));
+        for (std::sregex_iterator m(first.begin(), first.end(), flag), end; m != end; ++m)
+            flags.insert((*m)[1]);
+    }
+    return flags;
+}
+
+TEST(Options, TheUsageTextAndTheReadmeListEveryFlagOfTheTable) {
+    const std::vector<std::string> names = app::FlagNames();
+    const std::set<std::string> table(names.begin(), names.end());
+    EXPECT_EQ(ReadmeFlags(), table);
+    const std::string usage = app::UsageText();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(usage.find("\n  " + name + " "), std::string::npos) << usage;
+        // Every flag of the table parses (values where it takes one).
+        app::Options o;
+        std::string error;
+        const bool switchOnly = usage.find("\n  " + name + "  ") != std::string::npos;
+        std::vector<const char*> args{name.c_str()};
+        if (!switchOnly)
+            args.push_back(name == "--screen"      ? "2x2"
+                           : name == "--ads-fill"  ? "0.5"
+                           : name == "--installed" ? "com.example.game"
+                                                   : "1");
+        EXPECT_TRUE(Parse(args, o, error) || error == "help") << error;
     }
 }
 

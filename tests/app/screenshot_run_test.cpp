@@ -2,10 +2,13 @@
 // screen and the pause screen, each checked for its buttons and the texts on them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -106,6 +109,42 @@ TEST_F(ScreenshotRun, LobbyShowsPlayTheLevelTheSideButtonsAndTheGold) {
         0.008);
     ExpectButton(
         "Skins", {30, 330, 170, 455}, [](const Pixel& p) { return p.b > 200 && p.r < 80; }, 0.008);
+}
+
+TEST_F(ScreenshotRun, TheLobbyAndAMatchLookTheSameThroughOpenGlEs) {
+    bool skipped = false;
+    if (testsupport::RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no display and no xvfb-run";
+        return;
+    }
+    struct Case {
+        const char* what;
+        std::string steps;
+    };
+    const Case cases[] = {
+        {"lobby", R"([{"at": 0.5, "tap": "PopupGDPR/BtnAgree"}, {"at": 12, "end": true}])"},
+        {"match", std::string(kToPlay) + R"({"at": 18, "end": true}])"},
+    };
+    auto nearBlack = [](const Pixel& p) { return p.r < 16 && p.g < 16 && p.b < 16; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Shoot(c.steps));
+        std::unique_ptr<engine::Texture2D> desktop = std::move(shot);
+        ASSERT_TRUE(Shoot(c.steps, "--gles"));
+        std::ifstream log(dir / "out.txt");
+        const std::string out((std::istreambuf_iterator<char>(log)), {});
+        EXPECT_NE(out.find("render: OpenGL OpenGL ES 3"), std::string::npos) << out;
+        // Moving bots and turning spinners differ between any two runs; the layout does not.
+        int same = 0, all = 0;
+        for (int y = 0; y < shot->height(); y += 4)
+            for (int x = 0; x < shot->width(); x += 4, ++all) {
+                engine::Color a = desktop->GetPixel(x, y), b = shot->GetPixel(x, y);
+                same +=
+                    std::abs(a.r - b.r) < 0.2f && std::abs(a.g - b.g) < 0.2f && std::abs(a.b - b.b) < 0.2f;
+            }
+        EXPECT_GT(static_cast<double>(same) / all, 0.85);
+        EXPECT_LT(Share({0, 0, 1280, 720}, nearBlack), 0.5) << "a black frame";
+    }
 }
 
 TEST_F(ScreenshotRun, WinScreenShowsTheBarTheVideoButtonAndCollect) {

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the game program (BOTCHASE_EXE of the test target) with the given arguments and reads
-// back what it printed, standard error included.
+// Runs the game program (BOTCHASE_EXE of the test target, or another copy of it) with the given
+// arguments and reads back what it printed, standard error included.
 #include <sys/wait.h>
 
 #include <array>
@@ -14,8 +14,8 @@ struct RunResult {
     std::string out;
 };
 
-inline RunResult RunProgram(const std::string& args) {
-    std::string cmd = std::string(BOTCHASE_EXE) + " " + args + " 2>&1";
+inline RunResult RunProgram(const std::string& args, const std::string& program = BOTCHASE_EXE) {
+    std::string cmd = program + " " + args + " 2>&1";
     RunResult r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

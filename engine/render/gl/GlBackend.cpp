@@ -67,6 +67,7 @@ struct Program {
 constexpr int kKinds = static_cast<int>(ShaderKind::OutlineComposite) + 1;
 
 struct GlBackend::Impl {
+    std::string header;  // the version line (and precisions) every shader starts with
     GLuint vertexShader = 0;
     // Two programs a kind: textured, and plain (no texture fetch) for materials that have no
     // main texture (the level's lit and unlit surfaces): a sample per pixel saved on a
@@ -311,7 +312,7 @@ struct GlBackend::Impl {
 
     void Build(Program& p, int kind, bool plain) {
         std::string error;
-        std::string src = "#version 330 core\n#define KIND " + std::to_string(kind) + "\n#define PLAIN " +
+        std::string src = header + "#define KIND " + std::to_string(kind) + "\n#define PLAIN " +
                           (plain ? "1" : "0") + "\n" + gl::kFragmentShader;
         GLuint fs = Compile(GL_FRAGMENT_SHADER, src.c_str(), error);
         if (fs) {
@@ -381,11 +382,13 @@ struct GlBackend::Impl {
     }
 };
 
-std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
+std::unique_ptr<GlBackend> GlBackend::Create(std::string& error, bool es) {
     std::unique_ptr<GlBackend> b(new GlBackend());
     b->impl_ = std::make_unique<Impl>();
     Impl& m = *b->impl_;
-    m.vertexShader = Compile(GL_VERTEX_SHADER, gl::kVertexShader, error);
+    m.header = es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    const std::string vertex = m.header + gl::kVertexShader;
+    m.vertexShader = Compile(GL_VERTEX_SHADER, vertex.c_str(), error);
     if (!m.vertexShader) return nullptr;
     // The lit program must build; the others build when first drawn.
     if (!m.Use(ShaderKind::Lit)) {

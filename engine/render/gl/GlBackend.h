@@ -11,7 +11,9 @@ namespace engine {
 class GlBackend final : public GraphicsBackend {
   public:
     // Null (with a reason) when the program does not compile or the context is too old.
-    static std::unique_ptr<GlBackend> Create(std::string& error);
+    // On the current context: OpenGL 3.3 core, or OpenGL ES 3.0 when es is set (the shaders'
+    // version line and precision follow).
+    static std::unique_ptr<GlBackend> Create(std::string& error, bool es = false);
     ~GlBackend() override;
 
     void SetTarget(RenderTexture* target, LoadAction load, const Vec4& viewport) override;

@@ -2,9 +2,9 @@
 
 namespace engine::gl {
 
-// Written against "#version 330 core"; an ES 3 build swaps the first line for
-// "#version 300 es" plus a default precision.
-const char* const kVertexShader = R"(#version 330 core
+// Written for both "#version 330 core" and "#version 300 es"; the backend puts the version
+// line (and the precision ES needs) in front of each when it compiles them.
+const char* const kVertexShader = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "engine/base/Reflect.h"
 #include "engine/device/DesktopAnalytics.h"
@@ -26,13 +24,6 @@ std::vector<Json> ReadLines(const fs::path& file) {
         lines.push_back(j);
     }
     return lines;
-}
-
-// Waits (bounded) for the check's thread; the answer is whatever Status says then.
-ServiceStatus WaitForCheck(const IAnalytics& analytics) {
-    for (int i = 0; i < 2000 && analytics.Status() == ServiceStatus::Checking; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return analytics.Status();
 }
 
 class AnalyticsTest : public DeviceTest {};
@@ -71,28 +62,34 @@ TEST_F(AnalyticsTest, EventsAndPropertiesAreJsonLinesWithTypedParametersInOrder)
     EXPECT_EQ(lines[3]["time"], "2026-03-01T12:01:30");
 }
 
-TEST_F(AnalyticsTest, StartUpCheckFinishesLaterOffTheMainThread) {
+TEST_F(AnalyticsTest, StartUpCheckEndsInTheFirstFrameAfterItsTimeOnTheFrameClock) {
     struct Case {
         bool available;
         ServiceStatus expected;
     };
     for (Case c : {Case{true, ServiceStatus::Available}, Case{false, ServiceStatus::Unavailable}}) {
         DesktopAnalyticsSettings settings;
-        settings.checkSeconds = 0.01;
+        settings.checkSeconds = 0.5;
         settings.available = c.available;
         DesktopAnalytics analytics(folder.path() / "a.jsonl", settings);
+        Step(60);
         EXPECT_EQ(analytics.Status(), ServiceStatus::Checking);  // nothing runs before StartCheck
         analytics.StartCheck();
-        analytics.StartCheck();
-        EXPECT_EQ(WaitForCheck(analytics), c.expected);
+        analytics.StartCheck();  // a second call does not start the wait again
+        Step(29);
+        EXPECT_EQ(analytics.Status(), ServiceStatus::Checking);
+        Step();
+        EXPECT_EQ(analytics.Status(), c.expected);
     }
-    // A service dropped while its check still waits ends at once, status untouched.
+    // A service dropped while its check still waits lets go of its frame hook.
     DesktopAnalyticsSettings slow;
     slow.checkSeconds = 600;
     auto analytics = std::make_unique<DesktopAnalytics>(folder.path() / "b.jsonl", slow);
     analytics->StartCheck();
+    Step();
     EXPECT_EQ(analytics->Status(), ServiceStatus::Checking);
     analytics.reset();
+    Step();
 }
 
 TEST_F(AnalyticsTest, UnwritableLogWarnsOnceAndLosesNothingElse) {

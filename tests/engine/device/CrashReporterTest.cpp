@@ -11,6 +11,7 @@
 #include "engine/device/Registry.h"
 #include "engine/device/TestCrashReporter.h"
 #include "engine/store/DataFolder.h"
+#include "engine/time/WallClock.h"
 #include "tests/engine/store/LogCapture.h"
 #include "tests/engine/store/TempFolder.h"
 
@@ -38,6 +39,7 @@ class CrashReporterTest : public ::testing::Test {
     void TearDown() override {
         if (sink != 0) RemoveCrashLogSink(sink);
         Registry::Clear();
+        WallClock::UseSystem();
         DataFolder::Reset();
         Log::SetEnabled(true);
     }
@@ -52,6 +54,7 @@ class CrashReporterTest : public ::testing::Test {
 };
 
 TEST_F(CrashReporterTest, DesktopReporterWritesOneJsonLinePerCall) {
+    WallClock::StartAt(DateTime::FromLocalSeconds(1772366400));  // 2026-03-01 12:00:00
     ICrashReporter& reporter = Registry::Get<ICrashReporter>();
     reporter.Log("started");
     reporter.Log("two\nlines with \"quotes\"");
@@ -65,8 +68,8 @@ TEST_F(CrashReporterTest, DesktopReporterWritesOneJsonLinePerCall) {
     std::vector<Json> lines = ReadJsonLines(folder.path() / "crash.log");
     ASSERT_EQ(lines.size(), 5u);
     for (const Json& line : lines) {
-        EXPECT_TRUE(line["time"].is_string());
-        EXPECT_EQ(line["time"].get<std::string>().size(), 24u);  // 2026-01-01T12:00:00.000Z
+        // The fixture's fixed wall clock, as a headless run has it: no system time gets in.
+        EXPECT_EQ(line["time"], "2026-03-01T12:00:00.000Z");
     }
     EXPECT_EQ(lines[0]["kind"], "log");
     EXPECT_EQ(lines[0]["message"], "started");
@@ -78,6 +81,14 @@ TEST_F(CrashReporterTest, DesktopReporterWritesOneJsonLinePerCall) {
     EXPECT_EQ(lines[3]["keys"], Json::parse(R"({"level":"3","role":"NextBot"})"));
     EXPECT_FALSE(lines[4].contains("keys"));
     EXPECT_FALSE(lines[0].contains("user"));
+
+    // Out of a headless run the time is the system's, to the millisecond.
+    WallClock::UseSystem();
+    reporter.Log("in play");
+    lines = ReadJsonLines(folder.path() / "crash.log");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[5]["time"].get<std::string>().size(), 24u);  // 2027-01-01T12:00:00.123Z
+    EXPECT_NE(lines[5]["time"], "2026-03-01T12:00:00.000Z");
 }
 
 TEST_F(CrashReporterTest, DesktopReporterStartsANewFileWhenTheOldOneIsFull) {

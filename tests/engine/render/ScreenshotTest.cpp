@@ -26,6 +26,8 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
+#include <SDL.h>
+
 #include "tests/support/XvfbRun.h"
 
 using testsupport::Pixel;
@@ -98,6 +100,48 @@ class ScreenshotTest : public ::testing::Test {
     std::vector<uint8_t> pixels_;
     int w_ = 0, h_ = 0;
 };
+
+TEST_F(ScreenshotTest, MinimisingRestoringAndTheSystemsBackgroundEventsPauseAndResumeTheApp) {
+    bool skipped = false;
+    if (RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
+        return;
+    }
+    ASSERT_TRUE(OpenWindow());
+    struct Watcher : Component {
+        std::vector<std::string> seen;
+        void OnApplicationPause(bool paused) override { seen.push_back(paused ? "paused" : "resumed"); }
+    };
+    Watcher* w = GameObject::Create("Watcher")->AddComponent<Watcher>();
+    RenderFrames(2);
+    World::Get().SetApplicationPaused(false);  // whatever the window's first focus events said
+    w->seen.clear();
+
+    auto windowEvent = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    };
+    auto appEvent = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    const std::pair<SDL_Event, const char*> steps[] = {
+        {windowEvent(SDL_WINDOWEVENT_MINIMIZED), "paused"},
+        {windowEvent(SDL_WINDOWEVENT_RESTORED), "resumed"},
+        {appEvent(SDL_APP_WILLENTERBACKGROUND), "paused"},
+        {appEvent(SDL_APP_DIDENTERFOREGROUND), "resumed"},
+    };
+    std::vector<std::string> expected;
+    for (auto [event, heard] : steps) {
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        ASSERT_TRUE(window_->PumpEvents());
+        expected.push_back(heard);
+        EXPECT_EQ(w->seen, expected);
+    }
+}
 
 TEST_F(ScreenshotTest, TestSceneShowsEveryPart) {
     bool skipped = false;

@@ -2,6 +2,13 @@
 // path, and errors that name the file and the field without stopping the load.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -220,6 +227,35 @@ TEST_F(ContentFiles, ListenersMayChangeTheListWhileItRuns) {
     calls.clear();
     e.Invoke(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "last", "added"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContentBytes, FilesReadWholeThroughTheFileAbstractionAndAMissingOneSaysWhich) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("botchase-bytes-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string big(3u << 20, '\0');
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7 + i / 4096);
+    const std::pair<const char*, std::string> files[] = {
+        {"empty", ""}, {"nuls", std::string("a\0b\0\0c", 6)}, {"big", big}};
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        std::vector<uint8_t> out{1, 2, 3};
+        std::string error;
+        ASSERT_TRUE(engine::Content::ReadBytes(dir / name, out, error)) << error;
+        EXPECT_TRUE(std::string(out.begin(), out.end()) == bytes) << out.size() << " bytes";
+    }
+    std::vector<uint8_t> out{1};
+    std::string error;
+    EXPECT_FALSE(engine::Content::ReadBytes(dir / "missing", out, error));
+    EXPECT_TRUE(out.empty());
+    EXPECT_NE(error.find("cannot open " + (dir / "missing").string()), std::string::npos) << error;
+    fs::remove_all(dir);
 }
 
 }  // namespace
