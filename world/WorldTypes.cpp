@@ -13,16 +13,20 @@
 #include "world/CollectibleParameter.h"
 #include "world/CollectibleSpawnerManager.h"
 #include "world/Collector.h"
+#include "world/DestroyPCQuest.h"
+#include "world/DestroyPlantQuest.h"
 #include "world/DirectSpawner.h"
 #include "world/DoorAnimationHandler.h"
 #include "world/DoorController.h"
 #include "world/ElevatorController.h"
 #include "world/Fire.h"
 #include "world/HidingSpotController.h"
+#include "world/KillQuest.h"
 #include "world/LineSpawner.h"
 #include "world/PanicCollectible.h"
 #include "world/PortalOpener.h"
 #include "world/Puddle.h"
+#include "world/QuestTarget.h"
 #include "world/RectangleSpawner.h"
 #include "world/SideQuest.h"
 #include "world/SideQuestManager.h"
@@ -52,6 +56,10 @@ void RegisterWorldTypes() {
     engine::TypeRegistry::Register<ClosetController>("ClosetController");
     engine::TypeRegistry::Register<ToyBoxController>("ToyBoxController");
     engine::TypeRegistry::Register<NoQuest>("NoQuest");
+    engine::TypeRegistry::Register<DestroyPCQuest>("DestroyPCQuest");
+    engine::TypeRegistry::Register<KillQuest>("KillQuest");
+    engine::TypeRegistry::Register<DestroyPlantQuest>("DestroyPlantQuest");
+    engine::TypeRegistry::Register<QuestTarget>("QuestTarget");
     engine::TypeRegistry::Register<SideQuest>("SideQuest");
     engine::TypeRegistry::Register<SideQuestManager>("SideQuestManager");
     engine::TypeRegistry::Register<Tracker>("Tracker");
