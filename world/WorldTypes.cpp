@@ -15,10 +15,12 @@
 #include "world/Collector.h"
 #include "world/DestroyPCQuest.h"
 #include "world/DestroyPlantQuest.h"
+#include "world/DestroyToiletQuest.h"
 #include "world/DirectSpawner.h"
 #include "world/DoorAnimationHandler.h"
 #include "world/DoorController.h"
 #include "world/ElevatorController.h"
+#include "world/FindQuest.h"
 #include "world/Fire.h"
 #include "world/HidingSpotController.h"
 #include "world/KillQuest.h"
@@ -59,6 +61,8 @@ void RegisterWorldTypes() {
     engine::TypeRegistry::Register<DestroyPCQuest>("DestroyPCQuest");
     engine::TypeRegistry::Register<KillQuest>("KillQuest");
     engine::TypeRegistry::Register<DestroyPlantQuest>("DestroyPlantQuest");
+    engine::TypeRegistry::Register<DestroyToiletQuest>("DestroyToiletQuest");
+    engine::TypeRegistry::Register<FindQuest>("FindQuest");
     engine::TypeRegistry::Register<QuestTarget>("QuestTarget");
     engine::TypeRegistry::Register<SideQuest>("SideQuest");
     engine::TypeRegistry::Register<SideQuestManager>("SideQuestManager");

@@ -1,4 +1,4 @@
-// The countdown quests in a real match on the first office level (stepped clock, fresh data
+// The side quests in a real match on the first office level (stepped clock, fresh data
 // folder): the quest comes from the master scene's quest list, the computers are the level's
 // own quest objects and they break through the weapons' prop-breaking step.
 #include <gtest/gtest.h>
@@ -16,15 +16,19 @@
 #include "engine/ui/Text.h"
 #include "tests/core/common/OfficeMatchSupport.h"
 #include "weapons/HitSteps.h"
+#include "world/Collectible.h"
+#include "world/Collector.h"
 #include "world/DestroyPCQuest.h"
 #include "world/DestroyPlantQuest.h"
+#include "world/DestroyToiletQuest.h"
+#include "world/FindQuest.h"
 #include "world/KillQuest.h"
 #include "world/QuestTarget.h"
 #include "world/SideQuestManager.h"
 
 namespace {
 
-class CountdownQuestMatchTest : public coretest::OfficeMatchTestBase {
+class SideQuestMatchTest : public coretest::OfficeMatchTestBase {
   protected:
     // Office1 shown as displayed level `display`, with the remembered quest and the win counters.
     std::function<void()> beforeInit;
@@ -44,7 +48,7 @@ class CountdownQuestMatchTest : public coretest::OfficeMatchTestBase {
         // Stops on the frame the level's quest starts.
         ASSERT_NE(SideQuestManager::Instance(), nullptr);
         auto* quests = SideQuestManager::Instance();
-        const int expected = oldQuest >= 0 ? oldQuest : 3;
+        const int expected = oldQuest >= 0 ? oldQuest : display == 5 ? 2 : 3;
         if (beforeInit) beforeInit();
         for (int i = 0;
              i < 600 && !quests->quests.at(static_cast<size_t>(expected))->gameObject()->activeSelf(); ++i)
@@ -72,7 +76,7 @@ class CountdownQuestMatchTest : public coretest::OfficeMatchTestBase {
     int Counter(const char* key) { return engine::PlayerPrefs::GetInt(key, 0); }
 };
 
-TEST_F(CountdownQuestMatchTest, FirstComputerWithEnemiesAliveAsksForTheKillAllAndWinsOnceOnTheLastDeath) {
+TEST_F(SideQuestMatchTest, FirstComputerWithEnemiesAliveAsksForTheKillAllAndWinsOnceOnTheLastDeath) {
     StartWith(3, -1, "DestroyPC", 0);
     auto* quest = Quest<DestroyPCQuest>(3);
     ASSERT_NE(quest, nullptr);
@@ -112,7 +116,7 @@ TEST_F(CountdownQuestMatchTest, FirstComputerWithEnemiesAliveAsksForTheKillAllAn
     EXPECT_EQ(engine::PlayerPrefs::GetInt("OldQuest", -1), -1);
 }
 
-TEST_F(CountdownQuestMatchTest, ComputerBrokenAfter40SecondsWinsAtOnceAndOnlyOnceAfterASkip) {
+TEST_F(SideQuestMatchTest, ComputerBrokenAfter40SecondsWinsAtOnceAndOnlyOnceAfterASkip) {
     StartWith(3, -1, "DestroyPC", 0);
     auto* quest = Quest<DestroyPCQuest>(3);
     ASSERT_NE(quest, nullptr);
@@ -137,7 +141,7 @@ TEST_F(CountdownQuestMatchTest, ComputerBrokenAfter40SecondsWinsAtOnceAndOnlyOnc
     EXPECT_FALSE(quest->IsActiveQuest());
 }
 
-TEST_F(CountdownQuestMatchTest, ClockRunsOutLosesTheLevelAndTheBombKillsEveryone) {
+TEST_F(SideQuestMatchTest, ClockRunsOutLosesTheLevelAndTheBombKillsEveryone) {
     StartWith(3, -1, "DestroyPC", 4);
     auto* quest = Quest<DestroyPCQuest>(3);
     ASSERT_NE(quest, nullptr);
@@ -171,7 +175,7 @@ TEST_F(CountdownQuestMatchTest, ClockRunsOutLosesTheLevelAndTheBombKillsEveryone
     EXPECT_EQ(Counter("DestroyPC"), 4);
 }
 
-TEST_F(CountdownQuestMatchTest, KillQuestCountsOnlyThePlayersKillsAcrossARevive) {
+TEST_F(SideQuestMatchTest, KillQuestCountsOnlyThePlayersKillsAcrossARevive) {
     StartWith(6, 4, "KillQuest", 2);
     auto* quest = Quest<KillQuest>(4);
     ASSERT_NE(quest, nullptr);
@@ -206,7 +210,7 @@ TEST_F(CountdownQuestMatchTest, KillQuestCountsOnlyThePlayersKillsAcrossARevive)
     EXPECT_EQ(Counter("KillQuest"), 3);
 }
 
-TEST_F(CountdownQuestMatchTest, KillQuestTimeOutLosesAndKillsThePlayer) {
+TEST_F(SideQuestMatchTest, KillQuestTimeOutLosesAndKillsThePlayer) {
     StartWith(6, 4, "KillQuest", 7);
     auto* quest = Quest<KillQuest>(4);
     ASSERT_NE(quest, nullptr);
@@ -220,7 +224,7 @@ TEST_F(CountdownQuestMatchTest, KillQuestTimeOutLosesAndKillsThePlayer) {
     EXPECT_EQ(Counter("KillQuest"), 7);
 }
 
-TEST_F(CountdownQuestMatchTest, PlantQuestCountsOnlyItsPlantsAndOpensTheElevatorsWithoutAWin) {
+TEST_F(SideQuestMatchTest, PlantQuestCountsOnlyItsPlantsAndOpensTheElevatorsWithoutAWin) {
     // Office1 has one plant: the quest is asked for one.
     beforeInit = [this] { Quest<DestroyPlantQuest>(9)->plantCount = 1; };
     int completions = 0;
@@ -246,6 +250,59 @@ TEST_F(CountdownQuestMatchTest, PlantQuestCountsOnlyItsPlantsAndOpensTheElevator
     // A further break changes nothing.
     quest->OnBreakableDestroyed(plants[0]);
     EXPECT_EQ(quest->current, 1);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SideQuestMatchTest, SafeQuestCountsOnlyTheSafeAndAsksForTheKillAllWhenQuick) {
+    StartWith(5, -1, "DestroyPC", 0);
+    auto* quest = Quest<DestroyToiletQuest>(2);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_TRUE(quest->gameObject()->activeInHierarchy());
+    EXPECT_EQ(quest->missionCharacter->text(), DestroyToiletQuest::InitText);
+    // The computers and plants are other quests' objects.
+    for (const char* other : {"DestroyPCQuest", "DestroyPlantQuest"})
+        for (engine::GameObject* prop : Marked(other))
+            Break(prop);
+    EXPECT_FALSE(quest->isKillAllMode);
+    EXPECT_EQ(Level()->Result, LevelResult::NotDecided);
+
+    auto safes = Marked("DestroyToiletQuest");
+    ASSERT_EQ(safes.size(), 1u);
+    ASSERT_FALSE(Bots().empty());
+    Break(safes[0]);
+    EXPECT_TRUE(quest->isKillAllMode);
+    EXPECT_EQ(quest->missionCharacter->text(), DestroyToiletQuest::LootedText);
+    StepSeconds(1.1);
+    EXPECT_EQ(quest->missionCharacter->text(), DestroyToiletQuest::KillAllText);
+    for (Character* bot : Bots())
+        bot->Die(nullptr);
+    EXPECT_EQ(Level()->Result, LevelResult::Win);
+}
+
+TEST_F(SideQuestMatchTest, CardQuestLaysItsCardAboveLevelFourAndTheCollectedCardWinsOnce) {
+    StartWith(5, 1, "DestroyPC", 0);
+    auto* quest = Quest<FindQuest>(1);
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(quest->missionTxt->text(), FindQuest::InitText);
+    EXPECT_FALSE(quest->cardIcon->gameObject()->activeSelf());
+    engine::GameObject* card = quest->LaidKey();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->transform()->parent(), Level()->transform());
+    auto* pickUp = card->GetComponent<Collectible>();
+    ASSERT_NE(pickUp, nullptr);
+
+    int completions = 0;
+    EventBroker::Instance()->OnSideQuestCompleted.AddListener(quest, [&] { ++completions; });
+    Level()->Player()->CanDie = false;  // the bots may not end the match first
+    StepSeconds(41);
+    ASSERT_FALSE(Bots().empty());
+    pickUp->GetCollected(Collector::Of(*Level()->Player()));
+    EXPECT_TRUE(quest->cardIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(quest->isKillAllMode);
+    EXPECT_EQ(Level()->Result, LevelResult::Win);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OldQuest", -1), -1);
+    // A second card does nothing more.
+    EventBroker::Instance()->EmitCollectKeyEvent(card);
     EXPECT_EQ(completions, 1);
 }
 
