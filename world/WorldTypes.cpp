@@ -34,6 +34,7 @@
 #include "world/SideQuestManager.h"
 #include "world/StealthBox.h"
 #include "world/TeleportationHole.h"
+#include "world/TerroistQuest.h"
 #include "world/ToiletFlush.h"
 #include "world/Tracker.h"
 #include "world/Trap.h"
@@ -63,6 +64,7 @@ void RegisterWorldTypes() {
     engine::TypeRegistry::Register<DestroyPlantQuest>("DestroyPlantQuest");
     engine::TypeRegistry::Register<DestroyToiletQuest>("DestroyToiletQuest");
     engine::TypeRegistry::Register<FindQuest>("FindQuest");
+    engine::TypeRegistry::Register<TerroistQuest>("TerroistQuest");
     engine::TypeRegistry::Register<QuestTarget>("QuestTarget");
     engine::TypeRegistry::Register<SideQuest>("SideQuest");
     engine::TypeRegistry::Register<SideQuestManager>("SideQuestManager");

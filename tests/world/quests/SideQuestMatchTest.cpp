@@ -25,6 +25,8 @@
 #include "world/KillQuest.h"
 #include "world/QuestTarget.h"
 #include "world/SideQuestManager.h"
+#include "world/TerroistQuest.h"
+#include "world/WorldAPI.h"
 
 namespace {
 
@@ -304,6 +306,35 @@ TEST_F(SideQuestMatchTest, CardQuestLaysItsCardAboveLevelFourAndTheCollectedCard
     // A second card does nothing more.
     EventBroker::Instance()->EmitCollectKeyEvent(card);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SideQuestMatchTest, TerroristQuestCountsThePlayersKillsUpToTheSpawnerCount) {
+    StartWith(4, 7, "DestroyPC", 0);
+    auto* quest = Quest<TerroistQuest>(7);
+    ASSERT_NE(quest, nullptr);
+    auto* world = engine::FindObjectOfType<Dorvek::WorldAPI::WorldAPI>();
+    ASSERT_NE(world, nullptr);
+    const int enemies = world->EnemySpawnerCount;
+    ASSERT_GT(enemies, 1);
+    EXPECT_EQ(quest->missionTxt->text(), TerroistQuest::MissionText(0, enemies));
+    EXPECT_EQ(TerroistQuest::MissionText(3, 12), "KILL ALL TERRORISTS IN THE OFFICE 3/12");
+
+    Character* player = Level()->Player();
+    std::vector<Character*> bots = Bots();
+    ASSERT_GE(bots.size(), 2u);
+    Character::OnKill.Invoke(bots[0], bots[1]);  // a bot's kill does not count
+    EXPECT_EQ(quest->killedEnemyCount, 0);
+    for (int i = 0; i < enemies; ++i) {
+        EXPECT_EQ(Level()->Result, LevelResult::NotDecided);
+        Character::OnKill.Invoke(player, bots[static_cast<size_t>(i) % bots.size()]);
+        if (i + 1 < enemies) {
+            EXPECT_EQ(quest->missionTxt->text(), TerroistQuest::MissionText(i + 1, enemies));
+        }
+    }
+    EXPECT_EQ(Level()->Result, LevelResult::Win);
+    EXPECT_EQ(quest->missionTxt->text(), TerroistQuest::DoneText);
+    Character::OnKill.Invoke(player, bots[0]);
+    EXPECT_EQ(quest->killedEnemyCount, enemies);
 }
 
 }  // namespace
