@@ -13,6 +13,8 @@
 #include "world/CollectibleParameter.h"
 #include "world/CollectibleSpawnerManager.h"
 #include "world/Collector.h"
+#include "world/CraddleQuest.h"
+#include "world/CribController.h"
 #include "world/DestroyPCQuest.h"
 #include "world/DestroyPlantQuest.h"
 #include "world/DestroyToiletQuest.h"
@@ -65,6 +67,8 @@ void RegisterWorldTypes() {
     engine::TypeRegistry::Register<DestroyToiletQuest>("DestroyToiletQuest");
     engine::TypeRegistry::Register<FindQuest>("FindQuest");
     engine::TypeRegistry::Register<TerroistQuest>("TerroistQuest");
+    engine::TypeRegistry::Register<CraddleQuest>("CraddleQuest");
+    engine::TypeRegistry::Register<CribController>("CribController");
     engine::TypeRegistry::Register<QuestTarget>("QuestTarget");
     engine::TypeRegistry::Register<SideQuest>("SideQuest");
     engine::TypeRegistry::Register<SideQuestManager>("SideQuestManager");
