@@ -5,6 +5,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "services/ServicesTypes.h"
+#include "world/BabyFindQuest.h"
 #include "world/BreakableObject.h"
 #include "world/Chest.h"
 #include "world/CircleOutlineSpawner.h"
@@ -68,6 +69,7 @@ void RegisterWorldTypes() {
     engine::TypeRegistry::Register<FindQuest>("FindQuest");
     engine::TypeRegistry::Register<TerroistQuest>("TerroistQuest");
     engine::TypeRegistry::Register<CraddleQuest>("CraddleQuest");
+    engine::TypeRegistry::Register<BabyFindQuest>("BabyFindQuest");
     engine::TypeRegistry::Register<CribController>("CribController");
     engine::TypeRegistry::Register<QuestTarget>("QuestTarget");
     engine::TypeRegistry::Register<SideQuest>("SideQuest");

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "tests/core/common/OfficeMatchSupport.h"
 #include "weapons/HitSteps.h"
+#include "world/BabyFindQuest.h"
 #include "world/Collectible.h"
 #include "world/Collector.h"
 #include "world/DestroyPCQuest.h"
@@ -335,6 +336,42 @@ TEST_F(SideQuestMatchTest, TerroristQuestCountsThePlayersKillsUpToTheSpawnerCoun
     EXPECT_EQ(quest->missionTxt->text(), TerroistQuest::DoneText);
     Character::OnKill.Invoke(player, bots[0]);
     EXPECT_EQ(quest->killedEnemyCount, enemies);
+}
+
+TEST_F(SideQuestMatchTest, KeyQuestOpensTheElevatorsWithoutAWinAndItsReviveFreesOnlyAHeldPlayer) {
+    StartWith(4, 5, "DestroyPC", 0);
+    auto* quest = Quest<BabyFindQuest>(5);
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(quest->missionTxt->text(), BabyFindQuest::InitText);
+    Character* player = Level()->Player();
+    std::vector<Character*> bots = Bots();
+    ASSERT_FALSE(bots.empty());
+
+    // Not held: the revive leaves every parent as it is.
+    engine::Transform* parentBefore = player->transform()->parent();
+    EXPECT_EQ(BabyFindQuest::Holder(player), nullptr);
+    EventBroker::Instance()->EmitReviveLevel();
+    EXPECT_EQ(player->transform()->parent(), parentBefore);
+
+    // Held two levels below a bot: the revive lets it go where the bot stands.
+    Character* holder = bots[0];
+    engine::GameObject* hand = engine::GameObject::Create("Hand");
+    hand->transform()->SetParent(holder->transform(), false);
+    player->transform()->SetParent(hand->transform(), true);
+    ASSERT_EQ(BabyFindQuest::Holder(player), holder);
+    holder->CanMove = false;
+    EventBroker::Instance()->EmitReviveLevel();
+    EXPECT_EQ(player->transform()->parent(), holder->transform()->parent());
+    EXPECT_TRUE(holder->CanMove);
+
+    int completions = 0;
+    EventBroker::Instance()->OnSideQuestCompleted.AddListener(quest, [&] { ++completions; });
+    EventBroker::Instance()->EmitCollectKeyEvent(nullptr);
+    EventBroker::Instance()->EmitCollectKeyEvent(nullptr);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(quest->missionTxt->text(), BabyFindQuest::DoneText);
+    EXPECT_TRUE(quest->cardIcon->gameObject()->activeSelf());
+    EXPECT_EQ(Level()->Result, LevelResult::NotDecided);
 }
 
 }  // namespace
