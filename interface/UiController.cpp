@@ -275,6 +275,10 @@ void UiController::StopAdlib() {
     if (engine::ui::Text* adlib = Adlib.get()) adlib->gameObject()->SetActive(false);
 }
 
+void UiController::SetAdlibColor(const engine::Color& color) {
+    if (engine::ui::Text* adlib = Adlib.get()) adlib->color = color;
+}
+
 bool UiController::AdlibShowing() const {
     engine::ui::Text* adlib = Adlib.get();
     return adlib && adlib->gameObject()->activeSelf();

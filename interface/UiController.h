@@ -132,8 +132,9 @@ class UiController : public engine::Component, public IScreens {
 
     // ---- shouts ----
     // Shows the text at a random whole font size from 90 to 109.
-    void PlayAdlib(std::string_view content);
-    void StopAdlib();
+    void PlayAdlib(std::string_view content) override;
+    void StopAdlib() override;
+    void SetAdlibColor(const engine::Color& color) override;
     // A bot took the player as its target: one time in four, when no shout shows.
     void PlayWatchOutAdlib();
     void PlayKillBonusAdlib();

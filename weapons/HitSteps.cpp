@@ -153,7 +153,7 @@ engine::Vec3 FirstRagdollBodyPosition(Character* victim) {
 void BreakProp(engine::GameObject* prop, const engine::Vec3& impactFrom) {
     if (!prop) return;
     const engine::Vec3 at = prop->transform()->position();
-    if (EventBroker* broker = EventBroker::Instance()) broker->EmitDestroyBreakableEvent();
+    if (EventBroker* broker = EventBroker::Instance()) broker->EmitDestroyBreakableEvent(prop);
     PrefabStorage* storage = PrefabStorage::Instance();
     if (engine::GameObject* effect = storage ? storage->FXObjectBreak() : nullptr)
         SimplePool::Spawn(effect, at, engine::math::kIdentity);

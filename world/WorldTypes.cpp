@@ -5,6 +5,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "services/ServicesTypes.h"
+#include "world/BabyFindQuest.h"
 #include "world/BreakableObject.h"
 #include "world/Chest.h"
 #include "world/CircleOutlineSpawner.h"
@@ -13,17 +14,25 @@
 #include "world/CollectibleParameter.h"
 #include "world/CollectibleSpawnerManager.h"
 #include "world/Collector.h"
+#include "world/CraddleQuest.h"
+#include "world/CribController.h"
+#include "world/DestroyPCQuest.h"
+#include "world/DestroyPlantQuest.h"
+#include "world/DestroyToiletQuest.h"
 #include "world/DirectSpawner.h"
 #include "world/DoorAnimationHandler.h"
 #include "world/DoorController.h"
 #include "world/ElevatorController.h"
+#include "world/FindQuest.h"
 #include "world/Fire.h"
 #include "world/HidingSpotController.h"
 #include "world/InvisibleButton.h"
+#include "world/KillQuest.h"
 #include "world/LineSpawner.h"
 #include "world/PanicCollectible.h"
 #include "world/PortalOpener.h"
 #include "world/Puddle.h"
+#include "world/QuestTarget.h"
 #include "world/QuestTimeButton.h"
 #include "world/RectangleSpawner.h"
 #include "world/SideQuest.h"
@@ -31,6 +40,7 @@
 #include "world/SpeedButton.h"
 #include "world/StealthBox.h"
 #include "world/TeleportationHole.h"
+#include "world/TerroistQuest.h"
 #include "world/ToiletFlush.h"
 #include "world/Tracker.h"
 #include "world/Trap.h"
@@ -56,6 +66,16 @@ void RegisterWorldTypes() {
     engine::TypeRegistry::Register<ClosetController>("ClosetController");
     engine::TypeRegistry::Register<ToyBoxController>("ToyBoxController");
     engine::TypeRegistry::Register<NoQuest>("NoQuest");
+    engine::TypeRegistry::Register<DestroyPCQuest>("DestroyPCQuest");
+    engine::TypeRegistry::Register<KillQuest>("KillQuest");
+    engine::TypeRegistry::Register<DestroyPlantQuest>("DestroyPlantQuest");
+    engine::TypeRegistry::Register<DestroyToiletQuest>("DestroyToiletQuest");
+    engine::TypeRegistry::Register<FindQuest>("FindQuest");
+    engine::TypeRegistry::Register<TerroistQuest>("TerroistQuest");
+    engine::TypeRegistry::Register<CraddleQuest>("CraddleQuest");
+    engine::TypeRegistry::Register<BabyFindQuest>("BabyFindQuest");
+    engine::TypeRegistry::Register<CribController>("CribController");
+    engine::TypeRegistry::Register<QuestTarget>("QuestTarget");
     engine::TypeRegistry::Register<SideQuest>("SideQuest");
     engine::TypeRegistry::Register<SideQuestManager>("SideQuestManager");
     engine::TypeRegistry::Register<Tracker>("Tracker");

@@ -57,7 +57,8 @@ void EventBroker::RegisterMethods(engine::MethodTable& t) {
     t.Add("EmitPlayerBeingTargetEvent", &EventBroker::EmitPlayerBeingTargetEvent);
     t.Add("EmitOnReachEntryElevator", &EventBroker::EmitOnReachEntryElevator);
     t.Add("EmitOnReachExitElevator", &EventBroker::EmitOnReachExitElevator);
-    t.Add("EmitDestroyBreakableEvent", &EventBroker::EmitDestroyBreakableEvent);
+    t.Add("EmitDestroyBreakableEvent",
+          static_cast<void (EventBroker::*)()>(&EventBroker::EmitDestroyBreakableEvent));
     t.Add("EmitEnterIngameState", &EventBroker::EmitEnterIngameState);
     t.Add("EmitExitIngameState", &EventBroker::EmitExitIngameState);
     t.Add("EmitExtendQuestTime", &EventBroker::EmitExtendQuestTime);
@@ -130,7 +131,10 @@ void EventBroker::EmitOnReachExitElevator() {
     OnReachExitElevator.Invoke();
 }
 void EventBroker::EmitDestroyBreakableEvent() {
-    OnDestroyBreakable.Invoke();
+    OnDestroyBreakable.Invoke(nullptr);
+}
+void EventBroker::EmitDestroyBreakableEvent(engine::GameObject* broken) {
+    OnDestroyBreakable.Invoke(broken);
 }
 void EventBroker::EmitEnterIngameState() {
     OnEnterIngameState.Invoke();

@@ -41,7 +41,8 @@ class EventBroker : public engine::Component {
     BrokerEvent<> OnPlayerBeingTargeted;
     BrokerEvent<> OnReachEntryElevator;
     BrokerEvent<> OnReachExitElevator;
-    BrokerEvent<> OnDestroyBreakable;
+    // The prop that broke (null when a script raises it).
+    BrokerEvent<engine::GameObject*> OnDestroyBreakable;
     BrokerEvent<> OnEnterIngameState;
     BrokerEvent<> OnExitIngameState;
     BrokerEvent<> OnExtendQuestTime;
@@ -73,6 +74,7 @@ class EventBroker : public engine::Component {
     void EmitOnReachEntryElevator();
     void EmitOnReachExitElevator();
     void EmitDestroyBreakableEvent();
+    void EmitDestroyBreakableEvent(engine::GameObject* broken);
     void EmitEnterIngameState();
     void EmitExitIngameState();
     void EmitExtendQuestTime();

@@ -175,7 +175,12 @@ Json SceneGenerator::QuestObjects() {
             Layer(x, v::kLayerBreakable);
             Add(n, x);
         };
-        auto breakable = [&](int sound, const Vec& size) {
+        auto breakable = [&](int sound, const Vec& size, std::string_view quest) {
+            if (!quest.empty()) {
+                Json mark = B_.Component(v::kQuestTarget);
+                mark[K(v::kQuestTargetQuest)] = std::string(quest);
+                AddComponent(n, mark);
+            }
             n["tag"] = K(v::kTagBreakable);
             Layer(n, v::kLayerBreakable);
             Json b = B_.Component(v::kBreakable);
@@ -187,20 +192,20 @@ Json SceneGenerator::QuestObjects() {
             AddComponent(n, box);
         };
         if (q.kind == "computer") {
-            breakable(1, {0.6, 0.5, 0.4});
+            breakable(1, {0.6, 0.5, 0.4}, "DestroyPCQuest");
             part("Base", v::kMeshCube, {0, 0.03, 0}, {0.3, 0.06, 0.2}, {0.2, 0.2, 0.22});
             part("Screen", v::kMeshCube, {0, 0.3, 0}, {0.55, 0.38, 0.05}, {0.1, 0.12, 0.15});
             part("Glow", v::kMeshCube, {0, 0.3, 0.03}, {0.5, 0.32, 0.01}, {0.3, 0.7, 1.0});
         } else if (q.kind == "toilet") {
-            breakable(1, {0.5, 0.8, 0.7});
+            breakable(1, {0.5, 0.8, 0.7}, "");
             part("Bowl", v::kMeshCylinder, {0, 0.2, 0.05}, {0.45, 0.4, 0.55}, {0.95, 0.95, 0.95});
             part("Tank", v::kMeshCube, {0, 0.55, -0.25}, {0.45, 0.4, 0.18}, {0.95, 0.95, 0.95});
         } else if (q.kind == "plant") {
-            breakable(0, {0.5, 1.2, 0.5});
+            breakable(0, {0.5, 1.2, 0.5}, "DestroyPlantQuest");
             part("Pot", v::kMeshCylinder, {0, 0.2, 0}, {0.4, 0.4, 0.4}, {0.7, 0.4, 0.25});
             part("Leaves", v::kMeshSphere, {0, 0.8, 0}, {0.6, 0.8, 0.6}, {0.2, 0.6, 0.25});
         } else if (q.kind == "safe") {
-            breakable(2, {0.7, 0.8, 0.6});
+            breakable(2, {0.7, 0.8, 0.6}, "DestroyToiletQuest");
             part("Body", v::kMeshCube, {0, 0.4, 0}, {0.7, 0.8, 0.6}, {0.3, 0.32, 0.34});
             part("Dial", v::kMeshCylinder, {0, 0.45, 0.31}, {0.15, 0.02, 0.15}, {0.8, 0.75, 0.3});
         } else {  // crib

@@ -195,6 +195,9 @@ inline constexpr std::string_view kChairOscillation = "ChairOscillation";
 inline constexpr std::string_view kMaterialModifier = "MaterialModifier";
 inline constexpr std::string_view kRandomGrass = "RandomGrassBG";
 inline constexpr std::string_view kBreakableSound = "breakSound";  // pots 0, stone 1, chest 2, tree 3
+// The mark naming the side quest a quest object belongs to.
+inline constexpr std::string_view kQuestTarget = "QuestTarget";
+inline constexpr std::string_view kQuestTargetQuest = "quest";
 inline constexpr std::string_view kCrib = "CribController";
 
 // ---- tutorial hints ----

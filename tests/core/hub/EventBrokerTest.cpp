@@ -52,12 +52,13 @@ TEST_F(EventBrokerTest, LevelLoadClearDropsTheSixLevelScopedEventsOnly) {
     hub->OnOpenRoom.AddListener(owner, [](int) {});
     hub->OnLetterCollected.AddListener(owner, [](engine::GameObject*) {});
     hub->OnKeyCollected.AddListener(owner, [](engine::GameObject*) {});
-    for (BrokerEvent<>* e : {&hub->OnOpenBigRadar, &hub->OnCloseBigRadar, &hub->OnPutBabyToCrib,
-                             &hub->OnReviveLevel, &hub->OnPlayerChangeWeapon, &hub->OnSideQuestCompleted,
-                             &hub->OnShowEnemy, &hub->OnHideEnemy, &hub->OnLoadNewLevel, &hub->OnLevelStart,
-                             &hub->OnTurnOffFPSTuts, &hub->OnShowTutJump, &hub->OnPlayerBeingTargeted,
-                             &hub->OnReachEntryElevator, &hub->OnReachExitElevator, &hub->OnDestroyBreakable,
-                             &hub->OnEnterIngameState, &hub->OnExitIngameState, &hub->OnExtendQuestTime})
+    hub->OnDestroyBreakable.AddListener(owner, [](engine::GameObject*) {});
+    for (BrokerEvent<>* e :
+         {&hub->OnOpenBigRadar, &hub->OnCloseBigRadar, &hub->OnPutBabyToCrib, &hub->OnReviveLevel,
+          &hub->OnPlayerChangeWeapon, &hub->OnSideQuestCompleted, &hub->OnShowEnemy, &hub->OnHideEnemy,
+          &hub->OnLoadNewLevel, &hub->OnLevelStart, &hub->OnTurnOffFPSTuts, &hub->OnShowTutJump,
+          &hub->OnPlayerBeingTargeted, &hub->OnReachEntryElevator, &hub->OnReachExitElevator,
+          &hub->OnEnterIngameState, &hub->OnExitIngameState, &hub->OnExtendQuestTime})
         e->AddListener(owner, nothing);
 
     std::vector<Row> rows = {

@@ -131,6 +131,8 @@ TEST_F(HudLayoutTest, NoTwoElementsOverlapAndEveryButtonIsBigEnoughAtEverySize) 
         if (HasFatalFailure()) return;
         Play(Role::M16);
         if (HasFatalFailure()) return;
+        // The quest panel slides in from the left for 2 s after the level's quest starts.
+        StepSeconds(2.5);
         for (const char* path : kShownForTheTest)
             if (engine::GameObject* g = Object(path)) g->SetActive(true);
 

@@ -167,6 +167,7 @@ TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
                                v::kWeaponPickerCircleSpawner,
                                v::kWeaponPickerRectangleSpawner,
                                v::kBreakable,
+                               v::kQuestTarget,
                                v::kCrib,
                                v::kStartTuts,
                                v::kMoveTuts,
@@ -210,6 +211,32 @@ TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
     }
     for (const std::string& t : seen)
         EXPECT_TRUE(known.count(t)) << t;
+}
+
+// The shooting tutorial (displayed level 1) plays the plant quest: it needs seven plants marked
+// for the quest, and a breakable that is not one of them (a vase) that must not count.
+TEST(ContentLevels, TheShootingTutorialHasSevenQuestPlantsAndAnUnmarkedBreakable) {
+    namespace v = vocab;
+    Json scene = Json::parse(Read(kContent / "Scenes" / "Levels" / "Tutorial1.json"));
+    int plants = 0, unmarked = 0;
+    std::function<void(const Json&)> walk = [&](const Json& n) {
+        bool breakable = false;
+        std::string quest;
+        if (n.contains("components"))
+            for (const Json& c : n["components"]) {
+                if (c["type"] == v::kBreakable) breakable = true;
+                if (c["type"] == v::kQuestTarget) quest = c.value(std::string(v::kQuestTargetQuest), "");
+            }
+        if (quest == "DestroyPlantQuest") ++plants;
+        if (breakable && quest.empty()) ++unmarked;
+        if (n.contains("children"))
+            for (const Json& c : n["children"])
+                walk(c);
+    };
+    for (const Json& o : scene["objects"])
+        walk(o);
+    EXPECT_GE(plants, 7);
+    EXPECT_GE(unmarked, 1);
 }
 
 // The program: a bad plan is reported as file:line:column with a failing exit status, a good

@@ -312,7 +312,7 @@ TEST_F(GunFixture, AVictimGoneBeforeTheArrowArrivesIsSkipped) {
 
 TEST_F(GunFixture, AShotBreaksABreakablePropThatOnlyThePlayerSeesOffTheDefaultLayer) {
     int broken = 0;
-    broker->OnDestroyBreakable.AddListener(store, [&] { ++broken; });
+    broker->OnDestroyBreakable.AddListener(store, [&](engine::GameObject*) { ++broken; });
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
     engine::Ref<engine::GameObject> prop(Box({0, 1.5f, 6}, {2, 3, 1}, "BreakableObject", "Breakable"));
     AimPlayer(player);

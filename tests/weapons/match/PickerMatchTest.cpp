@@ -76,7 +76,8 @@ class PickerMatchTest : public weaponmatch::WeaponMatchTest {
     // Holds the joystick fully forward until `done` or `seconds` have passed.
     template <class F>
     bool WalkForward(double seconds, F done) {
-        const Vec2 finger(200, 400);
+        // Below the quest panel, whose skip button takes a finger put down on it.
+        const Vec2 finger(200, 250);
         engine::Input::InjectTouchDown(0, finger);
         Step();
         engine::Input::InjectTouchMove(0, finger + Vec2(0, 150));

@@ -17,7 +17,7 @@ class ProjectileTest : public guntest::GunTest {
   protected:
     void SetUp() override {
         GunTest::SetUp();
-        broker->OnDestroyBreakable.AddListener(broker, [this] { ++propsBroken; });
+        broker->OnDestroyBreakable.AddListener(broker, [this](engine::GameObject*) { ++propsBroken; });
     }
     // A character of the role's own template (humans share one), standing at `at` and facing
     // +z turned by `yaw` degrees, holding its role's model, started.

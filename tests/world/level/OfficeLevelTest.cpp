@@ -461,11 +461,10 @@ TEST_F(OfficeLevelTest, ASavedQuestOutsideTheListIsChosenAfreshWithALogLine) {
     Play(Role::Human);
     StepSeconds(3.7);
     EXPECT_EQ(quests->currentQuest, 10);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("OldQuest", -1), -1);  // the empty quest completed at once
+    // The fresh choice (displayed level 2's crib quest) is saved for a replay and shown.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OldQuest", -1), 10);
+    EXPECT_TRUE(quests->quests.at(10)->gameObject()->activeSelf());
     EXPECT_EQ(log.CountContaining("the saved quest 99"), 1);
-    // The empty quest unlocked both elevators.
-    EXPECT_TRUE(Elevator(ElevatorType::EXIT)->CanOpen);
-    EXPECT_TRUE(Elevator(ElevatorType::ENTRY)->CanOpen);
 }
 
 }  // namespace

@@ -1,0 +1,273 @@
+#include "world/DestroyPCQuest.h"
+
+#include <vector>
+
+#include "characters/Character.h"
+#include "characters/RagdollController.h"
+#include "core/data/LevelResult.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/hub/EventBroker.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
+#include "core/hub/IScreens.h"
+#include "core/hub/PrefabStorage.h"
+#include "core/sound/SoundManager.h"
+#include "engine/base/Log.h"
+#include "engine/input/Vibration.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "weapons/HitSteps.h"
+#include "world/CountdownRules.h"
+#include "world/QuestTarget.h"
+#include "world/WorldAPI.h"
+
+namespace {
+
+ILevel* Level() {
+    IGame* gm = IGame::Instance();
+    return gm ? gm->ActiveLevel() : nullptr;
+}
+
+IScreens* Screens() {
+    IGame* gm = IGame::Instance();
+    return gm ? gm->Screens() : nullptr;
+}
+
+void VibrateIfOn() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (data && data->GetVibrateSetting()) engine::Vibration::Vibrate(125);
+}
+
+bool EnemyLeft() {
+    ILevel* level = Level();
+    if (!level) return false;
+    for (const auto& ref : level->Characters()) {
+        const Character* c = ref.get();
+        if (c && !c->IsPlayer() && c->IsAlive()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void DestroyPCQuest::Listen() {
+    auto* hub = EventBroker::Instance();
+    if (!hub) return;
+    // Heard from the first Init on (also on the frame the quest object first shows); the
+    // quest is the level's quest until the next level load.
+    hub->OnExtendQuestTime.RemoveListeners(this);
+    hub->OnExtendQuestTime.AddListener(this, [this] { ExtendTimeLeft(); });
+    hub->OnDestroyBreakable.RemoveListeners(this);
+    hub->OnDestroyBreakable.AddListener(this,
+                                        [this](engine::GameObject* broken) { OnBreakableDestroyed(broken); });
+    hub->OnLoadNewLevel.RemoveListeners(this);
+    hub->OnLoadNewLevel.AddListener(this, [this] { active_ = false; });
+    hub->OnReviveLevel.RemoveListeners(this);
+    hub->OnReviveLevel.AddListener(this, [this] { Revive(); });
+}
+
+void DestroyPCQuest::OnEnable() {
+    Character::OnDie.AddListener(this, [this](Character*, Character*) { OnCharacterDie(); });
+}
+
+void DestroyPCQuest::OnDisable() {
+    Character::OnDie.RemoveListeners(this);
+}
+
+void DestroyPCQuest::OnDestroy() {
+    SideQuest::OnDestroy();
+    Character::OnDie.RemoveListeners(this);
+    if (auto* hub = EventBroker::Instance()) {
+        hub->OnExtendQuestTime.RemoveListeners(this);
+        hub->OnDestroyBreakable.RemoveListeners(this);
+        hub->OnLoadNewLevel.RemoveListeners(this);
+        hub->OnReviveLevel.RemoveListeners(this);
+    }
+}
+
+engine::GameObject* DestroyPCQuest::FindComputer() const {
+    if (PC) return PC.get();
+    for (QuestTarget* mark : engine::FindObjectsOfType<QuestTarget>())
+        if (mark->quest == QuestName) return mark->gameObject();
+    return nullptr;
+}
+
+void DestroyPCQuest::Init() {
+    SideQuest::Init();
+    active_ = true;
+    completed_ = false;
+    wasBelowZero_ = false;
+    isKillAllMode = false;
+
+    IGame* gm = IGame::Instance();
+    engine::GameObject* computer = FindComputer();
+    if (!computer) engine::Log::Warning("computer quest: the level has no computer marked for it");
+    if (computer && gm && gm->CurrentDataLevel().displayLevel > 4) {
+        // Later levels hide the computer at a random quest point. The computer is moved there
+        // rather than copied: a copy of a level's breakable loses its break point.
+        auto* world = engine::FindObjectOfType<Dorvek::WorldAPI::WorldAPI>();
+        if (world) computer->transform()->setPosition(world->GetRandomObjectSpawnPoint());
+    }
+
+    const int wins = engine::PlayerPrefs::GetInt(WinCounterKey, 0);
+    timeLeft = maxTime = CountdownRules::DestroyPCMaxTime(wins);
+    if (missionCharacter) {
+        missionCharacter->setText(InitText);
+        missionCharacter->color = engine::Color::White();
+    }
+    IsCountDown = wins > 0;
+    if (countdownTxt) countdownTxt->gameObject()->SetActive(IsCountDown);
+    if (countdownImage) {
+        countdownImage->gameObject()->SetActive(IsCountDown);
+        countdownImage->setFillAmount(0);
+    }
+    if (IsCountDown) PaintClock();
+
+    startTime = engine::Time::realtimeSinceStartupAsDouble();
+    Listen();
+}
+
+void DestroyPCQuest::PaintClock() {
+    if (countdownImage) countdownImage->setFillAmount(maxTime > 0 ? timeLeft / maxTime : 0);
+    if (countdownTxt) countdownTxt->setText(CountdownRules::ClockText(timeLeft));
+}
+
+void DestroyPCQuest::Update() {
+    if (!IsCountDown) return;
+    timeLeft -= engine::Time::deltaTime();
+    PaintClock();
+    const engine::Color clock = CountdownRules::ClockColor(timeLeft);
+    if (countdownImage) countdownImage->color = clock;
+    if (timeLeft > CountdownRules::HurryTime + CountdownRules::BlendSpan) {
+        if (missionCharacter) missionCharacter->color = engine::Color::White();
+        if (countdownTxt) countdownTxt->color = clock;
+    } else if (timeLeft > CountdownRules::HurryTime) {
+        if (countdownTxt) countdownTxt->color = clock;
+    } else if (!IsHurry) {
+        IsHurry = true;
+        if (countdownTxt) countdownTxt->color = engine::Color::Red();
+        if (IScreens* screens = Screens()) {
+            screens->SetAdlibColor(engine::Color::Red());
+            screens->PlayAdlib("Hurry up!!!");
+        }
+    }
+    const bool below = timeLeft < 0;
+    if (below && !wasBelowZero_) TimeOut();
+    wasBelowZero_ = below;
+}
+
+void DestroyPCQuest::TimeOut() {
+    if (IScreens* screens = Screens()) screens->StopAdlib();
+    if (ILevel* level = Level()) level->EndGame(LevelResult::Lose);
+    engine::tween::DelayedCall(
+        0.5f,
+        [] {
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlayMissionFailSound();
+        },
+        true);
+    ExplodeBomb();
+}
+
+void DestroyPCQuest::ExplodeBomb() {
+    VibrateIfOn();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundBombExlode();
+    ILevel* level = Level();
+    if (!level) return;
+    PrefabStorage* storage = PrefabStorage::Instance();
+    engine::GameObject* fx = storage ? storage->fxExplodeAll.get() : nullptr;
+    static bool loggedNoFx = false;
+    if (!fx && !loggedNoFx) {
+        loggedNoFx = true;
+        engine::Log::Warning(
+            "computer quest: no explosion effect in the shared objects; the bomb shows none");
+    }
+    // Die may change the list (a dropped weapon, a body), so walk a copy.
+    std::vector<engine::Ref<Character>> victims = level->Characters();
+    for (const auto& ref : victims) {
+        Character* c = ref.get();
+        if (!c || !c->Die(nullptr)) continue;
+        RagdollController* ragdoll = c->RagdollController();
+        if (ragdoll) ragdoll->SetRagdollActive(true);
+        if (fx) {
+            fx->transform()->setPosition(c->transform()->position() - engine::Vec3(0, 1, 0));
+            fx->SetActive(false);
+            fx->SetActive(true);
+        }
+        if (ragdoll && !ragdoll->ragdollRigidbodies.empty() && ragdoll->ragdollRigidbodies[0])
+            ragdoll->ragdollRigidbodies[0]->AddForce(engine::Vec3(0, 20, 0), engine::ForceMode::Impulse);
+        HitSteps::Blood(HitSteps::FirstRagdollBodyPosition(c), engine::math::kIdentity);
+    }
+}
+
+void DestroyPCQuest::OnBreakableDestroyed(engine::GameObject* broken) {
+    if (!active_ || completed_ || isKillAllMode) return;
+    if (!QuestTarget::Marks(broken, QuestName)) return;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundBreakLaptop();
+    VibrateIfOn();
+    IsCountDown = false;
+    if (countdownImage) {
+        countdownImage->color = engine::Color::Green();
+        countdownImage->setFillAmount(1);
+    }
+    if (missionCharacter) missionCharacter->color = engine::Color::White();
+    if (auto* hub = EventBroker::Instance()) hub->EmitShowEnemy();
+    if (missionCharacter) missionCharacter->setText(DestroyedText);
+    const auto elapsed = static_cast<float>(engine::Time::realtimeSinceStartupAsDouble() - startTime);
+    if (CountdownRules::IsKillAllMode(elapsed, EnemyLeft())) {
+        isKillAllMode = true;
+        ShowTextLater(1, KillAllText);
+        return;
+    }
+    CompleteQuest();
+    ShowTextLater(1.5f, NextFloorText);
+}
+
+void DestroyPCQuest::ShowTextLater(float seconds, const char* text) {
+    engine::Ref<DestroyPCQuest> self = this;
+    engine::tween::DelayedCall(
+        seconds,
+        [self, text] {
+            DestroyPCQuest* quest = self.get();
+            if (quest && quest->missionCharacter) quest->missionCharacter->setText(text);
+        },
+        false, this);
+}
+
+void DestroyPCQuest::OnCharacterDie() {
+    if (active_ && isKillAllMode && !completed_ && !EnemyLeft()) CompleteQuest();
+}
+
+void DestroyPCQuest::CompleteQuest() {
+    if (!active_ || completed_) return;
+    completed_ = true;
+    IsCountDown = false;
+    SideQuest::CompleteQuest();
+    if (IScreens* screens = Screens()) screens->StopAdlib();
+    engine::PlayerPrefs::SetInt(WinCounterKey, engine::PlayerPrefs::GetInt(WinCounterKey, 0) + 1);
+    if (ILevel* level = Level()) level->EndGame(LevelResult::Win);
+    if (auto* hub = EventBroker::Instance()) hub->EmitSideQuestCompleteEvent();
+}
+
+void DestroyPCQuest::ExtendTimeLeft() {
+    if (active_) timeLeft = CountdownRules::Extended(timeLeft, maxTime);
+}
+
+void DestroyPCQuest::Revive() {
+    if (active_) timeLeft = maxTime;
+}
+
+void DestroyPCQuest::Reflect(engine::Reflector& r) {
+    SideQuest::Reflect(r);
+    r.Field("missionCharacter", missionCharacter);
+    r.Field("countdownTxt", countdownTxt);
+    r.Field("countdownImage", countdownImage);
+    r.Field("PC", PC);
+    r.Field("mission", mission);
+    r.Field("maxTime", maxTime);
+}
