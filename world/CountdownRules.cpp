@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "characters/Character.h"
+#include "core/hub/IGame.h"
+#include "core/hub/ILevel.h"
+
 namespace CountdownRules {
 
 float DestroyPCMaxTime(int wins) {
@@ -43,6 +47,17 @@ bool IsKillAllMode(float wallSecondsSinceInit, bool enemyLeft) {
 std::string KillMissionText(int enemiesLeft, float duration) {
     return "DEFEAT " + std::to_string(enemiesLeft) + " ENEMIES IN " +
            std::to_string(static_cast<int>(duration)) + " SECONDS";
+}
+
+bool EnemyLeft() {
+    IGame* gm = IGame::Instance();
+    ILevel* level = gm ? gm->ActiveLevel() : nullptr;
+    if (!level) return false;
+    for (const auto& ref : level->Characters()) {
+        const Character* c = ref.get();
+        if (c && !c->IsPlayer() && c->IsAlive()) return true;
+    }
+    return false;
 }
 
 }  // namespace CountdownRules

@@ -30,6 +30,8 @@ float KillReviveTime(float timeLeft, float duration);
 engine::Color ClockColor(float timeLeft);
 // "mm:ss" of the whole seconds left (never below "00:00").
 std::string ClockText(float timeLeft);
+// A bot of the level being played is still alive.
+bool EnemyLeft();
 // True when the broken computer asks for the kill-all first instead of winning at once.
 bool IsKillAllMode(float wallSecondsSinceInit, bool enemyLeft);
 // "DEFEAT n ENEMIES IN d SECONDS".

@@ -44,16 +44,6 @@ void VibrateIfOn() {
     if (data && data->GetVibrateSetting()) engine::Vibration::Vibrate(125);
 }
 
-bool EnemyLeft() {
-    ILevel* level = Level();
-    if (!level) return false;
-    for (const auto& ref : level->Characters()) {
-        const Character* c = ref.get();
-        if (c && !c->IsPlayer() && c->IsAlive()) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void DestroyPCQuest::Listen() {
@@ -219,7 +209,7 @@ void DestroyPCQuest::OnBreakableDestroyed(engine::GameObject* broken) {
     if (auto* hub = EventBroker::Instance()) hub->EmitShowEnemy();
     if (missionCharacter) missionCharacter->setText(DestroyedText);
     const auto elapsed = static_cast<float>(engine::Time::realtimeSinceStartupAsDouble() - startTime);
-    if (CountdownRules::IsKillAllMode(elapsed, EnemyLeft())) {
+    if (CountdownRules::IsKillAllMode(elapsed, CountdownRules::EnemyLeft())) {
         isKillAllMode = true;
         ShowTextLater(1, KillAllText);
         return;
@@ -240,7 +230,7 @@ void DestroyPCQuest::ShowTextLater(float seconds, const char* text) {
 }
 
 void DestroyPCQuest::OnCharacterDie() {
-    if (active_ && isKillAllMode && !completed_ && !EnemyLeft()) CompleteQuest();
+    if (active_ && isKillAllMode && !completed_ && !CountdownRules::EnemyLeft()) CompleteQuest();
 }
 
 void DestroyPCQuest::CompleteQuest() {

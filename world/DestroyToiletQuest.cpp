@@ -25,16 +25,6 @@ ILevel* Level() {
     return gm ? gm->ActiveLevel() : nullptr;
 }
 
-bool EnemyLeft() {
-    ILevel* level = Level();
-    if (!level) return false;
-    for (const auto& ref : level->Characters()) {
-        const Character* c = ref.get();
-        if (c && !c->IsPlayer() && c->IsAlive()) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void DestroyToiletQuest::OnEnable() {
@@ -92,7 +82,7 @@ void DestroyToiletQuest::OnBreakableDestroyed(engine::GameObject* broken) {
     }
     if (missionCharacter) missionCharacter->setText(LootedText);
     const auto elapsed = static_cast<float>(engine::Time::realtimeSinceStartupAsDouble() - startTime);
-    if (CountdownRules::IsKillAllMode(elapsed, EnemyLeft())) {
+    if (CountdownRules::IsKillAllMode(elapsed, CountdownRules::EnemyLeft())) {
         isKillAllMode = true;
         ShowTextLater(1, KillAllText);
         return;
@@ -113,7 +103,7 @@ void DestroyToiletQuest::ShowTextLater(float seconds, const char* text) {
 }
 
 void DestroyToiletQuest::OnCharacterDie() {
-    if (active_ && isKillAllMode && !completed_ && !EnemyLeft()) CompleteQuest();
+    if (active_ && isKillAllMode && !completed_ && !CountdownRules::EnemyLeft()) CompleteQuest();
 }
 
 void DestroyToiletQuest::CompleteQuest() {

@@ -24,16 +24,6 @@ ILevel* Level() {
     return gm ? gm->ActiveLevel() : nullptr;
 }
 
-bool EnemyLeft() {
-    ILevel* level = Level();
-    if (!level) return false;
-    for (const auto& ref : level->Characters()) {
-        const Character* c = ref.get();
-        if (c && !c->IsPlayer() && c->IsAlive()) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void FindQuest::OnEnable() {
@@ -91,7 +81,7 @@ void FindQuest::OnKeyCollected() {
     if (auto* hub = EventBroker::Instance()) hub->EmitShowEnemy();
     if (missionTxt) missionTxt->setText(CollectedText);
     const auto elapsed = static_cast<float>(engine::Time::realtimeSinceStartupAsDouble() - startTime);
-    if (CountdownRules::IsKillAllMode(elapsed, EnemyLeft())) {
+    if (CountdownRules::IsKillAllMode(elapsed, CountdownRules::EnemyLeft())) {
         isKillAllMode = true;
         ShowTextLater(1.5f, KillAllText);
         return;
@@ -112,7 +102,7 @@ void FindQuest::ShowTextLater(float seconds, const char* text) {
 }
 
 void FindQuest::OnCharacterDie() {
-    if (active_ && isKillAllMode && !completed_ && !EnemyLeft()) CompleteQuest();
+    if (active_ && isKillAllMode && !completed_ && !CountdownRules::EnemyLeft()) CompleteQuest();
 }
 
 void FindQuest::CompleteQuest() {
