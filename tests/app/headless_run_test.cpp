@@ -1,15 +1,12 @@
 // Runs the real program headless, as CI and players' bug reports do.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -19,18 +16,13 @@ using testsupport::RunResult;
 class HeadlessRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("botchase-run-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "content");
         std::ofstream(dir / "content" / "build.json") << R"({"scenes": []})";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Flags() const {
         return "--headless --content " + (dir / "content").string() + " --data " + (dir / "data").string();
     }
-    std::filesystem::path dir;
+    testsupport::TempFolder dir{"botchase-run"};
 };
 
 TEST_F(HeadlessRun, EmptyBuildListRunsAndPrintsItsSummary) {

@@ -3,15 +3,12 @@
 // rating prompt. What a run did is read back from its saved keys and its log.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/base/Reflect.h"
 
@@ -29,14 +26,6 @@ int Count(const std::string& text, const std::string& what) {
 
 class InterfaceRun : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("botchase-ui-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     // Runs the game on its own content with the script's steps (a JSON list) and these flags.
     RunResult Run(const std::string& steps, double seconds, const std::string& flags = "") {
         std::ofstream(dir / "script.json") << steps;
@@ -58,7 +47,7 @@ class InterfaceRun : public ::testing::Test {
                std::to_string(displayLevel) + ",\"isKeyCollected\":false}'";
     }
     static constexpr const char* kNothingToTap = "script: nothing to tap";
-    std::filesystem::path dir;
+    testsupport::TempFolder dir{"botchase-ui"};
 };
 
 // Consent at 0.5 s; the first level's lobby is up by 3 s.

@@ -2,15 +2,14 @@
 // screen and the pause screen, each checked for its buttons and the texts on them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/render/Texture.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/XvfbRun.h"
 
 namespace {
@@ -24,26 +23,18 @@ struct Box {
 
 class ScreenshotRun : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("botchase-shot-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
     void TearDown() override {
         // Kept for a look when the test failed.
-        if (!HasFailure()) std::filesystem::remove_all(dir);
+        dir.Keep(HasFailure());
     }
     // Runs the game in a window with the script and loads its last frame.
     bool Shoot(const std::string& steps, const std::string& flags = "") {
         std::ofstream(dir / "script.json") << steps;
         std::string png = (dir / "shot.png").string();
-        std::string cmd = std::string(BOTCHASE_EXE) + " --data " + (dir / "data").string() + " --script " +
-                          (dir / "script.json").string() + " --screenshot " + png + " " + flags + " > " +
-                          (dir / "out.txt").string() + " 2>&1";
-        int rc = std::system(cmd.c_str());
-        EXPECT_EQ(rc, 0) << "see " << (dir / "out.txt");
+        testsupport::RunResult run =
+            testsupport::RunProgram("--data " + (dir / "data").string() + " --script " +
+                                    (dir / "script.json").string() + " --screenshot " + png + " " + flags);
+        EXPECT_EQ(run.exitCode, 0) << run.out;
         std::string error;
         shot = engine::Texture2D::FromFile(png, {.maxSize = 4096, .mipmaps = false, .sRGB = false}, error);
         EXPECT_NE(shot, nullptr) << error;
@@ -84,7 +75,7 @@ class ScreenshotRun : public ::testing::Test {
         return p.r > 200 && p.g > 170 && p.b < 110;
     };
 
-    std::filesystem::path dir;
+    testsupport::TempFolder dir{"botchase-shot"};
     std::unique_ptr<engine::Texture2D> shot;
 };
 

@@ -8,17 +8,12 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
-class ScriptTest : public ::testing::Test {
+class ScriptTest : public testsupport::WorldTest {
   protected:
-    void SetUp() override {
-        engine::World::Get().Reset();
-        clock = std::make_shared<engine::SteppedClock>();
-        engine::Time::SetClock(clock);
-    }
-    void TearDown() override { engine::World::Get().Reset(); }
     // Steps frames of 1/60 s, playing the script before each, as the headless run does.
     void Run(app::ScriptPlayer& p, int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -27,7 +22,6 @@ class ScriptTest : public ::testing::Test {
             engine::World::Get().Step();
         }
     }
-    std::shared_ptr<engine::SteppedClock> clock;
 };
 
 TEST_F(ScriptTest, PlaysStepsInTimeOrderThroughItsHooks) {
@@ -66,7 +60,6 @@ TEST_F(ScriptTest, EndStepStopsTheRunAndClockStepJumpsTheWallClock) {
     Run(p, 600);
     EXPECT_NEAR(engine::Time::timeAsDouble(), 0.5, 1.0 / 60.0 + 1e-6);
     EXPECT_EQ(engine::WallClock::Now().day, 2);
-    engine::WallClock::UseSystem();
 }
 
 TEST(Script, RejectsUnknownOrMalformedSteps) {

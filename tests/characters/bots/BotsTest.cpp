@@ -49,7 +49,7 @@ class TestLevel : public LevelManager {
     }
 };
 
-class BotsTest : public coretest::WorldTest {
+class BotsTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -113,7 +113,6 @@ class BotsTest : public coretest::WorldTest {
         g->transform()->setPosition(at);
         return g;
     }
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
     template <class T>
     T* State(Character* c, size_t index) {
         return dynamic_cast<T*>(c->CharacterFSM()->MoveBehaviours()[index].get());

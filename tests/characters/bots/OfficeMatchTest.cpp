@@ -107,15 +107,6 @@ class OfficeMatchTest : public coretest::OfficeMatchTestBase {
     static float Flat(const engine::Vec3& a, const engine::Vec3& b) {
         return glm::length(engine::Vec3(a.x - b.x, 0, a.z - b.z));
     }
-    // Steps up to `seconds`, stopping on the first frame `done` holds; answers whether it did.
-    template <class F>
-    bool StepUntil(double seconds, F done) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
 
     Character* player = nullptr;
     std::vector<Character*> bots;
@@ -171,7 +162,7 @@ TEST_F(OfficeMatchTest, APlayerInFrontWithinHearingIsChasedAndOneBehindBeyondClo
         bot->CanMove = false;
         Place(player, at + engine::Vec3(c.along * radius, 0, 0));
         Step();
-        const bool chased = StepUntil(1.0, [&] { return Chasing(bot); });
+        const bool chased = StepUntil([&] { return Chasing(bot); }, 1.0);
         EXPECT_EQ(chased, c.chased);
     }
 }
@@ -183,7 +174,7 @@ TEST_F(OfficeMatchTest, AMeleeMonsterReachingAStandingPlayerKillsItAndTheMatchIs
     Character* monster = Bot(Role::Blue);
     Place(monster, {-6, 0, kHallZ});
     Place(player, {2, 0, kHallZ}, -90);
-    ASSERT_TRUE(StepUntil(70, [&] { return !player->IsAlive(); }))
+    ASSERT_TRUE(StepUntil([&] { return !player->IsAlive(); }, 70))
         << "the player is still alive at " << player->Health()->CurrentHealth() << " hp, "
         << Flat(monster->transform()->position(), player->transform()->position()) << " m off, can kill "
         << static_cast<bool>(monster->CanKill) << ", chasing " << Chasing(monster);
@@ -230,7 +221,7 @@ TEST_F(OfficeMatchTest, ADaddyCapturesTheHumanPlayerAndAfterARevivePlayerAndDadd
     ASSERT_NE(capture, nullptr);
     Place(daddy, {-6, 0, kHallZ});
     Place(player, {2, 0, kHallZ}, -90);
-    ASSERT_TRUE(StepUntil(20, [&] { return capture->IsCaptured(); })) << "no capture";
+    ASSERT_TRUE(StepUntil([&] { return capture->IsCaptured(); }, 20)) << "no capture";
     EXPECT_EQ(capture->Captured(), player);
     EXPECT_EQ(Level()->Result, LevelResult::Lose);
     EXPECT_FALSE(player->CanMove);
@@ -252,7 +243,7 @@ TEST_F(OfficeMatchTest, ADaddyCapturesTheHumanPlayerAndAfterARevivePlayerAndDadd
     // The daddy walks again (its chase or its patrol), and the player no longer rides with it.
     const engine::Vec3 daddyAt = daddy->transform()->position();
     const engine::Vec3 playerAt = player->transform()->position();
-    bool walked = StepUntil(3, [&] { return Flat(daddy->transform()->position(), daddyAt) > 1.f; });
+    bool walked = StepUntil([&] { return Flat(daddy->transform()->position(), daddyAt) > 1.f; }, 3);
     EXPECT_TRUE(walked) << "the daddy stays where it captured";
     if (!capture->IsCaptured()) {
         EXPECT_LT(Flat(player->transform()->position(), playerAt), 0.5f);

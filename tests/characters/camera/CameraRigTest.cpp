@@ -12,7 +12,14 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "tests/core/road/RoadTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "weapons/WeaponUser.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::Logged;
+using testsupport::LoggedText;
 
 namespace {
 
@@ -200,19 +207,21 @@ TEST_F(CameraRigTest, RecoilKicksBothFieldsOfViewAndReturns) {
 }
 
 TEST_F(CameraRigTest, FollowingWithoutATargetAndAnUndecidedThirdPersonStepAreLogged) {
-    coretest::LogRecorder log;
+    LogCapture log;
     rig->SetFollow(true);
     EXPECT_FALSE(rig->isFollowing);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error,
+    EXPECT_THAT(
+        log.lines(),
+        Contains(Logged(engine::LogLevel::Error,
                         "isFollow is set to true but there is no target is set! SetTargetFollow must be "
-                        "called first!"));
+                        "called first!")));
     PlayToPreStart();
     StepSeconds(2.1);
     ASSERT_EQ(State(), GameState::IN_GAME);
     engine::Vec3 before = RigPosition();
     rig->isTweening = true;
     Step(3);
-    EXPECT_EQ(log.CountContaining("Something's not right\nIN_GAME"), 3);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("Something's not right\nIN_GAME"))).Times(3));
     EXPECT_TRUE(Near(RigPosition(), before));
 }
 

@@ -11,7 +11,8 @@
 #include <string>
 
 #include "tests/support/Picture.h"
-#include "tests/support/TempPath.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/XvfbRun.h"
 
 using testsupport::Picture;
@@ -22,16 +23,16 @@ TEST(ControlsScreenshotTest, FirstPersonPlayShowsTheCrosshairAndTheJoystick) {
         if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
         return;
     }
-    std::filesystem::path dir = testsupport::TempPath("controls_screenshot");
-    std::filesystem::create_directories(dir);
+    testsupport::TempFolder dir("controls_screenshot");
     std::filesystem::path script = dir / "play.json";
     std::ofstream(script)
         << R"([{"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"}, {"at": 9.5, "end": true}])";
     std::filesystem::path shot = dir / "shot.png";
-    std::string cmd = std::string("'") + BOTCHASE_EXE + "' --data '" + (dir / "data").string() +
-                      "' --content '" + BOTCHASE_CONTENT_DIR + "' --prefs-set showGDPR=1 --script '" +
-                      script.string() + "' --screenshot '" + shot.string() + "' --log off >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    testsupport::RunResult run =
+        testsupport::RunProgram("--data '" + (dir / "data").string() + "' --content '" +
+                                BOTCHASE_CONTENT_DIR + "' --prefs-set showGDPR=1 --script '" +
+                                script.string() + "' --screenshot '" + shot.string() + "' --log off");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
 
     Picture pic;
     int comp = 0;

@@ -51,14 +51,14 @@ class EdgeProbe : public engine::Component {
 // A control canvas laid out in screen pixels: the joystick's area is the left half with a
 // 300-pixel base, the look area covers the right half, a jump button sits at (1000..1200,
 // 100..300).
-class ControlsTest : public coretest::WorldTest {
+class ControlsTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
         engine::Screen::SetSize(kWidth, kHeight);
         engine::KeyFingers::SetBindings({});
-        engine::device::Registry::Set<engine::device::IAdNetwork>(
-            std::make_unique<engine::device::TestAdNetwork>());
+        Install<engine::device::IAdNetwork>(std::make_unique<engine::device::TestAdNetwork>());
+        AtTearDown([] { DisplayedLevel::SetProvider(nullptr); });
         broker = engine::GameObject::Create("EventBroker")->AddComponent<EventBroker>();
         auto* canvasObject = engine::GameObject::CreateWith<engine::ui::RectTransform>("Canvas");
         canvasObject->AddComponent<engine::ui::Canvas>();
@@ -96,11 +96,6 @@ class ControlsTest : public coretest::WorldTest {
         controls->JumpTuts = hint;
         Step();
     }
-    void TearDown() override {
-        WorldTest::TearDown();
-        DisplayedLevel::SetProvider(nullptr);
-        engine::device::Registry::Reset();
-    }
     static engine::ui::RectTransform* Rect(const std::string& name, engine::Transform* parent, Vec2 pos,
                                            Vec2 size) {
         auto* g = engine::GameObject::CreateWith<engine::ui::RectTransform>(name, parent);
@@ -119,7 +114,6 @@ class ControlsTest : public coretest::WorldTest {
         b->pressedColor = {0, 1, 0, 1};
         return b;
     }
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
     // One frame, then the look input as the player's mover reads it in that frame.
     Vec2 LookAfterStep() {
         Step();

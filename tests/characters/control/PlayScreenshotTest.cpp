@@ -13,7 +13,8 @@
 #include <string>
 
 #include "tests/support/Picture.h"
-#include "tests/support/TempPath.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/XvfbRun.h"
 
 namespace {
@@ -35,8 +36,7 @@ TEST(PlayScreenshotTest, GunnerAtLevelThreeShowsTheHudTheWeaponModelAndTheJoysti
         if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
         return;
     }
-    std::filesystem::path dir = testsupport::TempPath("play_screenshot");
-    std::filesystem::create_directories(dir);
+    testsupport::TempFolder dir("play_screenshot");
     std::filesystem::path script = dir / "play.json";
     std::ofstream(script)
         << R"([{"at": 3.0, "tap": "UiController/UiMainLobby/BtnPlay"}, {"at": 9.5, "end": true}])";
@@ -46,11 +46,11 @@ TEST(PlayScreenshotTest, GunnerAtLevelThreeShowsTheHudTheWeaponModelAndTheJoysti
     const std::string record =
         R"({"level":1,"levelType":2,"levelCountToBonus":3,"bonusStepInterstitialIndex":0,)"
         R"("bonusLevelIndex":0,"displayLevel":3,"isKeyCollected":false})";
-    std::string cmd = std::string("'") + BOTCHASE_EXE + "' --data '" + (dir / "data").string() +
-                      "' --content '" + BOTCHASE_CONTENT_DIR + "' --seed 1 --prefs-set showGDPR=1" +
-                      " --prefs-set 'DataLevel=str:" + record + "' --script '" + script.string() +
-                      "' --screenshot '" + shot.string() + "' --log off >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    testsupport::RunResult run = testsupport::RunProgram(
+        "--data '" + (dir / "data").string() + "' --content '" + BOTCHASE_CONTENT_DIR +
+        "' --seed 1 --prefs-set showGDPR=1 --prefs-set 'DataLevel=str:" + record + "' --script '" +
+        script.string() + "' --screenshot '" + shot.string() + "' --log off");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
 
     Picture pic;
     int comp = 0;

@@ -69,12 +69,16 @@ inline std::unique_ptr<RoleData> MakeRoleData(Role role) {
     }
 }
 
-class CharacterWorld : public coretest::WorldTest {
+class CharacterWorld : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
         GameManager::Stats = {};
         CrashSink::Set([this](std::string_view m) { crashLines.emplace_back(m); }, nullptr);
+        AtTearDown([] {
+            CrashSink::Reset();
+            GameManager::Stats = {};
+        });
         scene = engine::SceneManager::CreateScene("Level");
         engine::SceneManager::SetActiveScene(scene);
         engine::GameObject::Create("EventBroker")->AddComponent<EventBroker>();
@@ -100,12 +104,6 @@ class CharacterWorld : public coretest::WorldTest {
         levelObject->SetActive(true);
         gm->currentLevelManager = level;
     }
-    void TearDown() override {
-        WorldTest::TearDown();
-        CrashSink::Reset();
-        GameManager::Stats = {};
-    }
-
     RoleData* Data(Role role) { return roleData[static_cast<size_t>(role)].get(); }
 
     // A character as the templates make them, given its role and renewed.
@@ -138,8 +136,6 @@ class CharacterWorld : public coretest::WorldTest {
         source->size = engine::Vec3(size, 0.2f, size);
     }
     void Bake() { ASSERT_TRUE(engine::NavMesh::Bake(*scene)); }
-
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     engine::AudioClip* Clip(const std::string& name) {
         clips.push_back(engine::AudioClip::Silent(name, 0.5f));

@@ -16,6 +16,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Content.h"
 #include "tests/characters/core/CharacterTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::LoggedText;
 
 namespace {
 
@@ -286,10 +292,10 @@ TEST_F(SpawningTest, TheTriggerPointHoldsItsBotForOnePointFiveSecondsUnlessItDie
 TEST_F(SpawningTest, RandomMapPositionsAreSpreadOutAndOnlyWhereTheMeshIs) {
     // Without a mesh nothing is found and nothing is placed.
     engine::Log::SetEnabled(true);  // the game manager switched it off for play
-    coretest::LogRecorder log;
+    LogCapture log;
     EXPECT_FALSE(Spawner::GetRandomOnMap().has_value());
     EXPECT_TRUE(Spawner::GetRandomSpawnPosition(2).empty());
-    EXPECT_GE(log.CountContaining("Cannot find position!"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("Cannot find position!"))));
 
     Floor(engine::Vec3(0.f), 8, 0);
     Bake();

@@ -24,8 +24,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponUser.h"
+
+using ::testing::_;
+using ::testing::Contains;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace {
 
@@ -98,10 +105,10 @@ engine::GameObject* LoadTemplate(const std::string& path) {
     Json file = ReadJson(path);
     for (const auto& root : file.value("objects", Json::array()))
         PendingIds(root, "object", pending, paths);
-    coretest::LogRecorder log;
+    LogCapture log;
     auto* g = engine::Assets::Load<engine::GameObject>(path);
     EXPECT_NE(g, nullptr) << path;
-    for (const auto& l : log.lines) {
+    for (const auto& l : log.lines()) {
         if (l.level < engine::LogLevel::Warning) continue;
         EXPECT_TRUE(Allowed(l.text, pending, paths)) << path << ": " << l.text;
     }
@@ -120,7 +127,7 @@ std::vector<std::string> Files(const std::string& folder) {
     return out;
 }
 
-class CharacterContent : public coretest::WorldTest {
+class CharacterContent : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -165,11 +172,10 @@ TEST_F(CharacterContent, BothControllersKnowEveryParameterTheGameSets) {
     for (const char* path :
          {"Resources/Characters/Animators/FirstPerson", "Resources/Characters/Animators/ThirdPerson"}) {
         SCOPED_TRACE(path);
-        coretest::LogRecorder log;
+        LogCapture log;
         auto* c = engine::Assets::Load<engine::AnimatorController>(path);
         ASSERT_NE(c, nullptr);
-        for (const auto& l : log.lines)
-            EXPECT_LT(l.level, engine::LogLevel::Warning) << l.text;
+        EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(engine::LogLevel::Warning, _))));
         for (const auto& [name, type] : wanted) {
             int at = c->FindParameter(engine::Animator::StringToHash(name));
             ASSERT_GE(at, 0) << name;
@@ -254,11 +260,10 @@ TEST_F(CharacterContent, RoleDataComeInRoleOrderWithTheirWeaponKindsAndModels) {
         Role role = static_cast<Role>(i);
         std::string path = list[static_cast<size_t>(i)].get<std::string>();
         SCOPED_TRACE(path);
-        coretest::LogRecorder log;
+        LogCapture log;
         auto* data = engine::Assets::Load<RoleData>(path);
         ASSERT_NE(data, nullptr);
-        for (const auto& l : log.lines)
-            EXPECT_LT(l.level, engine::LogLevel::Warning) << l.text;
+        EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(engine::LogLevel::Warning, _))));
         if (gun.count(role)) {
             auto* g = dynamic_cast<GunData*>(data);
             ASSERT_NE(g, nullptr);

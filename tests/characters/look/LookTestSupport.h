@@ -1,9 +1,6 @@
 #pragma once
 // A world with a preference store of its own, a player-data manager, a shared template store
 // with hats, and a game manager (kept from starting a level) holding role data made in code.
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,23 +17,18 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/store/DataFolder.h"
-#include "engine/store/PlayerPrefs.h"
 #include "tests/core/common/CoreTestSupport.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponUser.h"
 
 namespace looktest {
 
-class LookTest : public coretest::WorldTest {
+class LookTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
         engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
-        std::string pattern = (std::filesystem::temp_directory_path() / "botchase-look-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        ASSERT_TRUE(engine::DataFolder::Set(folder_));
-        ASSERT_TRUE(engine::PlayerPrefs::Open(folder_));
+        OpenStore();
         data = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
 
         store = engine::GameObject::Create("PrefabStorage")->AddComponent<PrefabStorage>();
@@ -55,14 +47,6 @@ class LookTest : public coretest::WorldTest {
             gm->roleDatas.push_back(roleData.back().get());
         }
     }
-    void TearDown() override {
-        WorldTest::TearDown();
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-
     // A template-like object kept switched off, as the stores hold them.
     engine::GameObject* Piece(const std::string& name) {
         engine::GameObject* g = engine::GameObject::Create(name);
@@ -106,7 +90,6 @@ class LookTest : public coretest::WorldTest {
         return c;
     }
 
-    std::filesystem::path folder_;
     PlayerDataManager* data = nullptr;
     PrefabStorage* store = nullptr;
     GameManager* gm = nullptr;

@@ -19,7 +19,7 @@ namespace {
 
 using engine::Vec3;
 
-class PetTest : public coretest::WorldTest {
+class PetTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();

@@ -4,6 +4,12 @@
 #include "LookTestSupport.h"
 #include "core/helpers/CharacterAnimatorHashedKey.h"
 #include "engine/render/Shader.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::LoggedText;
 
 namespace looktest {
 namespace {
@@ -71,15 +77,15 @@ TEST_F(LookTest, AnInvalidWeaponIndexIsLoggedAndARandomModelShown) {
     Character* c = Figure(Role::M16, false);
     SkinChanger* look = c->skinChanger();
     Data(Role::M16)->weaponUsers = {Model("Rifle", WeaponType::AK)};
-    coretest::LogRecorder log;
+    LogCapture log;
     look->ChangeWeapon(-1, Role::M16);
-    EXPECT_EQ(log.CountContaining("Weapon index is invalid: -1"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("Weapon index is invalid: -1"))).Times(1));
     ASSERT_NE(look->Weapon(), nullptr);
     EXPECT_EQ(look->WeaponTypeEquipped(), WeaponType::AK);
 
     // Past the end of the list: a data error, logged, and still a model in the hand.
     look->ChangeWeapon(5, Role::M16);
-    EXPECT_GE(log.CountContaining("has no weapon model 5"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("has no weapon model 5"))));
     EXPECT_EQ(InHand(hand).size(), 1u);
 
     look->DisableAllWeapon();
@@ -112,10 +118,10 @@ TEST_F(LookTest, HatsReplaceTheBuiltInHatAndComeOffAgain) {
     EXPECT_EQ(anchor->childCount(), 1);
 
     // A hat id the store does not hold keeps the built-in hat.
-    coretest::LogRecorder log;
+    LogCapture log;
     look->ChangeHat(7);
     EXPECT_TRUE(builtInHat->activeSelf());
-    EXPECT_EQ(log.CountContaining("no hat template 7"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("no hat template 7"))).Times(1));
 }
 
 TEST_F(LookTest, ThePlayerWearsTheEquippedSkinAndASkinOfMinusOneIsSavedAsZero) {

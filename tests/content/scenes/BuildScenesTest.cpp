@@ -30,6 +30,9 @@
 #include "engine/scene/Scene.h"
 #include "tests/content/scenes/SceneProbe.h"
 #include "tests/core/road/RoadTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace {
 
@@ -92,7 +95,7 @@ class BuildScenesTest : public roadtest::RoadTest {
     }
     // Loads one scene of the build list on its own, as a fresh world, and answers it.
     engine::Scene* LoadAlone(int index) {
-        engine::World::Get().Reset();
+        ResetWorld();
         engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
         engine::SceneManager::LoadBuildList();
         engine::Layers::Load();
@@ -116,11 +119,11 @@ TEST_F(BuildScenesTest, EveryBuildSceneLoadsWithoutContentErrorsButComponentType
         const std::string& path = engine::SceneManager::ScenePathByBuildIndex(i);
         SCOPED_TRACE(path);
         const std::set<std::string> pendingIds = PendingIds(path);
-        coretest::LogRecorder log;
+        LogCapture log;
         engine::Scene* scene = LoadAlone(i);
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(scene->buildIndex(), i);
-        for (const auto& line : log.lines) {
+        for (const auto& line : log.lines()) {
             if (line.level < engine::LogLevel::Error) continue;
             std::smatch m;
             bool pending = false;
@@ -207,7 +210,7 @@ TEST_F(BuildScenesTest, DifficultyGrowsWithTheDisplayedLevelUpToACap) {
         ASSERT_NE(lm, nullptr);
         shortest = std::min(shortest, lm->levelTime);
     }
-    engine::World::Get().Reset();
+    ResetWorld();
     master = LoadAlone(1);
     gm = FindIn<GameManager>(*master);
     ASSERT_NE(gm, nullptr);

@@ -3,9 +3,7 @@
 // stepped clock with a fresh data folder: the saved record starts on Office1 at displayed
 // level 2 with consent given, and the phone services are test doubles.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,56 +18,40 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "tests/core/common/CoreTestSupport.h"
 
 namespace coretest {
 
-class OfficeMatchTestBase : public WorldTest {
+class OfficeMatchTestBase : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        engine::Time::setTimeScale(1);
         engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
         engine::Layers::Load();
-        std::string pattern = (std::filesystem::temp_directory_path() / "botchase-office-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        ASSERT_TRUE(engine::DataFolder::Set(folder_));
-        ASSERT_TRUE(engine::PlayerPrefs::Open(folder_));
+        OpenStore();
         engine::SceneManager::LoadBuildList();
         CrashSink::Set([](std::string_view) {}, nullptr);
-        engine::device::Registry::Set<engine::device::IAnalytics>(
-            std::make_unique<engine::device::TestAnalytics>());
-        engine::device::Registry::Set<engine::device::IRemoteConfig>(
-            std::make_unique<engine::device::TestRemoteConfig>());
-        engine::device::Registry::Set<engine::device::IAdNetwork>(
-            std::make_unique<engine::device::TestAdNetwork>());
+        AtTearDown([] { CrashSink::Reset(); });
+        Install<engine::device::IAnalytics>(std::make_unique<engine::device::TestAnalytics>());
+        Install<engine::device::IRemoteConfig>(std::make_unique<engine::device::TestRemoteConfig>());
+        Install<engine::device::IAdNetwork>(std::make_unique<engine::device::TestAdNetwork>());
         // The first normal level (Office1) at displayed level 2, consent given.
         engine::PlayerPrefs::SetInt("showGDPR", 1);
         engine::PlayerPrefs::SetString("DataLevel", R"({"level":1,"levelType":2,"levelCountToBonus":5,)"
                                                     R"("bonusStepInterstitialIndex":0,"bonusLevelIndex":0,)"
                                                     R"("displayLevel":2,"isKeyCollected":false})");
     }
-    void TearDown() override {
-        WorldTest::TearDown();
-        CrashSink::Reset();
-        engine::device::Registry::Reset();
-        engine::Time::setTimeScale(1);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
     // Loads the master scene and steps until Office1 is in LOBBY.
     void OpenOffice() {
         engine::SceneManager::LoadScene(1);
-        for (int i = 0; i < 1200; ++i) {
-            Step();
-            gm = GameManager::Instance();
-            if (gm && gm->CurrentLevelManager() && State() == GameState::LOBBY && !gm->IsLevelLoading) break;
-        }
+        StepUntil(
+            [this] {
+                gm = GameManager::Instance();
+                return gm && gm->CurrentLevelManager() && State() == GameState::LOBBY && !gm->IsLevelLoading;
+            },
+            20);
         ASSERT_NE(Level(), nullptr);
         ASSERT_EQ(Level()->gameObject()->scene()->name(), "Office1");
     }
@@ -83,9 +65,7 @@ class OfficeMatchTestBase : public WorldTest {
     }
     GameState State() const { return gm->GameStateController->CurrentGameState; }
     LevelManager* Level() const { return gm ? gm->CurrentLevelManager() : nullptr; }
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
 
-    std::filesystem::path folder_;
     GameManager* gm = nullptr;
 };
 

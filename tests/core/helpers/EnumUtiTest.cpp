@@ -46,16 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Classification{static_cast<Role>(25), false, false},
                       Classification{static_cast<Role>(-1), false, false}));
 
-class RolePools : public ::testing::Test {
+class RolePools : public testsupport::WorldTest {
   protected:
+    RolePools() { seed = 99; }
     void SetUp() override {
-        engine::Random::SetSource(nullptr);
-        engine::Random::Seed(99);
+        WorldTest::SetUp();
         EnumUti::ResetKillerRole();
-    }
-    void TearDown() override {
-        DisplayedLevel::SetProvider(nullptr);
-        engine::Random::SetSource(nullptr);
+        AtTearDown([] { DisplayedLevel::SetProvider(nullptr); });
     }
     void SetLevel(int level) {
         DisplayedLevel::SetProvider([level] { return level; });

@@ -14,7 +14,7 @@
 
 namespace {
 
-class EventBrokerTest : public coretest::WorldTest {
+class EventBrokerTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();

@@ -8,10 +8,15 @@
 #include "engine/scene/GameObject.h"
 #include "tests/core/common/CoreTestSupport.h"
 #include "tests/core/hub/HubTestTypes.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using testsupport::LogCapture;
+using testsupport::Logged;
 
 namespace {
 
-class SimplePoolTest : public coretest::WorldTest {
+class SimplePoolTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -101,7 +106,7 @@ TEST_F(SimplePoolTest, ObjectOfAClearedPoolIsDestroyedWhenReturned) {
 }
 
 TEST_F(SimplePoolTest, PreloadQueuesDistinctObjectsAndClearAllPoolTypeDestroysThem) {
-    coretest::LogRecorder log;
+    LogCapture log;
     auto made = SimplePool::Preload(spark, 3);
     ASSERT_EQ(made.size(), 3u);
     EXPECT_NE(made[0], made[1]);
@@ -114,7 +119,7 @@ TEST_F(SimplePoolTest, PreloadQueuesDistinctObjectsAndClearAllPoolTypeDestroysTh
     EXPECT_EQ(queued.get(), nullptr);
     EXPECT_EQ(SimplePool::GetStackCount(spark), 0);
     SimplePool::ClearAllPoolType(spark);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "not ct,eturn"));
+    EXPECT_THAT(log.lines(), Contains(Logged(engine::LogLevel::Info, "not ct,eturn")));
 }
 
 }  // namespace

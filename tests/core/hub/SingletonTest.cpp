@@ -9,10 +9,16 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/core/common/CoreTestSupport.h"
 #include "tests/core/hub/HubTestTypes.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::LoggedText;
 
 namespace {
 
-class SingletonTest : public coretest::WorldTest {
+class SingletonTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -105,10 +111,10 @@ TEST_F(SingletonTest, InactiveRegisteredInstanceGivesWayToAFreshCopy) {
 }
 
 TEST_F(SingletonTest, MissingTemplateGivesNoInstance) {
-    coretest::LogRecorder log;
+    LogCapture log;
     EXPECT_EQ(MissingTemplate::Instance(), nullptr);
     EXPECT_FALSE(MissingTemplate::Instantiated());
-    EXPECT_EQ(log.CountContaining("Nowhere/MissingTemplate"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("Nowhere/MissingTemplate"))).Times(1));
 }
 
 TEST_F(SingletonTest, InstanceCanBeSetAndCleared) {

@@ -47,7 +47,7 @@ class WaitingComponent : public Listener {
     bool done = false;
 };
 
-class YieldersRoutine : public coretest::WorldTest {};
+class YieldersRoutine : public testsupport::WorldTest {};
 
 TEST_F(YieldersRoutine, ASharedWaitHoldsARoutineForItsScaledDuration) {
     auto* w = engine::GameObject::Create("Waiter")->AddComponent<WaitingComponent>();

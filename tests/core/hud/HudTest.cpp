@@ -251,7 +251,7 @@ TEST_F(HudTest, TrackersPointANextBotPlayerAtLiveKillableHumansWithinFortyUnits)
         EXPECT_FALSE(marker->gameObject()->activeSelf()) << "leaving play hides them";
 }
 
-class PlayerHudTest : public coretest::WorldTest {
+class PlayerHudTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();

@@ -32,12 +32,8 @@ class InterfaceRealScenesTest : public roadtest::RoadTest {
         RoadTest::SetUp();
         engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
         engine::SceneManager::LoadBuildList();
-        auto reviewService = std::make_unique<engine::device::TestReviewPrompt>();
-        review = reviewService.get();
-        engine::device::Registry::Set<engine::device::IReviewPrompt>(std::move(reviewService));
-        auto openerService = std::make_unique<engine::device::TestUrlOpener>();
-        opener = openerService.get();
-        engine::device::Registry::Set<engine::device::IUrlOpener>(std::move(openerService));
+        review = Install<engine::device::IReviewPrompt>(std::make_unique<engine::device::TestReviewPrompt>());
+        opener = Install<engine::device::IUrlOpener>(std::make_unique<engine::device::TestUrlOpener>());
     }
     // Consent, start-up and the master scene, up to the first level's lobby.
     void Boot() {

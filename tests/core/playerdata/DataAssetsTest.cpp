@@ -17,10 +17,19 @@
 #include "engine/base/Errors.h"
 #include "engine/scene/Content.h"
 #include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::_;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
+using testsupport::LoggedText;
 
 namespace {
 
-class DataAssetsTest : public coretest::WorldTest {
+class DataAssetsTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -29,12 +38,11 @@ class DataAssetsTest : public coretest::WorldTest {
     }
     template <class T>
     T* Load(const std::string& path) {
-        coretest::LogRecorder log;
+        LogCapture log;
         T* asset = engine::Assets::Load<T>(path);
         EXPECT_NE(asset, nullptr) << path;
         EXPECT_EQ(engine::Errors::Count(), 0) << path;
-        for (auto& line : log.lines)
-            EXPECT_LT(line.level, engine::LogLevel::Warning) << path << ": " << line.text;
+        EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(engine::LogLevel::Warning, _)))) << path;
         return asset;
     }
 };
@@ -141,7 +149,7 @@ TEST_F(DataAssetsTest, WheelDrawsEverySlotUniformly) {
 }
 
 TEST_F(DataAssetsTest, NotificationKindsAreReadByNameAndUnknownOnesAreLeftOut) {
-    coretest::LogRecorder log;
+    LogCapture log;
     DataNotification asset;
     engine::Json j =
         engine::Json::parse(R"({"DictDataNoti": {"Spin": {"ListTitles": ["a"], "ListContents": ["b"]},
@@ -152,7 +160,7 @@ TEST_F(DataAssetsTest, NotificationKindsAreReadByNameAndUnknownOnesAreLeftOut) {
     ASSERT_NE(asset.Get(TypeNoti::Spin), nullptr);
     EXPECT_EQ(asset.Get(TypeNoti::Spin)->ListContents, std::vector<std::string>{"b"});
     EXPECT_EQ(asset.DictDataNoti.size(), 1u);
-    EXPECT_EQ(log.CountContaining("'Weekly' is no reminder kind"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("'Weekly' is no reminder kind"))).Times(1));
 }
 
 }  // namespace

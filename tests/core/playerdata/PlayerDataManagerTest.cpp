@@ -12,6 +12,15 @@
 #include "core/helpers/Helper.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/core/playerdata/PlayerDataTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::_;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
+using testsupport::LoggedText;
 
 namespace {
 
@@ -183,13 +192,13 @@ TEST_P(UnreadableRecordTest, GivesNewRecordsLogsAndKeepsTheStoredText) {
     ASSERT_TRUE(PlayerPrefs::ApplySetArgument("DataLevel=str:" + text, error)) << error;
     ASSERT_TRUE(PlayerPrefs::ApplySetArgument("Stats=str:" + text, error)) << error;
 
-    coretest::LogRecorder log;
+    LogCapture log;
     DataLevel level = manager->GetDataLevel();
     EXPECT_EQ(engine::ToJsonText(level), engine::ToJsonText(DataLevel{}));
-    EXPECT_EQ(log.CountContaining("saved level record is not readable"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("saved level record is not readable"))).Times(1));
     Stats stats = manager->GetStats();
     EXPECT_EQ(engine::ToJsonText(stats), engine::ToJsonText(Stats{}));
-    EXPECT_EQ(log.CountContaining("saved stats are not readable"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("saved stats are not readable"))).Times(1));
 
     // Not cached: a fresh record on every read, until a record is written.
     PlayerPrefs::SetString("DataLevel", R"({"level":3})");
@@ -215,12 +224,12 @@ TEST_F(PlayerDataTest, AnUnreadableLevelRecordReadsFreshUntilOneIsWritten) {
 }
 
 TEST_F(PlayerDataTest, BlankStatsAreNewStatsWithoutALogLine) {
-    coretest::LogRecorder log;
+    LogCapture log;
     for (const char* blank : {"", " ", "\t\n  "}) {
         PlayerPrefs::SetString("Stats", blank);
         EXPECT_EQ(engine::ToJsonText(manager->GetStats()), engine::ToJsonText(Stats{}));
     }
-    EXPECT_EQ(log.CountContaining("not readable"), 0);
+    EXPECT_THAT(log.lines(), Not(Contains(LoggedText(HasSubstr("not readable")))));
 }
 
 TEST_F(PlayerDataTest, ItemAndCounterKeysAreBuiltFromPrefixKindAndId) {
@@ -286,15 +295,14 @@ TEST_F(PlayerDataTest, FlagsStoreOneOrZeroAndReadByTheirRule) {
 }
 
 TEST_F(PlayerDataTest, EquippingWithoutAPlayerStoresTheIdQuietly) {
-    coretest::LogRecorder log;
+    LogCapture log;
     for (TypeEquipment type :
          {TypeEquipment::HAT, TypeEquipment::SKIN, TypeEquipment::PET, TypeEquipment::SKILL})
         manager->SetIdEquipSkin(type, 5);
     for (TypeEquipment type :
          {TypeEquipment::HAT, TypeEquipment::SKIN, TypeEquipment::PET, TypeEquipment::SKILL})
         EXPECT_EQ(manager->GetIdEquipSkin(type), 5) << ToString(type);
-    for (auto& line : log.lines)
-        EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
+    EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(engine::LogLevel::Warning, _))));
 }
 
 TEST_F(PlayerDataTest, AddGoldAlwaysNotifiesAndAddKeyOnlyForASingleKey) {
@@ -353,9 +361,9 @@ TEST_F(PlayerDataTest, BotSkinsAreDealtFromABagThatRefillsWhenEmptyOrCleared) {
     EXPECT_EQ(third, (std::multiset<int>{0, 1, 2, 3}));
 
     DataTextureSkin none;
-    coretest::LogRecorder log;
+    LogCapture log;
     EXPECT_EQ(manager->GetIdSkinOtherPlayer(none), 0);
-    EXPECT_EQ(log.CountContaining("no skin textures"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("no skin textures"))).Times(1));
 }
 
 TEST_F(PlayerDataTest, BotNamesComeFromAFixedTableOf154DistinctNamesDealtOnceEach) {

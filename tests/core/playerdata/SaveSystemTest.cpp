@@ -8,6 +8,12 @@
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/core/playerdata/PlayerDataTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::LoggedText;
 
 namespace {
 
@@ -50,11 +56,11 @@ class SaveSystemTest : public playerdatatest::PlayerDataTest {
 TEST_F(SaveSystemTest, CustomFaceWithoutAPictureFileLeavesEverythingAsItWas) {
     manager->SetUsingCustomImage();
     manager->SetEquipNextbot(static_cast<int>(original.size()));
-    coretest::LogRecorder log;
+    LogCapture log;
     auto* g = StartSaveSystem();
     EXPECT_EQ(faces->images, original);
     std::string path = engine::Files::Resolve("/SavedIcon.png")->string();
-    EXPECT_EQ(log.CountContaining("Couldn't load texture from " + path), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("Couldn't load texture from " + path))).Times(1));
 
     DestroyNow(g);
     EXPECT_EQ(faces->images, original);  // nothing appended, nothing removed
@@ -65,10 +71,10 @@ TEST_F(SaveSystemTest, CustomFaceWithoutAPictureFileLeavesEverythingAsItWas) {
 TEST_F(SaveSystemTest, AFileThatIsNoPictureIsNotLoaded) {
     manager->SetUsingCustomImage();
     ASSERT_TRUE(engine::Files::WriteAtomic("/SavedIcon.png", std::string_view("not a picture")));
-    coretest::LogRecorder log;
+    LogCapture log;
     DestroyNow(StartSaveSystem());
     EXPECT_EQ(faces->images, original);
-    EXPECT_EQ(log.CountContaining("Couldn't load texture from "), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("Couldn't load texture from "))).Times(1));
 }
 
 TEST_F(SaveSystemTest, TheSavedPictureIsTheLastFaceWhileTheComponentLives) {

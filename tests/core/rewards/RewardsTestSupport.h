@@ -41,7 +41,6 @@ class RewardsTest : public servicestest::AdsTest {
         EXPECT_NE(screen, nullptr);
         return screen;
     }
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
     // A video is ready; the next request shows it.
     void VideoReady() { ads->SetReady(AdUnit::Rewarded, true); }
     // The ad on the card is watched to its end (it pays).

@@ -9,6 +9,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "tests/core/road/RoadTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedText;
 
 namespace {
 
@@ -44,17 +51,17 @@ class LoadingStartTest : public roadtest::RoadTest {
 };
 
 TEST_F(LoadingStartTest, FirstStartWaitsForTheConsentThenLoadsAndRunsTheBar) {
-    coretest::LogRecorder log;
+    LogCapture log;
     MakeStartup();
     Step();
     ASSERT_TRUE(popup->IsShow());
-    EXPECT_EQ(log.CountContaining("Init Splash"), 0);
+    EXPECT_THAT(log.lines(), Not(Contains(LoggedText(HasSubstr("Init Splash")))));
     EXPECT_EQ(manager->loadSceneAsync, nullptr);
     StepSeconds(2);
     EXPECT_EQ(manager->loadSceneAsync, nullptr) << "nothing goes on while the popup is up";
 
     popup->OnClickAgree();
-    EXPECT_EQ(log.CountContaining("Init Splash"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("Init Splash"))).Times(1));
     ASSERT_NE(manager->loadSceneAsync, nullptr);
     engine::Ref<Brismel::LoadingStartManager> kept = manager;
 
@@ -78,11 +85,11 @@ TEST_F(LoadingStartTest, FirstStartWaitsForTheConsentThenLoadsAndRunsTheBar) {
 
 TEST_F(LoadingStartTest, ALaterStartGoesOnAtOnce) {
     engine::PlayerPrefs::SetInt("showGDPR", 1);
-    coretest::LogRecorder log;
+    LogCapture log;
     MakeStartup();
     Step();
     EXPECT_FALSE(popup && popup->IsShow());
-    EXPECT_EQ(log.CountContaining("Init Splash"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("Init Splash"))).Times(1));
     EXPECT_NE(manager->loadSceneAsync, nullptr);
 }
 

@@ -273,8 +273,7 @@ TEST_F(MatchRoadTest, ShowRoleMovesOnInTheFrameThatPassesTwoSeconds) {
     StepSeconds(1.9);
     ASSERT_EQ(State(), GameState::SHOW_ROLE);
     // One long frame (the engine caps a frame at a third of a second) that passes 2 s.
-    clock_->Advance(0.3);
-    engine::World::Get().Step();
+    StepFrame(0.3);
     EXPECT_EQ(State(), GameState::PRE_START_GAME);
 }
 

@@ -7,6 +7,12 @@
 
 #include "core/match/DataLevelText.h"
 #include "tests/core/road/RoadTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::LoggedText;
 
 namespace {
 
@@ -79,14 +85,14 @@ TEST_F(ProgressionTest, ASetUpRecordIsNotChangedByStartUp) {
 
 TEST_F(ProgressionTest, ASavedNormalLevelPastTheLastLoadsTheLastWithALogLine) {
     MakeManager(10, 4, 3, 1, 5);
-    coretest::LogRecorder log;
+    LogCapture log;
     DataLevel saved;
     saved.level = 9;
     saved.levelType = LevelType::NormalLevel;
     saved.levelCountToBonus = 5;
     DataLevel record = gm->UpdateDataLevel(saved);
     EXPECT_EQ(record.level, 6);
-    EXPECT_EQ(log.CountContaining("past the last normal level"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("past the last normal level"))).Times(1));
 }
 
 TEST_F(ProgressionTest, NegativeTutorialStartAdvancesANewPlayerToNormalLevelOne) {
@@ -121,7 +127,7 @@ TEST_F(ProgressionTest, TheRandomLoopDrawsFromTheBag) {
     };
     for (const BagCase& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::World::Get().Reset();
+        ResetWorld();
         engine::PlayerPrefs::DeleteAll();
         MakeManager(c.scenes, 4, 3, 1, 5);
         data->SetMaxLevelReached(c.maxReached);

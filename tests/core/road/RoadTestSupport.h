@@ -2,10 +2,7 @@
 // The master scene of the match tests, built in code on a stepped clock with a fresh store:
 // the player data, the hub, the screens a match opens and the game manager, over a build
 // list of small test levels (2 bonus, 3 tutorial, 4..6 normal).
-#include <unistd.h>
-
 #include <deque>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +21,6 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -44,36 +40,19 @@ inline std::shared_ptr<int> CountActs(Character* character) {
     return count;
 }
 
-class RoadTest : public coretest::WorldTest {
+class RoadTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        engine::Time::setTimeScale(1);
         engine::Content::SetRoot(std::string(BOTCHASE_TEST_DATA_DIR) + "/content");
-        std::string pattern = (std::filesystem::temp_directory_path() / "botchase-road-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        ASSERT_TRUE(engine::DataFolder::Set(folder_));
-        ASSERT_TRUE(engine::PlayerPrefs::Open(folder_));
+        OpenStore();
         engine::SceneManager::SetBuildList({"Scenes/None", "Scenes/None", "Scenes/Bonus", "Scenes/Tutorial",
                                             "Scenes/Normal1", "Scenes/Normal2", "Scenes/Normal3"});
         CrashSink::Set([this](std::string_view m) { crashLines.emplace_back(m); }, nullptr);
-        auto analyticsService = std::make_unique<engine::device::TestAnalytics>();
-        analytics = analyticsService.get();
-        engine::device::Registry::Set<engine::device::IAnalytics>(std::move(analyticsService));
-        engine::device::Registry::Set<engine::device::IRemoteConfig>(
-            std::make_unique<engine::device::TestRemoteConfig>());
-        engine::device::Registry::Set<engine::device::IAdNetwork>(
-            std::make_unique<engine::device::TestAdNetwork>());
-    }
-    void TearDown() override {
-        WorldTest::TearDown();
-        CrashSink::Reset();
-        engine::device::Registry::Reset();
-        engine::Time::setTimeScale(1);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
+        AtTearDown([] { CrashSink::Reset(); });
+        analytics = Install<engine::device::IAnalytics>(std::make_unique<engine::device::TestAnalytics>());
+        Install<engine::device::IRemoteConfig>(std::make_unique<engine::device::TestRemoteConfig>());
+        Install<engine::device::IAdNetwork>(std::make_unique<engine::device::TestAdNetwork>());
     }
     // The master scene; the game manager loads the current level on the next frame.
     void MakeMaster() {
@@ -111,15 +90,15 @@ class RoadTest : public coretest::WorldTest {
     }
     // Steps until the game manager has a level manager in LOBBY (at most 2 s).
     bool WaitForLobby() {
-        for (int i = 0; i < 120; ++i) {
-            Step();
-            if (gm->CurrentLevelManager() && State() == GameState::LOBBY && !gm->IsLevelLoading) return true;
-        }
-        return false;
+        Step();
+        return StepUntil(
+            [this] {
+                return gm->CurrentLevelManager() && State() == GameState::LOBBY && !gm->IsLevelLoading;
+            },
+            119 * kFrame);
     }
     GameState State() const { return gm->GameStateController->CurrentGameState; }
     LevelManager* Level() const { return gm->CurrentLevelManager(); }
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
     // The record as the next start reads it.
     DataLevel Stored() const {
         DataLevel record;
@@ -127,7 +106,6 @@ class RoadTest : public coretest::WorldTest {
         return record;
     }
 
-    std::filesystem::path folder_;
     PlayerDataManager* data = nullptr;
     UiController* ui = nullptr;
     GameManager* gm = nullptr;

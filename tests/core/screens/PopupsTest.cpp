@@ -178,10 +178,7 @@ class NoInternetTest : public ScreensTest {
         notice = engine::GameObject::Create("Notice", g->transform());
         notice->SetActive(false);
         watcher = g->AddComponent<PopupNoInternet>();
-    }
-    void TearDown() override {
-        TovaskRemoteConfig::Reset();
-        ScreensTest::TearDown();
+        AtTearDown([] { TovaskRemoteConfig::Reset(); });
     }
     bool Frozen() const { return engine::Time::timeScale() == 0 && notice->activeSelf(); }
 

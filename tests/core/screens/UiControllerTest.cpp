@@ -14,6 +14,12 @@
 #include "engine/ui/Text.h"
 #include "interface/UiController.h"
 #include "tests/core/screens/ScreensTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::LoggedText;
 
 namespace {
 
@@ -163,9 +169,9 @@ TEST_F(UiControllerTest, ObjectSwitchesSetTheirObjects) {
 
     // A missing screen is logged and skipped.
     ui->UiLose = nullptr;
-    coretest::LogRecorder log;
+    LogCapture log;
     ui->OpenUiLose();
-    EXPECT_EQ(log.CountContaining("no screen set in UiLose"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("no screen set in UiLose"))).Times(1));
 }
 
 TEST_F(UiControllerTest, AKillByThePlayerShoutsGreenForOneAndAHalfSecondsOfRealTime) {

@@ -37,7 +37,7 @@ class HttpTest : public DeviceTest {
             answer = r;
         });
         EXPECT_FALSE(answer.has_value()) << "answered inside the call";
-        EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 2000));
+        EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 2000 * kFrame, kThreadPause));
         return answer.value_or(HttpResponse{});
     }
     DownloadResult DownloadNow(IHttp& http, const std::string& url, const std::string& name) {
@@ -47,7 +47,7 @@ class HttpTest : public DeviceTest {
             answer = r;
         });
         EXPECT_FALSE(answer.has_value()) << "answered inside the call";
-        EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 2000));
+        EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 2000 * kFrame, kThreadPause));
         return answer.value_or(DownloadResult{});
     }
 
@@ -69,7 +69,7 @@ TEST_F(HttpTest, GetsTextAndDownloadsAFileFromALoopbackServer) {
 
     DownloadResult picture = DownloadNow(http, server.Url("/picture"), "/AppPromotion/Image/com.other.game7");
     ASSERT_TRUE(picture.ok()) << picture.error;
-    EXPECT_EQ(picture.file, folder.path() / "AppPromotion" / "Image" / "com.other.game7");
+    EXPECT_EQ(picture.file, dataFolder() / "AppPromotion" / "Image" / "com.other.game7");
     EXPECT_EQ(picture.bytes, LoopbackServer::Picture().size());
     std::optional<std::vector<uint8_t>> bytes = Files::ReadBytes("/AppPromotion/Image/com.other.game7");
     ASSERT_TRUE(bytes.has_value());
@@ -82,7 +82,7 @@ TEST_F(HttpTest, FailedRequestsAreAnswersAndLeaveSavedFilesAlone) {
     Registry::Set<IHttp>(std::make_unique<DesktopHttp>(settings));
     IHttp& http = Registry::Get<IHttp>();
     ASSERT_TRUE(Files::WriteText("/saved.png", "old picture"));
-    fs::path outside = folder.path().parent_path() / (folder.path().filename().string() + "-outside.png");
+    fs::path outside = dataFolder().parent_path() / (dataFolder().filename().string() + "-outside.png");
 
     struct Case {
         std::string url;

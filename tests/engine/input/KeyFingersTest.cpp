@@ -28,38 +28,38 @@ class KeyFingersTest : public InputFixture {
 
 TEST_F(KeyFingersTest, AKeyMappedToTheJoystickHoldsAFingerThere) {
     Input::InjectKeyDown(KeyCode::W);
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     const engine::Touch& t = Input::GetTouch(0);
     EXPECT_EQ(t.phase, TouchPhase::Began);
     EXPECT_EQ(t.position, Vec2(200, 150));
 
     for (int i = 0; i < 5; ++i)
-        Frame();
+        Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(200, 150));
 
     // A second key of the group moves the same finger.
     Input::InjectKeyDown(KeyCode::D);
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(250, 150));
 
     Input::InjectKeyUp(KeyCode::W);
     Input::InjectKeyUp(KeyCode::D);
-    Frame();
+    Step();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-    Frame();
+    Step();
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
 TEST_F(KeyFingersTest, VirtualFingerTakesAFreeIdBesideARealOne) {
     Input::InjectTouchDown(Input::AcquireFingerId(), {700, 300});
-    Frame();
+    Step();
     Input::InjectKeyDown(KeyCode::S);
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
     EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
@@ -68,14 +68,14 @@ TEST_F(KeyFingersTest, VirtualFingerTakesAFreeIdBesideARealOne) {
 
 TEST_F(KeyFingersTest, SpaceTapsItsPoint) {
     Input::InjectKeyDown(KeyCode::Space);
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(900, 150));
-    Frame();  // still held, but a tap lifts at once
+    Step();  // still held, but a tap lifts at once
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-    Frame();
+    Step();
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
@@ -86,7 +86,7 @@ TEST_F(KeyFingersTest, PathResolverPlacesTheFingerOnAUiElement) {
         return std::nullopt;
     });
     Input::InjectKeyDown(KeyCode::R);
-    Frame();
+    Step();
     KeyFingers::SetPathResolver(nullptr);
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(640, 360));
@@ -97,7 +97,7 @@ TEST_F(KeyFingersTest, TableLoadsFromContentAndBadKeysAreSkipped) {
     engine::Assets::Clear();
     KeyFingers::LoadFromContent("Input/KeyFingers");
     Input::InjectKeyDown(KeyCode::UpArrow);
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(500, 250));
 
@@ -106,9 +106,9 @@ TEST_F(KeyFingersTest, TableLoadsFromContentAndBadKeysAreSkipped) {
     engine::Assets::Clear();
     Input::InjectKeyUp(KeyCode::UpArrow);
     Input::InjectKeyDown(KeyCode::W);
-    Frame();  // the old finger lifts; the new one waits for its id
-    Frame();
-    Frame();
+    Step();  // the old finger lifts; the new one waits for its id
+    Step();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
 }

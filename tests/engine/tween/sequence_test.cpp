@@ -28,9 +28,9 @@ TEST_F(SequenceTest, CallbacksComeInTimeOrder) {
     s.OnStart(note("sequence start")).OnComplete(note("sequence done"));
     EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
 
-    Step(Frames(0.75));
+    Step(FramesIn(0.75));
     EXPECT_EQ(log, (std::vector<std::string>{"sequence start", "move start", "at 0.1", "scale done"}));
-    Step(Frames(0.75));
+    Step(FramesIn(0.75));
     EXPECT_EQ(log, (std::vector<std::string>{"sequence start", "move start", "at 0.1", "scale done",
                                              "move done", "after move", "after pause", "sequence done"}));
     EXPECT_EQ(t->position().x, 5.f);
@@ -44,13 +44,13 @@ TEST_F(SequenceTest, AppendedTweenStartsWhereThePreviousEnded) {
     s.Append(tw::MoveX(t, 4.f, 1.f).SetEase(tw::Ease::Linear))
         .Append(tw::MoveX(t, 0.f, 1.f).SetEase(tw::Ease::Linear))
         .Join(tw::Scale(t, 3.f, 1.f).SetEase(tw::Ease::Linear));
-    Step(Frames(0.5));
+    Step(FramesIn(0.5));
     EXPECT_NEAR(t->position().x, 2.f, 1e-3f);
     EXPECT_EQ(t->localScale(), Vec3(1));  // the joined tween has not started
-    Step(Frames(1.0));
+    Step(FramesIn(1.0));
     EXPECT_NEAR(t->position().x, 2.f, 1e-3f);  // halfway back from 4
     EXPECT_NEAR(t->localScale().x, 2.f, 1e-3f);
-    Step(Frames(0.5));
+    Step(FramesIn(0.5));
     EXPECT_EQ(t->position().x, 0.f);
     EXPECT_EQ(t->localScale(), Vec3(3));
 }
@@ -62,7 +62,7 @@ TEST_F(SequenceTest, LoopedSequencesRestartAndYoyo) {
     tw::Sequence pulse = tw::Sequence::Create();
     pulse.Append(tw::Scale(t, 1.4f, 0.1f)).Append(tw::Scale(t, 1.f, 0.05f)).AppendCallback([&] { ++plays; });
     pulse.SetLoops(3, tw::LoopType::Restart);
-    Step(Frames(0.45));
+    Step(FramesIn(0.45));
     EXPECT_EQ(plays, 3);
     EXPECT_EQ(t->localScale(), Vec3(1));
     EXPECT_FALSE(pulse.IsActive());
@@ -71,12 +71,12 @@ TEST_F(SequenceTest, LoopedSequencesRestartAndYoyo) {
     tw::Sequence bar = tw::Sequence::Create();
     bar.Append(tw::MoveX(u, 3.f, 0.5f).SetEase(tw::Ease::Linear)).Append(tw::MoveY(u, 2.f, 0.5f));
     bar.SetLoops(2, tw::LoopType::Yoyo);
-    Step(Frames(1.0));
+    Step(FramesIn(1.0));
     EXPECT_EQ(u->position(), Vec3(3, 2, 0));
-    Step(Frames(0.75));
+    Step(FramesIn(0.75));
     EXPECT_NEAR(u->position().x, 1.5f, 1e-3f);
     EXPECT_EQ(u->position().y, 0.f);
-    Step(Frames(0.25));
+    Step(FramesIn(0.25));
     EXPECT_EQ(u->position(), Vec3(0, 0, 0));
     EXPECT_FALSE(bar.IsActive());
 }
@@ -88,13 +88,13 @@ TEST_F(SequenceTest, KeptPausedSequenceReplays) {
     s.Append(tw::MoveY(t, -50.f, 1.f)).AppendInterval(1.f).Append(tw::MoveY(t, 135.f, 1.f));
     s.SetAutoKill(false).OnComplete([&] { ++done; });
     s.Pause();
-    Step(Frames(1.0));
+    Step(FramesIn(1.0));
     EXPECT_EQ(t->position().y, 0.f);
     for (int round = 1; round <= 2; ++round) {
         s.Restart();
-        Step(Frames(1.5));
+        Step(FramesIn(1.5));
         EXPECT_EQ(t->position().y, -50.f);
-        Step(Frames(1.5));
+        Step(FramesIn(1.5));
         EXPECT_EQ(t->position().y, 135.f);
         EXPECT_EQ(done, round);
         EXPECT_TRUE(s.IsActive());
@@ -109,7 +109,7 @@ TEST_F(SequenceTest, KilledSequenceKillsItsTweensAndDeadTargetsAreSkipped) {
     s.Append(goneMove).Join(tw::MoveX(keep, 5.f, 1.f).SetEase(tw::Ease::Linear));
     Step(10);
     engine::Object::DestroyImmediate(gone->gameObject());
-    Step(Frames(1.0));
+    Step(FramesIn(1.0));
     EXPECT_EQ(keep->position().x, 5.f);
     EXPECT_FALSE(goneMove.IsActive());
 

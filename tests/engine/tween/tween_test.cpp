@@ -128,7 +128,7 @@ TEST_F(TweenTest, PunchSwingsAroundItsStartWhileItRuns) {
         highest = std::max(highest, t->localPosition().y);
         lowest = std::min(lowest, t->localPosition().y);
     });
-    Step(Frames(1.0));
+    Step(FramesIn(1.0));
     EXPECT_GT(highest, 0.5f);
     EXPECT_LT(lowest, 0.f);
     EXPECT_GT(lowest, -0.5f);  // elasticity 0.5 swings back less far
@@ -145,10 +145,10 @@ TEST_F(TweenTest, ValuesOfEveryKindThroughSetters) {
     tw::To<engine::Vec2>([&] { return v2; }, [&](const engine::Vec2& x) { v2 = x; }, {2, -2}, 0.5f);
     tw::To<Color>([&] { return c; }, [&](const Color& x) { c = x; }, Color::White(), 0.5f);
     tw::To<Quat>([&] { return q; }, [&](const Quat& x) { q = x; }, engine::math::Euler(0, 90, 0), 0.5f);
-    Step(Frames(0.25));
+    Step(FramesIn(0.25));
     EXPECT_NEAR(f, 2.f, 1e-4f);
     EXPECT_EQ(n, 60);
-    Step(Frames(0.25));
+    Step(FramesIn(0.25));
     EXPECT_EQ(f, 4.f);
     EXPECT_EQ(n, 110);
     EXPECT_EQ(v2, engine::Vec2(2, -2));
@@ -161,14 +161,14 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
     int started = 0;
     tw::Tween tween =
         tw::MoveX(t, 10.f, 1.f).SetDelay(0.5f).SetEase(tw::Ease::Linear).OnStart([&] { ++started; });
-    Step(Frames(0.25));
+    Step(FramesIn(0.25));
     EXPECT_FALSE(tween.IsStarted());
     t->setPosition({4, 0, 0});  // moved during the delay: the tween starts from here
-    Step(Frames(0.25));
+    Step(FramesIn(0.25));
     EXPECT_EQ(started, 1);
-    Step(Frames(0.5));
+    Step(FramesIn(0.5));
     EXPECT_NEAR(t->position().x, 7.f, 1e-3f);
-    Step(Frames(0.5));
+    Step(FramesIn(0.5));
     EXPECT_EQ(t->position().x, 10.f);
 }
 
@@ -196,7 +196,7 @@ TEST_F(TweenTest, RestartLoopsAndYoyoLoops) {
             .SetLoops(c.loops, c.type)
             .OnStepComplete([&] { ++stepsDone; })
             .OnComplete([&] { complete = true; });
-        Step(Frames(c.endTime) - 1);
+        Step(FramesIn(c.endTime) - 1);
         EXPECT_FALSE(complete);
         Step();
         EXPECT_TRUE(complete);
@@ -210,11 +210,11 @@ TEST_F(TweenTest, YoyoIsHalfwayBackHalfwayThroughItsSecondPlay) {
     tw::Tween t = tw::To<float>([&] { return v; }, [&](const float& x) { v = x; }, 8.f, 1.f)
                       .SetEase(tw::Ease::Linear)
                       .SetLoops(-1, tw::LoopType::Yoyo);
-    Step(Frames(1.5));
+    Step(FramesIn(1.5));
     EXPECT_NEAR(v, 4.f, 1e-3f);
-    Step(Frames(0.5));
+    Step(FramesIn(0.5));
     EXPECT_NEAR(v, 0.f, 1e-3f);
-    Step(Frames(30.0));
+    Step(FramesIn(30.0));
     EXPECT_TRUE(t.IsPlaying());  // endless
 }
 
@@ -236,7 +236,7 @@ TEST_F(TweenTest, TweenOfADestroyedTargetIsDroppedWithoutTouchingIt) {
     engine::Object::Destroy(t->gameObject());
     Step();  // destroyed at the end of this frame
     int before = writes;
-    Step(Frames(1.0));
+    Step(FramesIn(1.0));
     EXPECT_EQ(writes, before);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_FALSE(move.IsActive());
@@ -256,13 +256,13 @@ TEST_F(TweenTest, ScaledTweensHoldAtTimeScaleZeroWhileUnscaledGoOn) {
     Step(6);
     float held = scaled;
     engine::Time::setTimeScale(0.f);
-    Step(Frames(1.0));
+    Step(FramesIn(1.0));
     EXPECT_EQ(scaled, held);
     EXPECT_FALSE(delayedScaled);
     EXPECT_EQ(unscaled, 1.f);
     EXPECT_TRUE(delayedUnscaled);
     engine::Time::setTimeScale(1.f);
-    Step(Frames(1.0));
+    Step(FramesIn(1.0));
     EXPECT_EQ(scaled, 1.f);
     EXPECT_TRUE(delayedScaled);
 }
@@ -274,12 +274,12 @@ TEST_F(TweenTest, KeptPausedTweenReplays) {
                             .SetAutoKill(false)
                             .OnComplete([&] { ++completes; });
     counter.Pause();
-    Step(Frames(1.0));
+    Step(FramesIn(1.0));
     EXPECT_FALSE(counter.IsStarted());
     EXPECT_EQ(shown, 0);
 
     counter.Play();
-    Step(Frames(0.3));
+    Step(FramesIn(0.3));
     EXPECT_EQ(shown, 100);
     EXPECT_EQ(completes, 1);
     EXPECT_TRUE(counter.IsActive());  // kept
@@ -290,11 +290,11 @@ TEST_F(TweenTest, KeptPausedTweenReplays) {
     Step();
     EXPECT_GT(shown, 100);
     EXPECT_LT(shown, 250);
-    Step(Frames(0.3));
+    Step(FramesIn(0.3));
     EXPECT_EQ(shown, 250);
     EXPECT_EQ(completes, 2);
     counter.Play();  // a finished kept tween plays again from its start
-    Step(Frames(0.3));
+    Step(FramesIn(0.3));
     EXPECT_EQ(completes, 3);
     counter.Kill();
     EXPECT_FALSE(counter.IsActive());
@@ -307,7 +307,7 @@ TEST_F(TweenTest, KillCompleteRewindAndGoto) {
                       .SetEase(tw::Ease::Linear)
                       .OnComplete([&] { calls.push_back("complete"); })
                       .OnKill([&] { calls.push_back("kill"); });
-    Step(Frames(0.5));
+    Step(FramesIn(0.5));
     a.Kill(true);
     EXPECT_EQ(t->position().x, 10.f);
     EXPECT_EQ(calls, (std::vector<std::string>{"complete", "kill"}));
@@ -315,13 +315,13 @@ TEST_F(TweenTest, KillCompleteRewindAndGoto) {
     calls.clear();
     t->setPosition({0, 0, 0});
     tw::Tween b = tw::MoveX(t, 10.f, 1.f).SetEase(tw::Ease::Linear).OnKill([&] { calls.push_back("kill"); });
-    Step(Frames(0.5));
+    Step(FramesIn(0.5));
     b.Kill();  // where it is, no completion
     EXPECT_NEAR(t->position().x, 5.f, 1e-3f);
     EXPECT_EQ(calls, (std::vector<std::string>{"kill"}));
 
     tw::Tween c = tw::MoveX(t, 20.f, 2.f).SetEase(tw::Ease::Linear).SetAutoKill(false);
-    Step(Frames(1.0));
+    Step(FramesIn(1.0));
     EXPECT_NEAR(t->position().x, 12.5f, 1e-3f);
     c.Rewind();
     EXPECT_NEAR(t->position().x, 5.f, 1e-3f);
@@ -369,7 +369,7 @@ TEST_F(TweenTest, RotationsShortestWayWholeTurnsAndAboutAnAxis) {
 
     fast->setRotation(Quat(1, 0, 0, 0));
     tw::Rotate(fast, {0, 270, 0}, 1.f).SetEase(tw::Ease::Linear);
-    Step(Frames(0.5));
+    Step(FramesIn(0.5));
     ExpectVec(fast->forward(), engine::math::Euler(0, -45, 0) * Vec3(0, 0, 1), 1e-3f);
 }
 
@@ -381,7 +381,7 @@ TEST_F(TweenTest, SpeedBasedDurationComesFromTheDistance) {
     });
     Step();
     EXPECT_FLOAT_EQ(m.Duration(), 2.f);
-    Step(Frames(2.0) - 2);
+    Step(FramesIn(2.0) - 2);
     EXPECT_FALSE(arrived);
     Step();
     EXPECT_TRUE(arrived);
@@ -391,7 +391,7 @@ TEST_F(TweenTest, SpeedBasedDurationComesFromTheDistance) {
 TEST_F(TweenTest, StaleHandlesAreHarmless) {
     float v = 0;
     tw::Tween first = tw::To<float>([&] { return v; }, [&](const float& x) { v = x; }, 1.f, 0.1f);
-    Step(Frames(0.2));
+    Step(FramesIn(0.2));
     EXPECT_FALSE(first.IsActive());
     // The slot is reused by a new tween; the old handle must not reach it.
     tw::Tween second = tw::To<float>([&] { return v; }, [&](const float& x) { v = x; }, 5.f, 1.f);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "UiFixture.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Content.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/TweenAnimation.h"
 #include "engine/ui/UiPath.h"
 #include "engine/ui/UiTweens.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Json;
 using engine::Vec2;
@@ -134,18 +138,18 @@ TEST_F(ContentTest, TweenAnimationFromContentPlaysPausesAndRestarts) {
 }
 
 TEST_F(ContentTest, BadTweenValuesAreLoggedAndFallBack) {
-    std::vector<std::string> warnings;
-    int sink = engine::Log::AddSink([&](const engine::LogMessage& m) {
-        if (m.level == engine::LogLevel::Warning) warnings.emplace_back(m.text);
-    });
-    Load(kMenu);
-    engine::Log::RemoveSink(sink);
+    std::vector<testsupport::LogLine> warnings;
+    {
+        testsupport::LogCapture log;
+        Load(kMenu);
+        std::copy_if(log.lines().begin(), log.lines().end(), std::back_inserter(warnings),
+                     [](const testsupport::LogLine& l) { return l.level == engine::LogLevel::Warning; });
+    }
     auto* pulse = engine::ui::FindPath("Canvas/Panel/Pulse")->GetComponent<engine::ui::TweenAnimation>();
     EXPECT_EQ(pulse->ease, engine::tween::kDefaultEase);
     EXPECT_EQ(pulse->loopType, engine::tween::LoopType::Restart);
-    ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_NE(warnings[0].find("Bouncy"), std::string::npos);
-    EXPECT_NE(warnings[1].find("Sideways"), std::string::npos);
+    EXPECT_THAT(warnings, ::testing::ElementsAre(testsupport::LoggedText(::testing::HasSubstr("Bouncy")),
+                                                 testsupport::LoggedText(::testing::HasSubstr("Sideways"))));
     Step(60);
     EXPECT_EQ(pulse->transform()->localScale(), engine::Vec3(1));  // not autoplayed
     pulse->Play();

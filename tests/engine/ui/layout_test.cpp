@@ -40,7 +40,7 @@ TEST_F(LayoutTest, AnchorsAndScalerAtThreeScreenSizes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
-        engine::World::Get().Reset();
+        ResetWorld();
         Screen::SetSize(c.width, c.height);
         engine::ui::Canvas* canvas = MakeCanvas("Canvas", 0, c.match);
         const float W = static_cast<float>(c.width), H = static_cast<float>(c.height), s = c.scale;

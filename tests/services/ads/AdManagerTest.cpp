@@ -8,6 +8,12 @@
 #include "services/AdPlacement.h"
 #include "services/SdkManager.h"
 #include "tests/services/ads/AdsTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::LoggedText;
 
 namespace {
 
@@ -224,11 +230,11 @@ TEST_F(AdManagerTest, OneFacadeRegisteredAndKept) {
 }
 
 TEST_F(AdManagerTest, WithoutAMediationChildNothingIsShownAndNothingBreaks) {
-    engine::World::Get().Reset();
-    servicestest::LogLines log;
+    ResetWorld();
+    LogCapture log;
     AdManager* bare = engine::GameObject::Create("Bare")->AddComponent<AdManager>();
     bare->Init();
-    EXPECT_TRUE(log.HasPart("no mediation service"));
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("no mediation service"))));
     StartServices();
     EXPECT_EQ(bare->ShowAdsReward(nullptr, AdPlacement::skip_quest, true),
               RewardAdStatus::NoVideoNoInterstitialReward);

@@ -34,7 +34,7 @@ TEST_F(MediationControllerTest, ConsentOnlyWhenThePlayerAgreed) {
     for (const Case& c : {Case{std::nullopt, false}, Case{1, true}, Case{2, false}, Case{0, false}}) {
         TearDown();
         if (c.agreeGDPR) {
-            ASSERT_TRUE(engine::PlayerPrefs::Open(folder.path()));
+            ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder()));
             engine::PlayerPrefs::SetInt("agreeGDPR", *c.agreeGDPR);
             engine::PlayerPrefs::Close();
         }

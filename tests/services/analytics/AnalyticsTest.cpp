@@ -11,6 +11,12 @@
 #include "services/Analytics.h"
 #include "services/GameService.h"
 #include "tests/services/common/ServicesTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::LoggedText;
 
 namespace {
 
@@ -45,11 +51,11 @@ TEST_F(AnalyticsTest, FirstCallMakesTheStarterFromItsTemplateAndEventsWaitForThe
 }
 
 TEST_F(AnalyticsTest, UnavailableServicesDropEverythingForTheRun) {
-    servicestest::LogLines log;
+    LogCapture log;
     GameService* service = StartServices(false);
     EXPECT_EQ(service->dependencyStatus, VerifyService::Error);
     EXPECT_FALSE(service->ServiceInitialized);
-    EXPECT_TRUE(log.HasPart("could not resolve all service dependencies"));
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("could not resolve all service dependencies"))));
     Step(30);
     Analytics::LogTapToPlay();
     Analytics::SetUserProperty("k", "v");
@@ -87,12 +93,12 @@ class ThrowingRemoteConfig : public engine::device::TestRemoteConfig {
 };
 
 TEST_F(AnalyticsTest, AFailingSetUpTurnsTheServicesOffAgain) {
-    servicestest::LogLines log;
+    LogCapture log;
     remote = Install<engine::device::IRemoteConfig>(std::make_unique<ThrowingRemoteConfig>());
     GameService* service = StartServices();
     EXPECT_FALSE(service->ServiceInitialized);
     EXPECT_TRUE(service->IsLoadRemoteConfigSucces);
-    EXPECT_TRUE(log.HasPart("fetch refused"));
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("fetch refused"))));
     Analytics::LogTapToPlay();
     EXPECT_TRUE(analytics->events.empty());
 }
@@ -142,9 +148,8 @@ TEST_F(AnalyticsTest, FirstJoystickUseIsReportedOncePerInstallAcrossStarts) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("first_use_joystik", 0), 1);
 
     // The next start: a new world and store session on the same data folder.
-    engine::World::Get().Reset();
-    engine::PlayerPrefs::Close();
-    ASSERT_TRUE(engine::PlayerPrefs::Open(folder.path()));
+    ResetWorld();
+    ReopenStore();
     analytics = Install<engine::device::IAnalytics>(std::make_unique<engine::device::TestAnalytics>());
     StartServices();
     Analytics::LogFirstLogJoystick();

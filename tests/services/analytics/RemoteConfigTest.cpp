@@ -8,6 +8,12 @@
 #include "engine/store/PlayerPrefs.h"
 #include "services/TovaskRemoteConfig.h"
 #include "tests/services/common/ServicesTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::LoggedText;
 
 namespace {
 
@@ -49,28 +55,29 @@ class RemoteConfigTest : public servicestest::ServicesTest {
 };
 
 TEST_F(RemoteConfigTest, GettersAnswerDefaultsUntilFetchedValuesAreActivated) {
-    servicestest::LogLines log;
+    LogCapture log;
     ExpectDefaults();  // nothing set up at all
 
     GameService* service = GameService::Instance();
     Step();
     analytics->FinishCheck(true);
     Step();
-    EXPECT_TRUE(log.Has("Fetching data..."));
+    EXPECT_THAT(log.lines(), Contains(LoggedText("Fetching data...")));
     // The in-app defaults are not applied yet, and nothing is fetched.
     EXPECT_FALSE(TovaskRemoteConfig::InitSuccess);
     ExpectDefaults();
     remote->RunPending();
     EXPECT_TRUE(TovaskRemoteConfig::InitSuccess);
-    EXPECT_TRUE(log.Has("RemoteConfig configured and ready!"));
+    EXPECT_THAT(log.lines(), Contains(LoggedText("RemoteConfig configured and ready!")));
     ExpectDefaults();
 
     ASSERT_TRUE(remote->AnswerFetch(FetchStatus::Success, server));
     EXPECT_TRUE(service->IsLoadRemoteConfigSucces);
-    EXPECT_TRUE(log.Has("Fetch completed successfully!"));
+    EXPECT_THAT(log.lines(), Contains(LoggedText("Fetch completed successfully!")));
     EXPECT_EQ(remote->activations, 1);
     remote->RunPending();
-    EXPECT_TRUE(log.Has("Remote data loaded and ready (last fetch time 2026-03-01 12:00:00)."));
+    EXPECT_THAT(log.lines(),
+                Contains(LoggedText("Remote data loaded and ready (last fetch time 2026-03-01 12:00:00).")));
 
     Reading r = Read();
     EXPECT_FALSE(r.checkInternet);
@@ -96,20 +103,20 @@ TEST_F(RemoteConfigTest, FetchOutcomesAreLoggedAndActivateNothing) {
           Case{FetchStatus::Failure, true, "Fetch canceled.", "Fetch failed for unknown reason"}}) {
         TearDown();
         SetUp();
-        servicestest::LogLines log;
+        LogCapture log;
         GameService* service = StartServices();
         remote->info.throttledUntil = kStart + 600;
         ASSERT_TRUE(remote->AnswerFetch(c.status, server, c.canceled));
         EXPECT_TRUE(service->IsLoadRemoteConfigSucces);
-        EXPECT_TRUE(log.Has(c.outcome)) << c.outcome;
-        EXPECT_TRUE(log.HasPart(c.detail)) << c.detail;
+        EXPECT_THAT(log.lines(), Contains(LoggedText(c.outcome))) << c.outcome;
+        EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr(c.detail)))) << c.detail;
         EXPECT_EQ(remote->activations, 0);
         ExpectDefaults();
     }
 }
 
 TEST_F(RemoteConfigTest, APendingFetchIsReportedAsPending) {
-    servicestest::LogLines log;
+    LogCapture log;
     StartServices();
     // The service still reports a pending fetch when the answer comes.
     remote->fetches[0].answered = true;
@@ -117,7 +124,7 @@ TEST_F(RemoteConfigTest, APendingFetchIsReportedAsPending) {
     result.status = FetchStatus::Success;
     remote->info.lastStatus = FetchStatus::Pending;
     remote->fetches[0].onDone(result);
-    EXPECT_TRUE(log.Has("Latest Fetch call still pending."));
+    EXPECT_THAT(log.lines(), Contains(LoggedText("Latest Fetch call still pending.")));
     EXPECT_EQ(remote->activations, 0);
 }
 
@@ -131,12 +138,12 @@ TEST_F(RemoteConfigTest, MalformedRemoteFileGivesEveryDefault) {
                           Case{"{\"config_show_rate_game\": 7, \"config_check_internet\": false}", true}}) {
         TearDown();
         SetUp();
-        std::ofstream(folder.path() / engine::device::DesktopRemoteConfig::kFileName, std::ios::binary)
+        std::ofstream(dataFolder() / engine::device::DesktopRemoteConfig::kFileName, std::ios::binary)
             << c.text;
         Install<engine::device::IRemoteConfig>(std::make_unique<engine::device::DesktopRemoteConfig>(
-            folder.path() / engine::device::DesktopRemoteConfig::kFileName));
+            dataFolder() / engine::device::DesktopRemoteConfig::kFileName));
         remote = nullptr;
-        servicestest::LogLines log;
+        LogCapture log;
         StartServices();
         Step(10);  // the desktop service answers during frames
         EXPECT_TRUE(TovaskRemoteConfig::InitSuccess);
@@ -144,8 +151,8 @@ TEST_F(RemoteConfigTest, MalformedRemoteFileGivesEveryDefault) {
             EXPECT_EQ(TovaskRemoteConfig::GetIntConfig("config_show_rate_game", 1000), 7);
             EXPECT_FALSE(TovaskRemoteConfig::GetBoolConfig("config_check_internet", true));
         } else {
-            EXPECT_TRUE(log.HasPart("remote_config.json")) << c.text;
-            EXPECT_TRUE(log.Has("Fetch failed for unknown reason")) << c.text;
+            EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("remote_config.json")))) << c.text;
+            EXPECT_THAT(log.lines(), Contains(LoggedText("Fetch failed for unknown reason"))) << c.text;
             ExpectDefaults();
         }
     }
@@ -175,9 +182,9 @@ TEST_F(RemoteConfigTest, CachedTableComesFromThePreferenceStore) {
 
 TEST_F(RemoteConfigTest, UnreadableCachedTableIsLoggedAndLeftEmpty) {
     engine::PlayerPrefs::SetString("CONFIG_CACHED", "{not json");
-    servicestest::LogLines log;
+    LogCapture log;
     StartServices();
-    EXPECT_TRUE(log.HasPart("CONFIG_CACHED"));
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("CONFIG_CACHED"))));
     EXPECT_TRUE(TovaskRemoteConfig::cachedConfig.empty());
     EXPECT_EQ(engine::PlayerPrefs::GetString("CONFIG_CACHED", ""), "{not json");  // nothing is lost
     // The rest of the set-up went on.

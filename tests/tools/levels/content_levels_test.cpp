@@ -13,6 +13,8 @@
 #include <set>
 #include <sstream>
 
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
 #include "tools/levels/Generator.h"
 #include "tools/levels/Layout.h"
 #include "tools/levels/PlanParser.h"
@@ -165,20 +167,18 @@ TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
 // The program: a bad plan is reported as file:line:column with a failing exit status, a good
 // one is written where asked.
 TEST(Levelgen, ReportsABadPlanAndWritesAGoodOne) {
-    fs::path dir = fs::temp_directory_path() / ("levelgen_test_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    testsupport::TempFolder folder("levelgen_test");
+    const fs::path dir = folder.path();
     {
         std::ofstream bad(dir / "Bad.level");
         bad << "{}\nstorey 0\n#####\n#P?.#\n";
         std::ofstream good(dir / "Good.level");
         good << "{}\nstorey 0\n#########\n#P.....S#\n#EE#D#XX#\n#EE#.#XX#\n#########\n";
     }
-    std::string exe = LEVELGEN_EXE;
     auto run = [&](const std::string& args, std::string& err) {
-        fs::path errFile = dir / "stderr.txt";
-        int status = std::system((exe + " " + args + " 2> " + errFile.string() + " > /dev/null").c_str());
-        err = Read(errFile);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        testsupport::RunResult r = testsupport::Run(LEVELGEN_EXE, args);
+        err = r.out;
+        return r.exitCode;
     };
     std::string err;
     EXPECT_EQ(run("--check " + (dir / "Bad.level").string(), err), 1);
@@ -191,7 +191,6 @@ TEST(Levelgen, ReportsABadPlanAndWritesAGoodOne) {
     fs::remove_all(dir / "out");
     EXPECT_EQ(run("--all " + dir.string() + " --out " + (dir / "out").string(), err), 1);
     EXPECT_TRUE(fs::exists(dir / "out" / "Good.json"));
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // it while a match is on), a preference store of the test's own backs the settings, the shared
 // template store holds a blood effect, and characters can be given an animated model with the
 // attack-frame event, a weapon model in the hand, a controller and a ragdoll.
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,10 +18,7 @@
 #include "engine/input/Vibration.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Content.h"
-#include "engine/store/DataFolder.h"
-#include "engine/store/PlayerPrefs.h"
 #include "tests/characters/core/CharacterTestSupport.h"
-#include "tests/support/TempPath.h"
 #include "weapons/WeaponUser.h"
 
 namespace playtest {
@@ -42,10 +38,7 @@ class PlayWorld : public chartest::CharacterWorld {
     void SetUp() override {
         CharacterWorld::SetUp();
         engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
-        folder = testsupport::TempPath("play-world");
-        std::filesystem::create_directories(folder);
-        ASSERT_TRUE(engine::DataFolder::Set(folder));
-        ASSERT_TRUE(engine::PlayerPrefs::Open(folder));
+        OpenStore();
         data = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
         storage = engine::GameObject::Create("PrefabStorage")->AddComponent<PrefabStorage>();
         engine::GameObject* blood = engine::GameObject::Create("Blood");
@@ -56,14 +49,6 @@ class PlayWorld : public chartest::CharacterWorld {
         driver = engine::GameObject::Create("Driver")->AddComponent<InGameDriver>();
         driver->gm = gm;
     }
-    void TearDown() override {
-        CharacterWorld::TearDown();
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-
     // A character with an animated first-person model that fires the attack-frame event, a
     // weapon model in the hand, a capsule controller and a ragdoll.
     Character* Fighter(Role role, bool isPlayer, const engine::Vec3& at = engine::Vec3(0.f)) {
@@ -86,7 +71,6 @@ class PlayWorld : public chartest::CharacterWorld {
         return c;
     }
 
-    std::string folder;
     PlayerDataManager* data = nullptr;
     PrefabStorage* storage = nullptr;
     InGameDriver* driver = nullptr;

@@ -11,26 +11,23 @@
 #include "core/helpers/DisplayedLevel.h"
 #include "core/hub/SimplePool.h"
 #include "engine/render/MeshFilter.h"
+#include "tests/support/LogCapture.h"
 #include "tests/weapons/gun/GunTestSupport.h"
 #include "weapons/PresetPositioner.h"
 #include "weapons/WeaponUser.h"
+
+using ::testing::_;
+using ::testing::Contains;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::Logged;
+using testsupport::LoggedAtLeast;
 
 namespace {
 
 using guntest::GunTest;
 
-class GunFixture : public GunTest {
-  protected:
-    // Steps until the predicate holds, at most `seconds`.
-    template <class F>
-    bool StepUntil(F done, float seconds = 2) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
-};
+class GunFixture : public GunTest {};
 
 TEST_F(GunFixture, TheMagazineEmptiesShotByShotAndTheLastShotRefillsItAfterOneSecond) {
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
@@ -288,10 +285,9 @@ TEST_F(GunFixture, AVictimGoneBeforeTheArrowArrivesIsSkipped) {
     ASSERT_EQ(gun->Characters().size(), 1u);
     gun->OnAttackFrame();
     engine::Object::Destroy(bot->gameObject());
-    coretest::LogRecorder log;
+    LogCapture log;
     Step(30);  // the arrow lands where the victim was
-    for (const auto& l : log.lines)
-        EXPECT_LT(l.level, engine::LogLevel::Error) << l.text;
+    EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(engine::LogLevel::Error, _))));
     EXPECT_TRUE(gun->TargetedCharacters().empty());
 }
 
@@ -328,15 +324,14 @@ TEST_F(GunFixture, AHumanPlayersSwitchWeaponPressGivesAFullM16WithoutError) {
     Character* player = Spawn(Role::Human, {0, 0, 0}, true);
     ASSERT_EQ(player->CharacterWeaponManager()->Weapon(), nullptr);
     ASSERT_EQ(player->skinChanger()->Weapon(), nullptr);
-    coretest::LogRecorder log;
+    LogCapture log;
     player->CharacterWeaponManager()->SwitchWeapon();
     EXPECT_EQ(player->GetRole(), Role::M16);
     RaycastWeapon* gun = Gun(player);
     ASSERT_NE(gun, nullptr);
     EXPECT_EQ(gun->MaxBulletCount, Data(Role::M16)->magazine);
     EXPECT_EQ(gun->CurrentBulletCount, gun->MaxBulletCount);
-    for (const auto& l : log.lines)
-        EXPECT_LT(l.level, engine::LogLevel::Error) << l.text;
+    EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(engine::LogLevel::Error, _))));
     ASSERT_NE(player->skinChanger()->Weapon(), nullptr);
 }
 
@@ -410,11 +405,15 @@ TEST_F(GunFixture, AJumpscareOnTheRayIsShotButStays) {
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
     engine::Ref<engine::GameObject> scare(Box({0, 1.5f, 5}, {1, 3, 1}, "Default", "Jumpscare"));
     RaycastWeapon* gun = Gun(player);
-    coretest::LogRecorder log;
+    LogCapture log;
     player->CharacterWeaponManager()->OnUpdate();
     ASSERT_EQ(gun->Jumpscares().size(), 1u);
     EXPECT_EQ(gun->CurrentBulletCount, gun->MaxBulletCount - 1);
-    EXPECT_TRUE(StepUntil([&] { return log.Has(engine::LogLevel::Info, "Kill jumpscare"); }, 1.5f));
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            return ::testing::Value(log.lines(), Contains(Logged(engine::LogLevel::Info, "Kill jumpscare")));
+        },
+        1.5f));
     Step(10);
     EXPECT_TRUE(scare);
     EXPECT_TRUE(LiveArrows().empty());
@@ -492,7 +491,7 @@ TEST_F(GunFixture, EveryGunRoleShootsWithItsOwnModelAndLandsTheHitOnTheAttackFra
     for (Role role : {Role::M16, Role::Gatling, Role::ShotGun, Role::Sniper, Role::Pistol, Role::Bow,
                       Role::SMG, Role::Vector}) {
         SCOPED_TRACE(Weapon::RoleName(role));
-        coretest::LogRecorder log;
+        LogCapture log;
         Character* player = Spawn(role, {0, 0, 0}, true);
         Character* bot = Spawn(Role::NextBot, {0, 0, 6}, false, 180);
         RaycastWeapon* gun = Gun(player);
@@ -505,8 +504,7 @@ TEST_F(GunFixture, EveryGunRoleShootsWithItsOwnModelAndLandsTheHitOnTheAttackFra
         player->CharacterWeaponManager()->OnUpdate();
         EXPECT_EQ(gun->CurrentBulletCount, gun->MaxBulletCount - 1);
         EXPECT_TRUE(StepUntil([&] { return bot->Health()->CurrentHealth() < full; }, 1.5f));
-        for (const auto& l : log.lines)
-            EXPECT_LT(l.level, engine::LogLevel::Error) << l.text;
+        EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(engine::LogLevel::Error, _))));
         engine::Object::DestroyImmediate(player->gameObject());
         engine::Object::DestroyImmediate(bot->gameObject());
         Step();

@@ -3,9 +3,6 @@
 // player-data manager on a scratch folder, the template store, a game manager (kept from
 // starting a level), a level manager for the player's role, the main camera at the player's
 // eye with its rig, and a control canvas with a reload button.
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +27,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
-#include "engine/store/DataFolder.h"
-#include "engine/store/PlayerPrefs.h"
 #include "tests/core/common/CoreTestSupport.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/RaycastWeapon.h"
@@ -39,17 +34,15 @@
 
 namespace guntest {
 
-class GunTest : public coretest::WorldTest {
+class GunTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
         engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
         engine::Layers::Load();
-        std::string pattern = (std::filesystem::temp_directory_path() / "botchase-gun-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        ASSERT_TRUE(engine::DataFolder::Set(folder_));
-        ASSERT_TRUE(engine::PlayerPrefs::Open(folder_));
+        OpenStore();
         GameManager::Stats = Stats{};
+        AtTearDown([] { GameManager::Stats = Stats{}; });
         engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
         store = engine::GameObject::Create("PrefabStorage")->AddComponent<PrefabStorage>();
         for (int i = 0; i < 12; ++i) {
@@ -87,15 +80,6 @@ class GunTest : public coretest::WorldTest {
         controls->ReloadButton = reloadButton;
         reloadButton->onClick.AddListener([this] { ++reloadClicks; });
     }
-    void TearDown() override {
-        GameManager::Stats = Stats{};
-        WorldTest::TearDown();
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-
     GunData* Data(Role role) {
         return dynamic_cast<GunData*>(gm->roleDatas[static_cast<size_t>(role)].get());
     }
@@ -143,9 +127,6 @@ class GunTest : public coretest::WorldTest {
         reloadButton->m_buttonWasHold = false;
         reloadButton->m_buttonIsHold = true;
     }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.f + 0.5f)); }
-
-    std::filesystem::path folder_;
     PrefabStorage* store = nullptr;
     EventBroker* broker = nullptr;
     GameManager* gm = nullptr;

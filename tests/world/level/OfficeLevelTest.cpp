@@ -42,6 +42,7 @@
 #include "services/GameService.h"
 #include "services/MediationController.h"
 #include "tests/core/common/OfficeMatchSupport.h"
+#include "tests/support/LogCapture.h"
 #include "world/Collectible.h"
 #include "world/CollectibleContainer.h"
 #include "world/CollectibleParameter.h"
@@ -52,6 +53,11 @@
 #include "world/SideQuest.h"
 #include "world/SideQuestManager.h"
 #include "world/WorldAPI.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::LoggedText;
 
 namespace {
 
@@ -334,9 +340,8 @@ TEST_F(OfficeLevelTest, TheSkipButtonCompletesTheQuestOnlyForAWatchedVideo) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        auto* reach = new engine::device::TestReachability(c.online);
-        engine::device::Registry::Set<engine::device::IReachability>(
-            std::unique_ptr<engine::device::IReachability>(reach));
+        auto* reach = Install<engine::device::IReachability>(
+            std::make_unique<engine::device::TestReachability>(c.online));
         auto* network = static_cast<engine::device::TestAdNetwork*>(
             &engine::device::Registry::Get<engine::device::IAdNetwork>());
         OpenOffice();
@@ -452,12 +457,12 @@ TEST_F(OfficeLevelTest, PickUpsTakenByThePlayer) {
 TEST_F(OfficeLevelTest, ASavedQuestOutsideTheListIsChosenAfreshWithALogLine) {
     engine::PlayerPrefs::SetInt("OldQuest", 99);
     OpenOffice();
-    coretest::LogRecorder log;
+    LogCapture log;
     Play(Role::Human);
     StepSeconds(3.7);
     EXPECT_EQ(quests->currentQuest, 10);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("OldQuest", -1), -1);  // the empty quest completed at once
-    EXPECT_EQ(log.CountContaining("the saved quest 99"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("the saved quest 99"))).Times(1));
     // The empty quest unlocked both elevators.
     EXPECT_TRUE(Elevator(ElevatorType::EXIT)->CanOpen);
     EXPECT_TRUE(Elevator(ElevatorType::ENTRY)->CanOpen);

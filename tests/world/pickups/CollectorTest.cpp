@@ -15,12 +15,11 @@
 
 namespace {
 
-using coretest::WorldTest;
+using testsupport::WorldTest;
 constexpr auto Speed = CollectibleType::Speed;
 
 class CollectorTest : public WorldTest {
   protected:
-    void StepSeconds(double s) { Step(static_cast<int>(s * 60.0 + 0.5)); }
     Collector collector{nullptr};
 };
 
