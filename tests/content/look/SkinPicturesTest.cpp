@@ -9,7 +9,7 @@
 #include "core/data/DataShopSkin.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "tests/characters/look/LookTestSupport.h"
+#include "tests/characters/LookTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 using ::testing::_;

@@ -16,8 +16,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/TypeRegistry.h"
-#include "tests/core/common/CoreTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
 
 using testsupport::LogCapture;
 

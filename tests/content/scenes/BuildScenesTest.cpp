@@ -29,7 +29,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "tests/content/scenes/SceneProbe.h"
-#include "tests/core/road/RoadTestSupport.h"
+#include "tests/core/match/RoadTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 using testsupport::LogCapture;

@@ -8,8 +8,8 @@
 #include "core/fsm/FSM.h"
 #include "core/fsm/FSMAction.h"
 #include "core/fsm/FSMState.h"
-#include "tests/core/common/CoreTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
 
 using ::testing::Contains;
 using ::testing::HasSubstr;

@@ -9,7 +9,7 @@
 #include "core/helpers/DisplayedLevel.h"
 #include "core/helpers/EnumUti.h"
 #include "engine/base/Random.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/RandomSources.h"
 
 namespace {
 

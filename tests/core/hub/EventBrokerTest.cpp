@@ -9,8 +9,8 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "tests/core/common/CoreTestSupport.h"
 #include "tests/core/hub/HubTestTypes.h"
+#include "tests/support/RandomSources.h"
 
 namespace {
 

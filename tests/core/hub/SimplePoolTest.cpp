@@ -6,9 +6,9 @@
 #include "core/hub/SimplePool.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
-#include "tests/core/common/CoreTestSupport.h"
 #include "tests/core/hub/HubTestTypes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
 
 using ::testing::Contains;
 using testsupport::LogCapture;

@@ -7,9 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "tests/core/common/CoreTestSupport.h"
 #include "tests/core/hub/HubTestTypes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
 
 using ::testing::Contains;
 using ::testing::HasSubstr;

@@ -3,8 +3,8 @@
 #include "core/hub/Yielders.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "tests/core/common/CoreTestSupport.h"
 #include "tests/core/hub/HubTestTypes.h"
+#include "tests/support/RandomSources.h"
 
 namespace {
 
