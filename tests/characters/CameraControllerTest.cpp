@@ -29,7 +29,7 @@ namespace {
                                          << ", " << b.y << ", " << b.z << ")";
 }
 
-class CameraRigTest : public roadtest::RoadTest {
+class CameraControllerTest : public roadtest::RoadTest {
   protected:
     void SetUp() override {
         RoadTest::SetUp();
@@ -77,7 +77,7 @@ class CameraRigTest : public roadtest::RoadTest {
 
 }  // namespace
 
-TEST_F(CameraRigTest, TheSwoopEndsInFirstPersonAfterOnePointOneSecondsOfRealTimeAlsoWhenPaused) {
+TEST_F(CameraControllerTest, TheSwoopEndsInFirstPersonAfterOnePointOneSecondsOfRealTimeAlsoWhenPaused) {
     for (float timeScale : {1.f, 0.f}) {
         SCOPED_TRACE(timeScale);
         if (timeScale == 0.f) {
@@ -122,7 +122,7 @@ TEST_F(CameraRigTest, TheSwoopEndsInFirstPersonAfterOnePointOneSecondsOfRealTime
     }
 }
 
-TEST_F(CameraRigTest, ALossPullsTheViewBackHigherOnEarlyLevels) {
+TEST_F(CameraControllerTest, ALossPullsTheViewBackHigherOnEarlyLevels) {
     struct Case {
         int displayLevel;
         Role role;
@@ -152,7 +152,7 @@ TEST_F(CameraRigTest, ALossPullsTheViewBackHigherOnEarlyLevels) {
     }
 }
 
-TEST_F(CameraRigTest, AWinPullsBackFromTheEyesAndAWallStopsIt) {
+TEST_F(CameraControllerTest, AWinPullsBackFromTheEyesAndAWallStopsIt) {
     PlayToPreStart();
     StepSeconds(2.1);
     player->role = Role::Opila;
@@ -181,7 +181,7 @@ TEST_F(CameraRigTest, AWinPullsBackFromTheEyesAndAWallStopsIt) {
     EXPECT_GT(RigPosition().z, at.z - 2.15f);
 }
 
-TEST_F(CameraRigTest, RecoilKicksBothFieldsOfViewAndReturns) {
+TEST_F(CameraControllerTest, RecoilKicksBothFieldsOfViewAndReturns) {
     struct Case {
         bool scope;
         float base;
@@ -205,7 +205,7 @@ TEST_F(CameraRigTest, RecoilKicksBothFieldsOfViewAndReturns) {
     }
 }
 
-TEST_F(CameraRigTest, FollowingWithoutATargetAndAnUndecidedThirdPersonStepAreLogged) {
+TEST_F(CameraControllerTest, FollowingWithoutATargetAndAnUndecidedThirdPersonStepAreLogged) {
     LogCapture log;
     rig->SetFollow(true);
     EXPECT_FALSE(rig->isFollowing);
@@ -224,7 +224,7 @@ TEST_F(CameraRigTest, FollowingWithoutATargetAndAnUndecidedThirdPersonStepAreLog
     EXPECT_TRUE(Near(RigPosition(), before));
 }
 
-TEST_F(CameraRigTest, TheWeaponCameraDropsByTheModelsHeightForThePlayerOnly) {
+TEST_F(CameraControllerTest, TheWeaponCameraDropsByTheModelsHeightForThePlayerOnly) {
     auto* model = engine::GameObject::Create("Model")->AddComponent<WeaponUser>();
     model->CameraHeight = 0.3f;
     model->SetFPSLayer(false);

@@ -1,32 +1,22 @@
-// The behaviour machine's frame, the attack-frame event, pets, the zone's blocker, the hit-
-// counting player variant and the end-of-match burst of a body.
+// The behaviour machine: transitions, its frame, and the behaviour set of each role.
 #include <gtest/gtest.h>
 
-#include "characters/BloodController.h"
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "characters/CharacterFSM.h"
-#include "characters/PetController.h"
-#include "characters/PlayerWithHealth.h"
-#include "characters/RagdollController.h"
-#include "characters/SkillAnimTrigger.h"
-#include "characters/ZombieDisabler.h"
-#include "core/hub/PrefabStorage.h"
-#include "core/hub/SimplePool.h"
-#include "core/match/EndgameAction.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "characters/ChaseBehaviour.h"
+#include "characters/GunAttackBehaviour.h"
+#include "characters/PatrolBehaviour.h"
+#include "tests/characters/BotWorld.h"
 #include "tests/characters/CharacterWorld.h"
 
 namespace {
 
 using chartest::CharacterWorld;
 
-class PartsTest : public CharacterWorld {
-  protected:
-    void TearDown() override {
-        SimplePool::ClearPool();
-        CharacterWorld::TearDown();
-    }
-};
+class CharacterFSMTest : public CharacterWorld {};
 
 // A state that records what happens to it.
 class LoggedState : public CharacterBehaviour {
@@ -53,7 +43,7 @@ class LoggedTransition : public Transition {
     std::vector<std::string>* log;
 };
 
-TEST_F(PartsTest, TheFirstTransitionThatHoldsLeadsOnThroughExitAndStart) {
+TEST_F(CharacterFSMTest, TheFirstTransitionThatHoldsLeadsOnThroughExitAndStart) {
     std::vector<std::string> log;
     LoggedState a("A", &log);
     LoggedState b("B", &log);
@@ -67,7 +57,7 @@ TEST_F(PartsTest, TheFirstTransitionThatHoldsLeadsOnThroughExitAndStart) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(PartsTest, TheMachineStepsOnlyTheLivingAndARoleChangeReplacesIt) {
+TEST_F(CharacterFSMTest, TheMachineStepsOnlyTheLivingAndARoleChangeReplacesIt) {
     Character* bot = Make(Role::Blue, false);
     CharacterFSM* machine = bot->CharacterFSM();
     ASSERT_NE(machine, nullptr);
@@ -89,105 +79,59 @@ TEST_F(PartsTest, TheMachineStepsOnlyTheLivingAndARoleChangeReplacesIt) {
     EXPECT_EQ(player->navMeshAgent.get(), nullptr) << "the player's machine asks for no agent";
 }
 
-TEST_F(PartsTest, TheAttackFrameReachesTheWeaponOfTheSkinsCharacter) {
-    struct FrameWeapon : chartest::RecordingWeapon {
-        using RecordingWeapon::RecordingWeapon;
-        void OnAttackFrame() override { ++frames; }
-        int frames = 0;
+// The behaviour sets of the bots, on the small bot scenes.
+class CharacterFSMBotsTest : public bottest::BotWorld {};
+
+TEST_F(CharacterFSMBotsTest, EachRoleGetsItsBehaviourSet) {
+    struct Case {
+        Role role;
+        bool chase, gun, ranged;
+        float rest;
+        bool random;
     };
-    Character* bot = Make(Role::Sword, false);
-    auto* model = engine::GameObject::Create("Model", bot->transform());
-    auto* trigger = model->AddComponent<SkillAnimTrigger>();
-    trigger->SetSkinCharacter(bot->skinChanger());
-    trigger->OnAttackFrame();  // no weapon: nothing
-    auto weapon = std::make_unique<FrameWeapon>(bot, nullptr);
-    FrameWeapon* held = weapon.get();
-    bot->CharacterWeaponManager()->SetWeapon(std::move(weapon));
-    trigger->OnAttackFrame();
-    EXPECT_EQ(held->frames, 1);
-}
-
-TEST_F(PartsTest, InitPetKeepsTheSamePetAndMinusOneRemovesIt) {
-    auto* storage = engine::GameObject::Create("PrefabStorage")->AddComponent<PrefabStorage>();
-    for (int i = 0; i < 2; ++i) {
-        auto* pet = engine::GameObject::Create("Pet" + std::to_string(i));
-        pet->SetActive(false);
-        pet->AddComponent<PetController>();
-        storage->Pets.push_back(pet);
+    const std::vector<Case> cases = {
+        {Role::NextBot, true, false, false, 1, true},   {Role::Daddy, true, false, false, 1, true},
+        {Role::M16, false, true, false, 1, false},      {Role::Evil, false, false, true, 0.8f, true},
+        {Role::Sword, true, false, false, 0.2f, false}, {Role::Baby, true, false, false, 0.2f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Weapon::RoleName(c.role));
+        Character* bot = Make("Bot", c.role, engine::Vec3(0));
+        ASSERT_EQ(bot->CharacterFSM()->MoveBehaviours().size(), 2u);
+        auto* patrol = State<PatrolBehaviour>(bot, 0);
+        ASSERT_NE(patrol, nullptr);
+        EXPECT_EQ(bot->CharacterFSM()->ActiveMoveBehaviour(), patrol);
+        EXPECT_FLOAT_EQ(patrol->RestTime, c.rest);
+        EXPECT_EQ(patrol->IsRandomRestTime, c.random);
+        EXPECT_EQ(State<ChaseBehaviour>(bot, 1) != nullptr, c.chase);
+        EXPECT_EQ(State<GunAttackBehaviour>(bot, 1) != nullptr, c.gun);
+        EXPECT_EQ(FirstTransition<ZombieRangeAttackTransition>(bot, 0) != nullptr, c.ranged);
     }
-    Character* player = Make(Role::Sword, true);
-    player->InitPet(1);
-    engine::Ref<PetController> pet = player->PetController();
-    ASSERT_NE(pet.get(), nullptr);
-    EXPECT_EQ(pet->id, 1);
-    EXPECT_EQ(pet->Owner(), player);
-    EXPECT_TRUE(pet->gameObject()->activeSelf());
-    player->InitPet(1);
-    EXPECT_EQ(player->PetController(), pet.get()) << "the same pet stays";
-    player->InitPet(-1);
-    Step();
-    EXPECT_EQ(player->PetController(), nullptr);
-    EXPECT_EQ(pet.get(), nullptr) << "destroyed";
-    player->InitPet(7);
-    EXPECT_EQ(player->PetController(), nullptr) << "no such pet";
+    // A NextBot player on a level whose player role is another is driven as a bot; on a
+    // NextBot level it keeps its single state.
+    level->playerRole = Role::Human;
+    Character* player = Make("Player", Role::NextBot, engine::Vec3(0), true);
+    EXPECT_EQ(player->CharacterFSM()->MoveBehaviours().size(), 2u);
+    level->playerRole = Role::NextBot;
+    Character* other = Make("Player2", Role::Human, engine::Vec3(0), true);
+    other->SetRole(Role::NextBot);
+    EXPECT_EQ(other->CharacterFSM()->MoveBehaviours().size(), 1u);
 }
 
-TEST_F(PartsTest, TheZoneBlockerLeavesItsLayerWhileTheCountdownsRun) {
-    auto* blocker = engine::GameObject::Create("Blocker");
-    blocker->setLayer(11);
-    auto* collider = blocker->AddComponent<engine::BoxCollider>();
-    ZombieDisabler::ObstacleHandler handler(nullptr, collider, 1 << 11);
-    handler.OnEnter();
-    EXPECT_EQ(blocker->layer(), 0);
-    handler.OnExit();
-    EXPECT_EQ(blocker->layer(), 11);
-}
-
-TEST_F(PartsTest, TheHitCountingPlayerDiesAtItsFifthHitAndComesBackWithFive) {
-    auto* object = engine::GameObject::Create("Player");
-    object->AddComponent<SkinChanger>();
-    object->AddComponent<CharacterWeaponManager>();
-    object->AddComponent<Health>();
-    auto* player = object->AddComponent<PlayerWithHealth>();
-    player->isPlayer = true;
-    player->SetRole(Role::Sword);
-    player->Renew(true);
-    Character* bot = Make(Role::Blue, false, engine::Vec3(0, 0, 3));
-    int hits = 0;
-    player->OnGetHit.AddListener(player, [&] { ++hits; });
-    for (int i = 0; i < 4; ++i)
-        EXPECT_FALSE(player->Die(bot));
-    EXPECT_EQ(hits, 4);
-    EXPECT_EQ(player->HitsLeft(), 1);
-    EXPECT_TRUE(player->IsAlive());
-    EXPECT_TRUE(player->Die(bot));
-    EXPECT_FALSE(player->IsAlive());
-    player->Revive();
-    EXPECT_EQ(player->HitsLeft(), 5);
-}
-
-TEST_F(PartsTest, AMatchEndBurstPutsTheBodyOnItsRagdollWithBloodOnIt) {
-    auto* storage = engine::GameObject::Create("PrefabStorage")->AddComponent<PrefabStorage>();
-    auto* bloodPrefab = engine::GameObject::Create("Blood");
-    bloodPrefab->SetActive(false);
-    bloodPrefab->AddComponent<BloodController>();
-    storage->BloodController = bloodPrefab;
-    Character* bot = Make(Role::NextBot, false);
-    auto* model = engine::GameObject::Create("Model", bot->transform());
-    auto* ragdoll = model->AddComponent<RagdollController>();
-    auto* bone = engine::GameObject::Create("Hip", model->transform());
-    bone->AddComponent<engine::BoxCollider>();
-    ragdoll->ragdollRigidbodies.push_back(bone->AddComponent<engine::Rigidbody>());
-    bot->ragdollController = ragdoll;
-    ASSERT_TRUE(bot->Die(nullptr));
-    EndgameAction::BurstBody(bot);
-    EXPECT_TRUE(ragdoll->IsActive());
-    BloodController* blood = bone->GetComponentInChildren<BloodController>();
-    ASSERT_NE(blood, nullptr) << "the splash sticks to the body";
-    EXPECT_TRUE(blood->IsPlaying());
-    // A renewed character stands up again.
-    bot->Renew(true);
-    EXPECT_FALSE(ragdoll->IsActive());
+TEST_F(CharacterFSMBotsTest, ADroppedMachineStopsHearingFights) {
+    Character* bot = Make("Bot", Role::NextBot, engine::Vec3(0));
+    Character* ranged = Make("Ranged", Role::Fliin, engine::Vec3(5, 0, 0));
+    Character* attacker = Make("Attacker", Role::Sword, engine::Vec3(0, 0, 2));
+    // The chaser, the ranged monster and the Sword attacker's chase listen.
+    EXPECT_EQ(broker->OnCombat.listenerCount(), 3);
+    bot->SetRole(Role::M16);  // gunners do not listen
+    ranged->SetRole(Role::Sword);
+    EXPECT_EQ(broker->OnCombat.listenerCount(), 2);  // the new Sword chaser and the attacker
+    broker->EmitCombatEvent(attacker, bot);          // nothing calls the dropped transitions
+    engine::Object::DestroyImmediate(ranged->gameObject());
+    level->characters.erase(level->characters.begin() + 1);
+    EXPECT_EQ(broker->OnCombat.listenerCount(), 1);
+    broker->EmitCombatEvent(attacker, bot);
 }
 
 }  // namespace

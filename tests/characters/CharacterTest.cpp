@@ -1,9 +1,11 @@
 // The character actor: maximum health and speed by role, the death chain and its guards, the
 // stun, the attack cooldown, the freeze, the weapon a dying bot drops and the zone that kills
-// the player.
+// the player, and the pet it is given.
 #include <gtest/gtest.h>
 
+#include "characters/PetController.h"
 #include "characters/ZombieDisabler.h"
+#include "core/hub/PrefabStorage.h"
 #include "core/rules/RulesDaddyBaby.h"
 #include "core/sound/SoundManager.h"
 #include "engine/physics/BoxCollider.h"
@@ -260,6 +262,31 @@ TEST_F(CharacterTest, TheZombieZoneKillsThePlayerAloneWithNoKiller) {
     EXPECT_FALSE(player->IsAlive());
     EXPECT_FALSE(player->CanTurnToZombie);
     EXPECT_EQ(killers, std::vector<Character*>{nullptr});
+}
+
+TEST_F(CharacterTest, InitPetKeepsTheSamePetAndMinusOneRemovesIt) {
+    auto* storage = engine::GameObject::Create("PrefabStorage")->AddComponent<PrefabStorage>();
+    for (int i = 0; i < 2; ++i) {
+        auto* pet = engine::GameObject::Create("Pet" + std::to_string(i));
+        pet->SetActive(false);
+        pet->AddComponent<PetController>();
+        storage->Pets.push_back(pet);
+    }
+    Character* player = Make(Role::Sword, true);
+    player->InitPet(1);
+    engine::Ref<PetController> pet = player->PetController();
+    ASSERT_NE(pet.get(), nullptr);
+    EXPECT_EQ(pet->id, 1);
+    EXPECT_EQ(pet->Owner(), player);
+    EXPECT_TRUE(pet->gameObject()->activeSelf());
+    player->InitPet(1);
+    EXPECT_EQ(player->PetController(), pet.get()) << "the same pet stays";
+    player->InitPet(-1);
+    Step();
+    EXPECT_EQ(player->PetController(), nullptr);
+    EXPECT_EQ(pet.get(), nullptr) << "destroyed";
+    player->InitPet(7);
+    EXPECT_EQ(player->PetController(), nullptr) << "no such pet";
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // A small world for the character tests, built in code on a stepped clock: a game manager
 // (not started, so it loads no level) with role data for every role, a level manager (not
 // started) with its alliance rule, the hub, and characters made of the parts every template
-// has. Floors baked into a navigation mesh where a test needs one.
+// has. Floors baked into a navigation mesh where a test needs one. The shared pools are
+// emptied before the world goes.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "characters/SkinChanger.h"
 #include "core/helpers/CrashSink.h"
 #include "core/hub/EventBroker.h"
+#include "core/hub/SimplePool.h"
 #include "core/match/GameManager.h"
 #include "core/match/LevelManager.h"
 #include "core/rules/LevelDifficulty.h"
@@ -24,7 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/Weapon.h"
 #include "weapons/WeaponData.h"
@@ -103,6 +105,10 @@ class CharacterWorld : public testsupport::WorldTest {
         level->rulesController = levelObject->AddComponent<RulesManager>();
         levelObject->SetActive(true);
         gm->currentLevelManager = level;
+    }
+    void TearDown() override {
+        SimplePool::ClearPool();
+        WorldTest::TearDown();
     }
     RoleData* Data(Role role) { return roleData[static_cast<size_t>(role)].get(); }
 

@@ -17,7 +17,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponUser.h"
 

@@ -13,13 +13,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
 using engine::Vec3;
 
-class PetTest : public testsupport::WorldTest {
+class PetControllerTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -58,7 +58,7 @@ class PetTest : public testsupport::WorldTest {
     Character* owner = nullptr;
 };
 
-TEST_F(PetTest, RunsFasterTheFurtherItLagsUpToTwenty) {
+TEST_F(PetControllerTest, RunsFasterTheFurtherItLagsUpToTwenty) {
     struct Case {
         float distance;
         float ownerSpeed;
@@ -80,7 +80,7 @@ TEST_F(PetTest, RunsFasterTheFurtherItLagsUpToTwenty) {
     }
 }
 
-TEST_F(PetTest, FollowsItsOwnerToASpotBehindAndStopsWhenTheOwnerIsGone) {
+TEST_F(PetControllerTest, FollowsItsOwnerToASpotBehindAndStopsWhenTheOwnerIsGone) {
     owner->transform()->setPosition(Vec3(-20, 0, -20));
     PetController* pet = MakePet();
     Step();

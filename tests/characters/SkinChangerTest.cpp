@@ -1,9 +1,9 @@
 // The look: weapon models by role, hats, skins, the monster look and the attack style.
 #include <gtest/gtest.h>
 
-#include "LookTestSupport.h"
 #include "core/helpers/CharacterAnimatorHashedKey.h"
 #include "engine/render/Shader.h"
+#include "tests/characters/LookTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 using ::testing::Contains;
@@ -31,7 +31,9 @@ float BlockFloat(engine::Renderer* r, const char* name) {
     return block.GetFloat(name);
 }
 
-TEST_F(LookTest, ShowsTheRolesWeaponModelInTheHandAndRaisesTheChange) {
+class SkinChangerTest : public looktest::LookTest {};
+
+TEST_F(SkinChangerTest, ShowsTheRolesWeaponModelInTheHandAndRaisesTheChange) {
     Character* c = Figure(Role::Sword, false);
     SkinChanger* look = c->skinChanger();
     WeaponUser* katana = Model("Katana", WeaponType::katana);
@@ -73,7 +75,7 @@ TEST_F(LookTest, ShowsTheRolesWeaponModelInTheHandAndRaisesTheChange) {
     EXPECT_EQ(raised.size(), 2u);
 }
 
-TEST_F(LookTest, AnInvalidWeaponIndexIsLoggedAndARandomModelShown) {
+TEST_F(SkinChangerTest, AnInvalidWeaponIndexIsLoggedAndARandomModelShown) {
     Character* c = Figure(Role::M16, false);
     SkinChanger* look = c->skinChanger();
     Data(Role::M16)->weaponUsers = {Model("Rifle", WeaponType::AK)};
@@ -92,7 +94,7 @@ TEST_F(LookTest, AnInvalidWeaponIndexIsLoggedAndARandomModelShown) {
     EXPECT_TRUE(InHand(hand).empty());
 }
 
-TEST_F(LookTest, HatsReplaceTheBuiltInHatAndComeOffAgain) {
+TEST_F(SkinChangerTest, HatsReplaceTheBuiltInHatAndComeOffAgain) {
     Character* c = Figure(Role::Human, false);
     SkinChanger* look = c->skinChanger();
 
@@ -124,7 +126,7 @@ TEST_F(LookTest, HatsReplaceTheBuiltInHatAndComeOffAgain) {
     EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("no hat template 7"))).Times(1));
 }
 
-TEST_F(LookTest, ThePlayerWearsTheEquippedSkinAndASkinOfMinusOneIsSavedAsZero) {
+TEST_F(SkinChangerTest, ThePlayerWearsTheEquippedSkinAndASkinOfMinusOneIsSavedAsZero) {
     Character* c = Figure(Role::Human, true);
     SkinChanger* look = c->skinChanger();
     engine::GameObject* hair = look->bodyRenderers[0]->gameObject();
@@ -151,7 +153,7 @@ TEST_F(LookTest, ThePlayerWearsTheEquippedSkinAndASkinOfMinusOneIsSavedAsZero) {
     }
 }
 
-TEST_F(LookTest, AMonsterGetsNoSkinOrHatFromInit) {
+TEST_F(SkinChangerTest, AMonsterGetsNoSkinOrHatFromInit) {
     Character* c = Figure(Role::Blue, false);
     SkinChanger* look = c->skinChanger();
     engine::Random::Seed(7);
@@ -163,7 +165,7 @@ TEST_F(LookTest, AMonsterGetsNoSkinOrHatFromInit) {
         EXPECT_FALSE(r->HasPropertyBlock());
 }
 
-TEST_F(LookTest, ABotGetsADealtSkinAndSometimesAHat) {
+TEST_F(SkinChangerTest, ABotGetsADealtSkinAndSometimesAHat) {
     Character* c = Figure(Role::Human, false);
     SkinChanger* look = c->skinChanger();
     int hats = 0;
@@ -182,7 +184,7 @@ TEST_F(LookTest, ABotGetsADealtSkinAndSometimesAHat) {
     EXPECT_LT(hats, 20);
 }
 
-TEST_F(LookTest, TheMonsterLookSetsTheCutOffOnEveryBodyPieceAndTheEnemyLayer) {
+TEST_F(SkinChangerTest, TheMonsterLookSetsTheCutOffOnEveryBodyPieceAndTheEnemyLayer) {
     Character* c = Figure(Role::Green, false);
     SkinChanger* look = c->skinChanger();
     look->SetZombie(true);
@@ -197,7 +199,7 @@ TEST_F(LookTest, TheMonsterLookSetsTheCutOffOnEveryBodyPieceAndTheEnemyLayer) {
     EXPECT_FLOAT_EQ(BlockFloat(look->bodyRenderers[2].get(), "_CutOffHeight"), -48.5f);
 }
 
-TEST_F(LookTest, InitSkillHandsTheRolesStyleToTheAnimator) {
+TEST_F(SkinChangerTest, InitSkillHandsTheRolesStyleToTheAnimator) {
     Character* c = Figure(Role::Bat, false);
     SkinChanger* look = c->skinChanger();
     Data(Role::Bat)->skill = {Skill::Bat};

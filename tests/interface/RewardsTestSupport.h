@@ -7,8 +7,10 @@
 #include "engine/base/Errors.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "interface/endgame/PopupRewardEndGame.h"
 #include "tests/services/AdsTestSupport.h"
 
 namespace rewardstest {
@@ -50,6 +52,43 @@ class RewardsTest : public servicestest::AdsTest {
 
     PlayerDataManager* data = nullptr;
     engine::GameObject* canvas = nullptr;
+};
+
+// A coin reward of `gold`, and a hat reward that pays `gold` when the hat is owned already.
+inline RewardEndGame Coin(int gold) {
+    RewardEndGame r;
+    r.Type = TypeEquipment::COIN;
+    r.NumberCoinReplace = gold;
+    return r;
+}
+inline RewardEndGame Hat(int id, int gold) {
+    RewardEndGame r;
+    r.Type = TypeEquipment::HAT;
+    r.Id = id;
+    r.NumberCoinReplace = gold;
+    return r;
+}
+
+// The reward popup from its template, over 1000 gold, the fifth record of the track and two
+// wins counted toward it.
+class RewardPopupTest : public RewardsTest {
+  protected:
+    void SetUp() override {
+        RewardsTest::SetUp();
+        popup = Make<PopupRewardEndGame>("Popup/PopupRewardEndGame");
+        ASSERT_NE(popup, nullptr);
+        engine::PlayerPrefs::SetInt("GOLD", 1000);
+        engine::PlayerPrefs::SetInt("CurrentRewardEndGame", 4);
+        engine::PlayerPrefs::SetInt("ProcessReceiveEndGame", 2);
+    }
+    void Open(const RewardEndGame& reward, TypeDialogReward type) {
+        popup->Show(true, true);
+        popup->Init(reward, type);
+        Step();  // the buttons are bound when the popup first runs
+    }
+    int Gold() const { return engine::PlayerPrefs::GetInt("GOLD", 0); }
+    int Index() const { return engine::PlayerPrefs::GetInt("CurrentRewardEndGame", 0); }
+    PopupRewardEndGame* popup = nullptr;
 };
 
 }  // namespace rewardstest

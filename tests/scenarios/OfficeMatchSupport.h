@@ -20,7 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace coretest {
 

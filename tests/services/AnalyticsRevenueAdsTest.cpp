@@ -10,7 +10,7 @@
 
 namespace {
 
-class RevenueThresholdTest : public servicestest::ServicesTest {
+class AnalyticsRevenueAdsTest : public servicestest::ServicesTest {
   protected:
     static ImpressionData Impression(double revenue) {
         ImpressionData i;
@@ -24,7 +24,7 @@ class RevenueThresholdTest : public servicestest::ServicesTest {
     }
 };
 
-TEST_F(RevenueThresholdTest, SumsPerFormatUntilTheThresholdThenReportsAndStartsAgain) {
+TEST_F(AnalyticsRevenueAdsTest, SumsPerFormatUntilTheThresholdThenReportsAndStartsAgain) {
     AnalyticsRevenueAds::SendEventThreshold(Impression(0.4), AdFormat::video_rewarded);
     AnalyticsRevenueAds::SendEventThreshold(Impression(0.3), AdFormat::interstitial);
     EXPECT_TRUE(analytics->events.empty());
@@ -43,7 +43,7 @@ TEST_F(RevenueThresholdTest, SumsPerFormatUntilTheThresholdThenReportsAndStartsA
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("revenueAdinterstitial", 0), 0.3f);
 }
 
-TEST_F(RevenueThresholdTest, ADayAfterTheLastReportAnySumIsReported) {
+TEST_F(AnalyticsRevenueAdsTest, ADayAfterTheLastReportAnySumIsReported) {
     engine::PlayerPrefs::SetString("time_login_check_revbanner", "2026-02-28 11:00:00");
     AnalyticsRevenueAds::SendEventThreshold(Impression(0.01), AdFormat::banner);
     EXPECT_EQ(analytics->EventNames(), std::vector<std::string>{"ad_impression_threshold"});

@@ -19,7 +19,7 @@ namespace {
 
 using engine::device::FetchStatus;
 
-class RemoteConfigTest : public servicestest::ServicesTest {
+class TovaskRemoteConfigTest : public servicestest::ServicesTest {
   protected:
     // The values the game reads, with the defaults given at their call sites.
     struct Reading {
@@ -54,7 +54,7 @@ class RemoteConfigTest : public servicestest::ServicesTest {
         {"min_value_revenue", 0.25},      {"some_text", "hello"}};
 };
 
-TEST_F(RemoteConfigTest, GettersAnswerDefaultsUntilFetchedValuesAreActivated) {
+TEST_F(TovaskRemoteConfigTest, GettersAnswerDefaultsUntilFetchedValuesAreActivated) {
     LogCapture log;
     ExpectDefaults();  // nothing set up at all
 
@@ -90,7 +90,7 @@ TEST_F(RemoteConfigTest, GettersAnswerDefaultsUntilFetchedValuesAreActivated) {
     EXPECT_EQ(TovaskRemoteConfig::GetIntConfig("not_on_server", 33), 33);
 }
 
-TEST_F(RemoteConfigTest, FetchOutcomesAreLoggedAndActivateNothing) {
+TEST_F(TovaskRemoteConfigTest, FetchOutcomesAreLoggedAndActivateNothing) {
     struct Case {
         FetchStatus status;
         bool canceled;
@@ -115,7 +115,7 @@ TEST_F(RemoteConfigTest, FetchOutcomesAreLoggedAndActivateNothing) {
     }
 }
 
-TEST_F(RemoteConfigTest, APendingFetchIsReportedAsPending) {
+TEST_F(TovaskRemoteConfigTest, APendingFetchIsReportedAsPending) {
     LogCapture log;
     StartServices();
     // The service still reports a pending fetch when the answer comes.
@@ -128,7 +128,7 @@ TEST_F(RemoteConfigTest, APendingFetchIsReportedAsPending) {
     EXPECT_EQ(remote->activations, 0);
 }
 
-TEST_F(RemoteConfigTest, MalformedRemoteFileGivesEveryDefault) {
+TEST_F(TovaskRemoteConfigTest, MalformedRemoteFileGivesEveryDefault) {
     struct Case {
         const char* text;
         bool remote;
@@ -158,7 +158,7 @@ TEST_F(RemoteConfigTest, MalformedRemoteFileGivesEveryDefault) {
     }
 }
 
-TEST_F(RemoteConfigTest, CachedTableComesFromThePreferenceStore) {
+TEST_F(TovaskRemoteConfigTest, CachedTableComesFromThePreferenceStore) {
     engine::PlayerPrefs::SetString("CONFIG_CACHED",
                                    R"({"a": "12", "b": "0.5", "c": "1", "d": "true", "e": 3})");
     StartServices();
@@ -180,7 +180,7 @@ TEST_F(RemoteConfigTest, CachedTableComesFromThePreferenceStore) {
     EXPECT_TRUE(TovaskRemoteConfig::cachedConfig.empty());
 }
 
-TEST_F(RemoteConfigTest, UnreadableCachedTableIsLoggedAndLeftEmpty) {
+TEST_F(TovaskRemoteConfigTest, UnreadableCachedTableIsLoggedAndLeftEmpty) {
     engine::PlayerPrefs::SetString("CONFIG_CACHED", "{not json");
     LogCapture log;
     StartServices();

@@ -1,12 +1,12 @@
 #pragma once
-// Random sources of the game tests, and the world fixture they start from.
+// Random sources a test puts in place of the engine's generator (engine::Random::SetSource),
+// so that draws come out as the test needs them.
 #include <cstdint>
 #include <deque>
 
 #include "engine/base/Random.h"
-#include "tests/support/WorldTest.h"
 
-namespace coretest {
+namespace testsupport {
 
 // Answers the queued numbers in turn, then 0.
 class QueueSource final : public engine::RandomSource {
@@ -31,4 +31,4 @@ class CountingSource final : public engine::RandomSource {
     uint32_t next_ = 0;
 };
 
-}  // namespace coretest
+}  // namespace testsupport

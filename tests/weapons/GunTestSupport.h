@@ -27,7 +27,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/RaycastWeapon.h"
 #include "weapons/WeaponData.h"

@@ -12,6 +12,7 @@
 #include "core/hub/SimplePool.h"
 #include "engine/render/MeshFilter.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
 #include "tests/weapons/GunTestSupport.h"
 #include "weapons/PresetPositioner.h"
 #include "weapons/WeaponUser.h"
@@ -27,9 +28,9 @@ namespace {
 
 using guntest::GunTest;
 
-class GunFixture : public GunTest {};
+class RaycastWeaponTest : public GunTest {};
 
-TEST_F(GunFixture, TheMagazineEmptiesShotByShotAndTheLastShotRefillsItAfterOneSecond) {
+TEST_F(RaycastWeaponTest, TheMagazineEmptiesShotByShotAndTheLastShotRefillsItAfterOneSecond) {
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
     RaycastWeapon* gun = Gun(player);
     ASSERT_NE(gun, nullptr);
@@ -56,7 +57,7 @@ TEST_F(GunFixture, TheMagazineEmptiesShotByShotAndTheLastShotRefillsItAfterOneSe
     EXPECT_EQ(gun->CurrentBulletCount, magazine);
 }
 
-TEST_F(GunFixture, AReloadBonusAddsToTheRefillAndAReloadOutlivingItsGunLeavesTheNewGunAlone) {
+TEST_F(RaycastWeaponTest, AReloadBonusAddsToTheRefillAndAReloadOutlivingItsGunLeavesTheNewGunAlone) {
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
     RaycastWeapon* gun = Gun(player);
     gun->CurrentBulletCount = 3;
@@ -75,7 +76,7 @@ TEST_F(GunFixture, AReloadBonusAddsToTheRefillAndAReloadOutlivingItsGunLeavesThe
     EXPECT_EQ(m16->CurrentBulletCount, 4);
 }
 
-TEST_F(GunFixture, AMagazineOfOneFiresRefillsAndClicksReloadWithoutRecoil) {
+TEST_F(RaycastWeaponTest, AMagazineOfOneFiresRefillsAndClicksReloadWithoutRecoil) {
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
     Character* bot = Spawn(Role::NextBot, {0, 0, 6}, false, 180);
     RaycastWeapon* gun = Gun(player);
@@ -101,7 +102,7 @@ TEST_F(GunFixture, AMagazineOfOneFiresRefillsAndClicksReloadWithoutRecoil) {
     EXPECT_LT(camera->fieldOfView, 60);
 }
 
-TEST_F(GunFixture, TheReloadPressRefillsThePlayersGunOnlyAfterTheReloadTime) {
+TEST_F(RaycastWeaponTest, TheReloadPressRefillsThePlayersGunOnlyAfterTheReloadTime) {
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
     Character* bot = Spawn(Role::Pistol, {20, 0, 0}, false);  // nobody on either ray
     RaycastWeapon* mine = Gun(player);
@@ -133,7 +134,7 @@ struct DamageCase {
     float expected;  // with U(0.75, 1.25) drawn at its low end, 0.75
 };
 
-TEST_F(GunFixture, TheDamageOfAHitFollowsStatsArmourAndLevel) {
+TEST_F(RaycastWeaponTest, TheDamageOfAHitFollowsStatsArmourAndLevel) {
     const float g = Data(Role::Pistol)->damage;      // 15
     const float acc = Data(Role::Pistol)->accuracy;  // 1.1
     const float low = 0.75f * g;
@@ -165,7 +166,7 @@ TEST_F(GunFixture, TheDamageOfAHitFollowsStatsArmourAndLevel) {
         RaycastWeapon gun(holder);
         gun.character = shooter;
         ASSERT_FLOAT_EQ(gun.gunDamage, g);
-        auto zero = std::make_unique<coretest::QueueSource>();
+        auto zero = std::make_unique<testsupport::QueueSource>();
         engine::Random::SetSource(std::move(zero));
         EXPECT_NEAR(gun.GetDamage(victim), c.expected, 1e-4f);
         engine::Random::SetSource(nullptr);
@@ -175,7 +176,7 @@ TEST_F(GunFixture, TheDamageOfAHitFollowsStatsArmourAndLevel) {
     DisplayedLevel::SetProvider(nullptr);
 }
 
-TEST_F(GunFixture, GunsAreWeakenedByLevelWhileThePlayerHoldsNoGun) {
+TEST_F(RaycastWeaponTest, GunsAreWeakenedByLevelWhileThePlayerHoldsNoGun) {
     struct Row {
         Role playerRole;
         int level;
@@ -206,7 +207,7 @@ TEST_F(GunFixture, GunsAreWeakenedByLevelWhileThePlayerHoldsNoGun) {
     data->damage = kept;
 }
 
-TEST_F(GunFixture, ABotWithAPistolShootsThePlayerItSeesAndNotOneBehindAWall) {
+TEST_F(RaycastWeaponTest, ABotWithAPistolShootsThePlayerItSeesAndNotOneBehindAWall) {
     Character* bot = Spawn(Role::Pistol, {0, 0, 0}, false);
     Character* player = Spawn(Role::Bat, {0, 0, 8}, true, 180);
     RaycastWeapon* gun = Gun(bot);
@@ -237,7 +238,7 @@ TEST_F(GunFixture, ABotWithAPistolShootsThePlayerItSeesAndNotOneBehindAWall) {
     EXPECT_FLOAT_EQ(health->CurrentHealth(), before);
 }
 
-TEST_F(GunFixture, TheRayIgnoresItsOwnKillsAndWhoCannotDie) {
+TEST_F(RaycastWeaponTest, TheRayIgnoresItsOwnKillsAndWhoCannotDie) {
     Character* bot = Spawn(Role::Pistol, {0, 0, 0}, false);
     Character* player = Spawn(Role::Bat, {0, 0, 8}, true, 180);
     RaycastWeapon* gun = Gun(bot);
@@ -255,7 +256,7 @@ TEST_F(GunFixture, TheRayIgnoresItsOwnKillsAndWhoCannotDie) {
     EXPECT_EQ(gun->Characters().size(), 1u);
 }
 
-TEST_F(GunFixture, AKillingShotMarksTheVictimKillsItAndLetsItFallOnArrival) {
+TEST_F(RaycastWeaponTest, AKillingShotMarksTheVictimKillsItAndLetsItFallOnArrival) {
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
     Character* bot = Spawn(Role::NextBot, {0, 0, 10}, false, 180);
     RaycastWeapon* gun = Gun(player);
@@ -277,7 +278,7 @@ TEST_F(GunFixture, AKillingShotMarksTheVictimKillsItAndLetsItFallOnArrival) {
     Character::OnKill.RemoveListener(id);
 }
 
-TEST_F(GunFixture, AVictimGoneBeforeTheArrowArrivesIsSkipped) {
+TEST_F(RaycastWeaponTest, AVictimGoneBeforeTheArrowArrivesIsSkipped) {
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
     Character* bot = Spawn(Role::NextBot, {0, 0, 20}, false, 180);
     RaycastWeapon* gun = Gun(player);
@@ -291,7 +292,7 @@ TEST_F(GunFixture, AVictimGoneBeforeTheArrowArrivesIsSkipped) {
     EXPECT_TRUE(gun->TargetedCharacters().empty());
 }
 
-TEST_F(GunFixture, AShotBreaksABreakablePropThatOnlyThePlayerSeesOffTheDefaultLayer) {
+TEST_F(RaycastWeaponTest, AShotBreaksABreakablePropThatOnlyThePlayerSeesOffTheDefaultLayer) {
     int broken = 0;
     broker->OnDestroyBreakable.AddListener(store, [&] { ++broken; });
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
@@ -320,7 +321,7 @@ TEST_F(GunFixture, AShotBreaksABreakablePropThatOnlyThePlayerSeesOffTheDefaultLa
     EXPECT_EQ(broken, 1);
 }
 
-TEST_F(GunFixture, AHumanPlayersSwitchWeaponPressGivesAFullM16WithoutError) {
+TEST_F(RaycastWeaponTest, AHumanPlayersSwitchWeaponPressGivesAFullM16WithoutError) {
     Character* player = Spawn(Role::Human, {0, 0, 0}, true);
     ASSERT_EQ(player->CharacterWeaponManager()->Weapon(), nullptr);
     ASSERT_EQ(player->skinChanger()->Weapon(), nullptr);
@@ -335,7 +336,7 @@ TEST_F(GunFixture, AHumanPlayersSwitchWeaponPressGivesAFullM16WithoutError) {
     ASSERT_NE(player->skinChanger()->Weapon(), nullptr);
 }
 
-TEST_F(GunFixture, RoleDataThatIsNoGunDataFailsNamingTheRole) {
+TEST_F(RaycastWeaponTest, RoleDataThatIsNoGunDataFailsNamingTheRole) {
     Character* bot = Spawn(Role::Pistol, {0, 0, 0}, false);
     bot->dataRole = gm->roleDatas[static_cast<size_t>(Role::Bat)];
     try {
@@ -354,7 +355,7 @@ std::vector<engine::GameObject*> LiveArrows() {
     return out;
 }
 
-TEST_F(GunFixture, ABotAimsUpToTheHeightDifferencePlusAThirdAboveTheHitPoint) {
+TEST_F(RaycastWeaponTest, ABotAimsUpToTheHeightDifferencePlusAThirdAboveTheHitPoint) {
     Character* bot = Spawn(Role::Pistol, {0, 0, 0}, false);
     Character* player = Spawn(Role::Bat, {0, 0.6f, 8}, true, 180);
     RaycastWeapon* gun = Gun(bot);
@@ -365,7 +366,7 @@ TEST_F(GunFixture, ABotAimsUpToTheHeightDifferencePlusAThirdAboveTheHitPoint) {
                     bot->perspectiveCamera->transform()->position().y;
     ASSERT_NEAR(b, 0.6f, 1e-3f);
     // The damage draw, then the aim draw at the top of U(0, b + 0.3).
-    auto top = std::make_unique<coretest::QueueSource>();
+    auto top = std::make_unique<testsupport::QueueSource>();
     top->values = {0, 0xFFFFFFFFu};
     engine::Random::SetSource(std::move(top));
     gun->Execute(player);
@@ -380,7 +381,7 @@ TEST_F(GunFixture, ABotAimsUpToTheHeightDifferencePlusAThirdAboveTheHitPoint) {
     EXPECT_TRUE(LiveArrows().empty()) << "back in the pool 3 s later";
 }
 
-TEST_F(GunFixture, AnEmptyShotFliesOutToTheRangeShrinkingAndReturnsToThePool) {
+TEST_F(RaycastWeaponTest, AnEmptyShotFliesOutToTheRangeShrinkingAndReturnsToThePool) {
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
     RaycastWeapon* gun = Gun(player);
     gun->Draw();
@@ -401,7 +402,7 @@ TEST_F(GunFixture, AnEmptyShotFliesOutToTheRangeShrinkingAndReturnsToThePool) {
     EXPECT_FLOAT_EQ(arrow->transform()->localScale().x, 0.1f);
 }
 
-TEST_F(GunFixture, AJumpscareOnTheRayIsShotButStays) {
+TEST_F(RaycastWeaponTest, AJumpscareOnTheRayIsShotButStays) {
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
     engine::Ref<engine::GameObject> scare(Box({0, 1.5f, 5}, {1, 3, 1}, "Default", "Jumpscare"));
     RaycastWeapon* gun = Gun(player);
@@ -426,7 +427,7 @@ TEST_F(GunFixture, AJumpscareOnTheRayIsShotButStays) {
     EXPECT_TRUE(LiveArrows().empty());
 }
 
-TEST_F(GunFixture, TheAimAreaIsTheStripAheadOfTheSensorMesh) {
+TEST_F(RaycastWeaponTest, TheAimAreaIsTheStripAheadOfTheSensorMesh) {
     Character* bot = Spawn(Role::Pistol, {0, 0, 0}, false);
     RaycastWeapon* gun = Gun(bot);
     const float range = Data(Role::Pistol)->range;
@@ -452,7 +453,7 @@ TEST_F(GunFixture, TheAimAreaIsTheStripAheadOfTheSensorMesh) {
     }
 }
 
-TEST_F(GunFixture, CleanUpResetsThePlayersShownModelPoseOnly) {
+TEST_F(RaycastWeaponTest, CleanUpResetsThePlayersShownModelPoseOnly) {
     Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
     Character* bot = Spawn(Role::Pistol, {5, 0, 0}, false);
     PresetPositioner* mine = player->skinChanger()->Weapon()->presetPositioner.get();
@@ -467,7 +468,7 @@ TEST_F(GunFixture, CleanUpResetsThePlayersShownModelPoseOnly) {
     EXPECT_EQ(theirs->resetCount, botBefore);
 }
 
-TEST_F(GunFixture, OverlappingReloadsEachFinishAndStopWithTheWielder) {
+TEST_F(RaycastWeaponTest, OverlappingReloadsEachFinishAndStopWithTheWielder) {
     Character* bot = Spawn(Role::Pistol, {0, 0, 0}, false);
     RaycastWeapon* gun = Gun(bot);
     gun->CurrentBulletCount = 0;
@@ -487,7 +488,7 @@ TEST_F(GunFixture, OverlappingReloadsEachFinishAndStopWithTheWielder) {
     EXPECT_EQ(gun->CurrentBulletCount, 0);
 }
 
-TEST_F(GunFixture, EveryGunRoleShootsWithItsOwnModelAndLandsTheHitOnTheAttackFrame) {
+TEST_F(RaycastWeaponTest, EveryGunRoleShootsWithItsOwnModelAndLandsTheHitOnTheAttackFrame) {
     for (Role role : {Role::M16, Role::Gatling, Role::ShotGun, Role::Sniper, Role::Pistol, Role::Bow,
                       Role::SMG, Role::Vector}) {
         SCOPED_TRACE(Weapon::RoleName(role));

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/time/Time.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 #include "world/Collectible.h"
 #include "world/CollectibleContainer.h"
 #include "world/CollectibleParameter.h"

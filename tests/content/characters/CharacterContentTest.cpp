@@ -24,7 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponUser.h"
 

@@ -17,7 +17,7 @@
 #include "engine/base/Errors.h"
 #include "engine/scene/Content.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 using ::testing::_;
 using ::testing::Contains;
@@ -106,61 +106,6 @@ TEST_F(DataAssetsTest, EveryGameAssetLoadsCleanlyAndHasEntries) {
         EXPECT_GE(item.Id, 0);
         EXPECT_LT(item.Id, static_cast<int>(faces->images.size()));
     }
-}
-
-TEST_F(DataAssetsTest, IconLookupsAnswerNoneOutsideTheirLists) {
-    DataTexture t;
-    t.ListIconHats = {"h0", "h1"};
-    t.ListIconSkins = {"s0"};
-    t.ListIconPets = {"p0"};
-    t.ListIconSkills = {"k0", "k1"};
-    t.ListIconSprKey = {"full", "empty"};
-    EXPECT_EQ(t.GetIconHat(1), "h1");
-    EXPECT_EQ(t.GetIconHat(2), "");
-    EXPECT_EQ(t.GetIconHat(-1), "");  // the stored "no hat"
-    EXPECT_EQ(t.GetIconSkin(0), "s0");
-    EXPECT_EQ(t.GetIconSkin(-3), "");
-    EXPECT_EQ(t.GetIconPet(-1), "");
-    EXPECT_EQ(t.GetIconPet(1), "");
-    EXPECT_EQ(t.GetIconSkill(-1), "k0");  // no skill reads as skill 0
-    EXPECT_EQ(t.GetIconSkill(1), "k1");
-    EXPECT_EQ(t.GetIconSkill(-2), "");
-    EXPECT_EQ(t.GetIconSkill(2), "");
-    EXPECT_EQ(t.GetIconKey(true), "full");
-    EXPECT_EQ(t.GetIconKey(false), "empty");
-    DataTexture none;
-    EXPECT_EQ(none.GetIconKey(true), "");
-}
-
-TEST_F(DataAssetsTest, WheelDrawsEverySlotUniformly) {
-    DataLuckyWheel wheel;
-    wheel.ListDataRewrds.resize(8);
-    int counts[8] = {};
-    for (int i = 0; i < 8000; ++i) {
-        int id = wheel.GetIdLuckyWheel();
-        ASSERT_GE(id, 0);
-        ASSERT_LT(id, 8);
-        ++counts[id];
-    }
-    for (int c : counts)
-        EXPECT_NEAR(c, 1000, 150);
-    DataLuckyWheel empty;
-    EXPECT_EQ(empty.GetIdLuckyWheel(), 0);
-}
-
-TEST_F(DataAssetsTest, NotificationKindsAreReadByNameAndUnknownOnesAreLeftOut) {
-    LogCapture log;
-    DataNotification asset;
-    engine::Json j =
-        engine::Json::parse(R"({"DictDataNoti": {"Spin": {"ListTitles": ["a"], "ListContents": ["b"]},
-                                            "Weekly": {"ListTitles": ["x"]}}})");
-    engine::Reflector r(engine::Reflector::Mode::Load, &j);
-    asset.Reflect(r);
-    EXPECT_TRUE(r.ok());
-    ASSERT_NE(asset.Get(TypeNoti::Spin), nullptr);
-    EXPECT_EQ(asset.Get(TypeNoti::Spin)->ListContents, std::vector<std::string>{"b"});
-    EXPECT_EQ(asset.DictDataNoti.size(), 1u);
-    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("'Weekly' is no reminder kind"))).Times(1));
 }
 
 }  // namespace

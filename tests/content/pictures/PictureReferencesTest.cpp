@@ -17,7 +17,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 using testsupport::LogCapture;
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace playerdatatest {
 

@@ -9,7 +9,7 @@
 #include "core/fsm/FSMAction.h"
 #include "core/fsm/FSMState.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 using ::testing::Contains;
 using ::testing::HasSubstr;

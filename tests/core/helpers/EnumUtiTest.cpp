@@ -10,6 +10,7 @@
 #include "core/helpers/EnumUti.h"
 #include "engine/base/Random.h"
 #include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST_F(RolePools, HumanRolesAreDrawnWithTheLevelsWeights) {
         for (auto& [role, w] : c.weights)
             total += w;
         // A source that draws every index once in turn: each role comes as often as its weight.
-        engine::Random::SetSource(std::make_unique<coretest::CountingSource>());
+        engine::Random::SetSource(std::make_unique<testsupport::CountingSource>());
         std::map<Role, int> drawn;
         for (int i = 0; i < total; ++i)
             ++drawn[EnumUti::RandomHumanRole()];

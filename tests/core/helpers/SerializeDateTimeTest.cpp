@@ -1,55 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-#include <string>
-#include <vector>
-
-#include "core/data/TypeEquipment.h"
-#include "core/helpers/CharacterAction.h"
-#include "core/helpers/CharacterAnimatorHashedKey.h"
-#include "core/helpers/CrashSink.h"
-#include "core/helpers/Logger.h"
 #include "core/helpers/SerializeDateTime.h"
-#include "engine/base/Hash.h"
 #include "engine/base/Reflect.h"
 
 namespace {
-
-TEST(CharacterAnimatorHashedKey, EachActionKeysTheParameterOfItsOwnName) {
-    const char* names[] = {"Attack",
-                           "Tremble",
-                           "Victory",
-                           "Run",
-                           "Idle",
-                           "Die",
-                           "Action",
-                           "Skill",
-                           "Taunt",
-                           "TauntOption",
-                           "Jumping",
-                           "Jump",
-                           "IsTauntAfterAttack",
-                           "RandomValue",
-                           "Cry"};
-    for (int i = 0; i < 15; ++i) {
-        auto action = static_cast<CharacterAction>(i);
-        EXPECT_EQ(ToString(action), names[i]);
-        int key = CharacterAnimatorHashedKey::ToAnimatorHashedKey(action);
-        EXPECT_EQ(key, engine::StringToHash(names[i])) << names[i];
-        EXPECT_EQ(CharacterAnimatorHashedKey::ToAnimatorHashedKey(action), key);
-    }
-    EXPECT_NE(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Jump),
-              CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Jumping));
-}
-
-TEST(TypeEquipment, ValueNamesAreTheSavedKeyParts) {
-    EXPECT_EQ(ToString(TypeEquipment::HAT), "HAT");
-    EXPECT_EQ(ToString(TypeEquipment::SKIN), "SKIN");
-    EXPECT_EQ(ToString(TypeEquipment::PET), "PET");
-    EXPECT_EQ(ToString(TypeEquipment::SKILL), "SKILL");
-    EXPECT_EQ(ToString(TypeEquipment::COIN), "COIN");
-    EXPECT_EQ(static_cast<int>(TypeEquipment::COIN), 4);
-}
 
 TEST(SerializeDateTime, SavedTextHasTheFieldsInOrderAndReadsBack) {
     engine::DateTime t;
@@ -77,24 +31,6 @@ TEST(SerializeDateTime, DamagedRecordGivesATimeLongPast) {
     SerializeDateTime late;
     late.hour = 24;
     EXPECT_EQ(late.ToDatetime().ToLocalSeconds(), 0);
-}
-
-class LoggerTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        CrashSink::Set([this](std::string_view m) { lines.emplace_back(m); },
-                       [this](std::string_view e) { errors.emplace_back(e); });
-    }
-    void TearDown() override { CrashSink::Reset(); }
-    std::vector<std::string> lines, errors;
-};
-
-TEST_F(LoggerTest, MessagesAndErrorsGoToTheCrashSinkAndWarningsAreDropped) {
-    Logger::Log("spawn point not on the mesh");
-    Logger::LogWarning("ignored");
-    Logger::LogError(std::runtime_error("no weapon spawner left"));
-    EXPECT_EQ(lines, std::vector<std::string>{"spawn point not on the mesh"});
-    EXPECT_EQ(errors, std::vector<std::string>{"no weapon spawner left"});
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/core/hub/HubTestTypes.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 

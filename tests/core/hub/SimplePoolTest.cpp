@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "tests/core/hub/HubTestTypes.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 using ::testing::Contains;
 using testsupport::LogCapture;

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/core/hub/HubTestTypes.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 using ::testing::Contains;
 using ::testing::HasSubstr;

@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "tests/core/hub/HubTestTypes.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 

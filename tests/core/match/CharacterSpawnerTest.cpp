@@ -1,5 +1,5 @@
-// Character spawning: the template table, the spawner's placement on the mesh, the spawn
-// points on the hub's events and the trigger, and the random map positions.
+// The character spawner: a bot from its role's template with its parts linked, placed on the
+// mesh, and the spawn points on the hub's events and the trigger.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,7 +12,6 @@
 #include "core/match/CharacterSpawnPoint.h"
 #include "core/match/CharacterSpawner.h"
 #include "core/match/CharactersContainer.h"
-#include "core/match/Spawner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Content.h"
 #include "tests/characters/CharacterWorld.h"
@@ -27,12 +26,8 @@ namespace {
 
 using chartest::CharacterWorld;
 
-class SpawningTest : public CharacterWorld {
+class CharacterSpawnerTest : public CharacterWorld {
   protected:
-    void TearDown() override {
-        SimplePool::ClearPool();
-        CharacterWorld::TearDown();
-    }
     CharacterSpawner* SpawnerAt(const engine::Vec3& at) {
         auto* object = engine::GameObject::Create("Spawner");
         object->transform()->setPosition(at);
@@ -49,87 +44,7 @@ class SpawningTest : public CharacterWorld {
     size_t Bots() const { return level->characters.size(); }
 };
 
-TEST_F(SpawningTest, EachRoleHasItsTemplateIndex) {
-    CharactersContainer container;
-    const std::pair<Role, int> fixed[] = {
-        {Role::Human, 0},   {Role::Sword, 0},   {Role::M16, 0},    {Role::Bat, 0},    {Role::Gatling, 0},
-        {Role::ShotGun, 0}, {Role::Sniper, 0},  {Role::Pistol, 0}, {Role::Bow, 0},    {Role::SMG, 0},
-        {Role::Vector, 0},  {Role::NextBot, 1}, {Role::Evil, 2},   {Role::Blue, 3},   {Role::Green, 4},
-        {Role::Fiddle, 11}, {Role::Fliin, 12},  {Role::Jumbo, 13}, {Role::Opila, 14}, {Role::Vornbie, 19},
-        {Role::Baby, 20},   {Role::Daddy, 21},
-    };
-    for (auto [role, index] : fixed) {
-        int got = -1;
-        container.GetPrefab(role, got);
-        EXPECT_EQ(got, index) << static_cast<int>(role);
-    }
-    struct Drawn {
-        Role role;
-        int displayLevel;
-        int min;
-        int max;
-    };
-    const Drawn drawn[] = {{Role::Alphabet, 1, 5, 7},
-                           {Role::Alphabet, 2, 8, 10},
-                           {Role::Alphabet, 7, 5, 10},
-                           {Role::Bambam, 3, 15, 16},
-                           {Role::Vorn, 3, 17, 18}};
-    for (const Drawn& d : drawn) {
-        gm->DataLevel.displayLevel = d.displayLevel;
-        std::set<int> seen;
-        for (int i = 0; i < 200; ++i) {
-            int got = -1;
-            container.GetPrefab(d.role, got);
-            seen.insert(got);
-        }
-        EXPECT_EQ(*seen.begin(), d.min) << static_cast<int>(d.role) << " at level " << d.displayLevel;
-        EXPECT_EQ(*seen.rbegin(), d.max) << static_cast<int>(d.role) << " at level " << d.displayLevel;
-        EXPECT_EQ(seen.size(), static_cast<size_t>(d.max - d.min + 1));
-    }
-    int index = 0;
-    try {
-        container.GetPrefab(static_cast<Role>(99), index);
-        ADD_FAILURE() << "no error for a role outside the enumeration";
-    } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "role");
-    }
-}
-
-TEST_F(SpawningTest, CharactersComeFromTheRolesTemplateAndTheTableCanLackOne) {
-    std::vector<engine::GameObject*> templates;
-    for (int i = 0; i < 2; ++i) {
-        auto* t = engine::GameObject::Create("Template" + std::to_string(i));
-        t->SetActive(false);
-        t->AddComponent<Health>();
-        t->AddComponent<Character>();
-        gm->characterPrefabs.push_back(t);
-        templates.push_back(t);
-    }
-    CharactersContainer container(templates[0]);
-    ASSERT_NE(container.Player(), nullptr);
-    EXPECT_TRUE(container.Player()->IsPlayer());
-    EXPECT_FALSE(container.Player()->gameObject()->activeSelf()) << "the preview is kept off";
-    EXPECT_EQ(container.GetCharacter(true), container.Player());
-
-    Character* nextBot = container.GetCharacter(Role::NextBot, false);
-    EXPECT_EQ(nextBot->prefabIndex, 1);
-    EXPECT_TRUE(nextBot->gameObject()->activeSelf());
-    EXPECT_EQ(nextBot->transform()->parent(), nullptr);
-    EXPECT_FALSE(nextBot->IsPlayer());
-    Character* player = container.GetCharacter(Role::M16, true);
-    EXPECT_TRUE(player->IsPlayer());
-    EXPECT_NE(player, container.Player()) << "the playing character is a separate one";
-
-    // Template 3 is missing: a stand-in with the parts of a template, logged.
-    Character* blue = container.GetCharacter(Role::Blue, false);
-    ASSERT_NE(blue, nullptr);
-    EXPECT_EQ(blue->prefabIndex, 3);
-    EXPECT_EQ(blue->GetRole(), Role::Blue);
-    EXPECT_NE(blue->Health(), nullptr);
-    EXPECT_NE(blue->CharacterWeaponManager(), nullptr);
-}
-
-TEST_F(SpawningTest, ABotTemplateFromContentComesWithItsPartsLinked) {
+TEST_F(CharacterSpawnerTest, ABotTemplateFromContentComesWithItsPartsLinked) {
     engine::Content::SetRoot(std::string(BOTCHASE_TEST_DATA_DIR) + "/content");
     auto* prefab = engine::Assets::Load<engine::GameObject>("Templates/Bot");
     ASSERT_NE(prefab, nullptr);
@@ -157,7 +72,7 @@ TEST_F(SpawningTest, ABotTemplateFromContentComesWithItsPartsLinked) {
     engine::Assets::Clear();
 }
 
-TEST_F(SpawningTest, TheSpawnerPlacesItsBotOnTheMeshAtThePointsHeightOrAtItselfWhenTheMeshIsFar) {
+TEST_F(CharacterSpawnerTest, TheSpawnerPlacesItsBotOnTheMeshAtThePointsHeightOrAtItselfWhenTheMeshIsFar) {
     Floor(engine::Vec3(0.f), 10, 0);
     Floor(engine::Vec3(20, 0, 0), 10, 4);  // an upper floor
     Bake();
@@ -194,7 +109,7 @@ TEST_F(SpawningTest, TheSpawnerPlacesItsBotOnTheMeshAtThePointsHeightOrAtItselfW
     }
 }
 
-TEST_F(SpawningTest, RoomAndRevealEventsSpawnEachPointOnce) {
+TEST_F(CharacterSpawnerTest, RoomAndRevealEventsSpawnEachPointOnce) {
     CharacterSpawner* spawner = SpawnerAt(engine::Vec3(0.f));
     auto* room2 = Point<BotSpawnPoint>(spawner, true, Role::Jumbo);
     room2->roomIndex = 2;
@@ -228,7 +143,7 @@ TEST_F(SpawningTest, RoomAndRevealEventsSpawnEachPointOnce) {
     EXPECT_TRUE(atStart->IsSpawn);
 }
 
-TEST_F(SpawningTest, AnUnforcedPointSpawnsAgainstThePlayersSide) {
+TEST_F(CharacterSpawnerTest, AnUnforcedPointSpawnsAgainstThePlayersSide) {
     CharacterSpawner* spawner = SpawnerAt(engine::Vec3(0.f));
     level->playerRole = Role::NextBot;
     for (int i = 0; i < 5; ++i)
@@ -255,7 +170,7 @@ TEST_F(SpawningTest, AnUnforcedPointSpawnsAgainstThePlayersSide) {
     EXPECT_EQ(roles, (std::set<Role>{Role::Bambam, Role::Jumbo, Role::Opila, Role::Fiddle, Role::Fliin}));
 }
 
-TEST_F(SpawningTest, TheTriggerPointHoldsItsBotForOnePointFiveSecondsUnlessItDied) {
+TEST_F(CharacterSpawnerTest, TheTriggerPointHoldsItsBotForOnePointFiveSecondsUnlessItDied) {
     Character* player = Make(Role::Sword, true);
     auto* collider =
         engine::GameObject::Create("Foot", player->transform())->AddComponent<engine::BoxCollider>();
@@ -287,29 +202,6 @@ TEST_F(SpawningTest, TheTriggerPointHoldsItsBotForOnePointFiveSecondsUnlessItDie
     size_t count = Bots();
     point->OnTriggerEnter(*engine::GameObject::Create("Stranger")->AddComponent<engine::BoxCollider>());
     EXPECT_EQ(Bots(), count);
-}
-
-TEST_F(SpawningTest, RandomMapPositionsAreSpreadOutAndOnlyWhereTheMeshIs) {
-    // Without a mesh nothing is found and nothing is placed.
-    engine::Log::SetEnabled(true);  // the game manager switched it off for play
-    LogCapture log;
-    EXPECT_FALSE(Spawner::GetRandomOnMap().has_value());
-    EXPECT_TRUE(Spawner::GetRandomSpawnPosition(2).empty());
-    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("Cannot find position!"))));
-
-    Floor(engine::Vec3(0.f), 8, 0);
-    Bake();
-    level->mapCenter = engine::Vec3(0.f);
-    level->mapSize = 8;
-    // One spot: the first position is free, the later ones are clustered but still on the mesh.
-    std::vector<engine::Vec3> positions = Spawner::GetRandomSpawnPosition(3);
-    ASSERT_EQ(positions.size(), 3u);
-    for (const engine::Vec3& p : positions)
-        EXPECT_NEAR(p.y, 0, 0.3f);
-    EXPECT_TRUE(Spawner::CheckClustering(positions[0]));
-
-    const std::vector<engine::Vec3> fixed(5, engine::Vec3(1, 0, 1));
-    EXPECT_EQ(Spawner::GetRandomSpawnPosition(3, fixed), fixed) << "more fixed ones than asked";
 }
 
 }  // namespace

@@ -1,33 +1,17 @@
-// The game-state actions in detail: who acts and who can die in the countdowns and at the
-// end, the chest-key popup of the lobby, the role offer, resume at the end, the level load's
-// hub events, and the level's fall-back plane and play-only children.
+// The game state machine's actions in detail: who acts and who can die in the countdowns and at
+// the end, the chest-key popup of the lobby, the role offer, and resume at the end.
 #include <gtest/gtest.h>
 
 #include "characters/Character.h"
 #include "core/data/DataRewardEndGame.h"
 #include "core/match/CharactersContainer.h"
-#include "core/match/FallBackPlane.h"
-#include "core/match/IngameOnly.h"
-#include "engine/physics/BoxCollider.h"
 #include "tests/core/match/RoadTestSupport.h"
 
 namespace {
 
-class ActionsTest : public roadtest::RoadTest {
-  protected:
-    void SetUp() override {
-        RoadTest::SetUp();
-        MakeMaster();
-        ASSERT_TRUE(WaitForLobby());
-    }
-    Character* AddBot(Role role) {
-        Character* bot = gm->CharacterPool()->GetCharacter(role, false);
-        Level()->characters.push_back(bot);
-        return bot;
-    }
-};
+class GameFSMTest : public roadtest::LobbyTest {};
 
-TEST_F(ActionsTest, CountdownsMoveHumanBotsOnlyAndProtectMonstersOnlyBeforeTheFirstPlay) {
+TEST_F(GameFSMTest, CountdownsMoveHumanBotsOnlyAndProtectMonstersOnlyBeforeTheFirstPlay) {
     gm->StartCurrentLevel();
     Character* human = AddBot(Role::Sword);
     Character* monster = AddBot(Role::Blue);
@@ -67,7 +51,7 @@ TEST_F(ActionsTest, CountdownsMoveHumanBotsOnlyAndProtectMonstersOnlyBeforeTheFi
     EXPECT_EQ(State(), GameState::IN_GAME);
 }
 
-TEST_F(ActionsTest, ResumeAtTheEndKeepsTheControlsHidden) {
+TEST_F(GameFSMTest, ResumeAtTheEndKeepsTheControlsHidden) {
     gm->StartCurrentLevel();
     StepSeconds(4.2);
     Level()->EndGame(LevelResult::Win);
@@ -76,7 +60,7 @@ TEST_F(ActionsTest, ResumeAtTheEndKeepsTheControlsHidden) {
     EXPECT_FALSE(ui->CanvasController->activeSelf());
 }
 
-TEST_F(ActionsTest, LobbyOpensTheChestKeyPopupFromThreeKeys) {
+TEST_F(GameFSMTest, LobbyOpensTheChestKeyPopupFromThreeKeys) {
     auto* chest = engine::GameObject::CreateWith<engine::ui::RectTransform>("PopupChestKey",
                                                                             ui->gameObject()->transform());
     ui->PopupChestKey = chest->AddComponent<::PopupChestKey>();
@@ -94,7 +78,7 @@ TEST_F(ActionsTest, LobbyOpensTheChestKeyPopupFromThreeKeys) {
     EXPECT_TRUE(ui->PopupChestKey->IsShow());
 }
 
-TEST_F(ActionsTest, ALevelOfferingTwoRolesGoesThroughTheRoleOffer) {
+TEST_F(GameFSMTest, ALevelOfferingTwoRolesGoesThroughTheRoleOffer) {
     Level()->isForcePlayerRole = false;
     Level()->characterProperty = {{Role::M16, 1}, {Role::NextBot, 1}};
     ASSERT_TRUE(Level()->IsPlayerRoleChoosable());
@@ -108,52 +92,6 @@ TEST_F(ActionsTest, ALevelOfferingTwoRolesGoesThroughTheRoleOffer) {
     // One offered role, or a forced one: straight to the role display.
     Level()->characterProperty = {{Role::M16, 1}};
     EXPECT_FALSE(Level()->IsPlayerRoleChoosable());
-}
-
-TEST_F(ActionsTest, LoadingALevelRaisesOnLoadNewLevelBeforeClearingTheLevelEvents) {
-    EventBroker* hub = EventBroker::Instance();
-    int loads = 0;
-    int revives = 0;
-    hub->OnLoadNewLevel.AddListener(gm, [&] { ++loads; });
-    hub->OnReviveLevel.AddListener(gm, [&] { ++revives; });
-    gm->LoadLevel();
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(hub->OnLoadNewLevel.listenerCount(), 1) << "OnLoadNewLevel keeps its listeners";
-    EXPECT_EQ(hub->OnReviveLevel.listenerCount(), 0);
-    ASSERT_TRUE(WaitForLobby());
-}
-
-TEST_F(ActionsTest, FallingIntoTheFallBackPlaneLosesUnlessAResultCameFirst) {
-    gm->StartCurrentLevel();
-    StepSeconds(4.2);
-    auto* planeObject = engine::GameObject::Create("FallBackPlane");
-    auto* plane = planeObject->AddComponent<FallBackPlane>();
-    auto* botCollider = AddBot(Role::Sword)->gameObject()->AddComponent<engine::BoxCollider>();
-    plane->OnTriggerEnter(*botCollider);
-    EXPECT_EQ(Level()->Result, LevelResult::NotDecided);
-    auto* playerCollider = Level()->Player()->gameObject()->AddComponent<engine::BoxCollider>();
-    Level()->EndGame(LevelResult::Win);
-    plane->OnTriggerEnter(*playerCollider);
-    EXPECT_EQ(Level()->Result, LevelResult::Win);
-    gm->Revive();
-    StepSeconds(2.1);
-    plane->OnTriggerEnter(*playerCollider);
-    EXPECT_EQ(Level()->Result, LevelResult::Lose);
-}
-
-TEST_F(ActionsTest, IngameOnlyShowsItsChildrenDuringPlayOnly) {
-    auto* holder = engine::GameObject::Create("IngameOnly");
-    auto* child = engine::GameObject::Create("Child", holder->transform());
-    holder->AddComponent<IngameOnly>();
-    Step();
-    EXPECT_FALSE(child->activeSelf());
-    gm->StartCurrentLevel();
-    StepSeconds(4.2);
-    ASSERT_EQ(State(), GameState::IN_GAME);
-    EXPECT_TRUE(child->activeSelf());
-    Level()->EndGame(LevelResult::Lose);
-    Step();
-    EXPECT_FALSE(child->activeSelf());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// Level progression over the three tracks: set-up of a new record, build indices, advancing
-// after a win, and the random loop's bag once every normal level has been reached.
+// The game manager: level progression over the three tracks (set-up of a new record, build
+// indices, advancing after a win, and the random loop's bag once every normal level has been
+// reached), and the hub events of a level load.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/hub/EventBroker.h"
 #include "core/match/DataLevelText.h"
 #include "tests/core/match/RoadTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -18,7 +20,7 @@ namespace {
 
 using roadtest::QueueSource;
 
-class ProgressionTest : public roadtest::RoadTest {
+class GameManagerTest : public roadtest::RoadTest {
   protected:
     // A game manager that is not started (no level loads) over `scenes` scenes in the build.
     void MakeManager(int scenes, int levelStartIndex, int tutorialStartIndex, int bonusStartIndex,
@@ -42,7 +44,7 @@ class ProgressionTest : public roadtest::RoadTest {
     }
 };
 
-TEST_F(ProgressionTest, FirstStartIsTutorialLevelOneAndItsWinLeadsToNormalLevelOne) {
+TEST_F(GameManagerTest, FirstStartIsTutorialLevelOneAndItsWinLeadsToNormalLevelOne) {
     MakeManager(10, 4, 3, 1, 5);
     DataLevel record = gm->UpdateDataLevel(DataLevel{});
     EXPECT_EQ(record.levelType, LevelType::Tutorial);
@@ -65,7 +67,7 @@ TEST_F(ProgressionTest, FirstStartIsTutorialLevelOneAndItsWinLeadsToNormalLevelO
               "bonusLevelIndex: 0, displayLevel: 2, isKeyCollected: False");
 }
 
-TEST_F(ProgressionTest, ASetUpRecordIsNotChangedByStartUp) {
+TEST_F(GameManagerTest, ASetUpRecordIsNotChangedByStartUp) {
     MakeManager(10, 4, 3, 1, 5);
     DataLevel saved;
     saved.level = 4;
@@ -83,7 +85,7 @@ TEST_F(ProgressionTest, ASetUpRecordIsNotChangedByStartUp) {
     EXPECT_EQ(gm->UpdateDataLevel(fresh).levelType, LevelType::NormalLevel);
 }
 
-TEST_F(ProgressionTest, ASavedNormalLevelPastTheLastLoadsTheLastWithALogLine) {
+TEST_F(GameManagerTest, ASavedNormalLevelPastTheLastLoadsTheLastWithALogLine) {
     MakeManager(10, 4, 3, 1, 5);
     LogCapture log;
     DataLevel saved;
@@ -95,7 +97,7 @@ TEST_F(ProgressionTest, ASavedNormalLevelPastTheLastLoadsTheLastWithALogLine) {
     EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("past the last normal level"))).Times(1));
 }
 
-TEST_F(ProgressionTest, NegativeTutorialStartAdvancesANewPlayerToNormalLevelOne) {
+TEST_F(GameManagerTest, NegativeTutorialStartAdvancesANewPlayerToNormalLevelOne) {
     MakeManager(10, 4, -1, 1, 5);
     gm->DataLevel = gm->UpdateDataLevel(DataLevel{});
     EXPECT_EQ(gm->DataLevel.levelType, LevelType::Tutorial);
@@ -116,7 +118,7 @@ struct BagCase {
     int expected;
 };
 
-TEST_F(ProgressionTest, TheRandomLoopDrawsFromTheBag) {
+TEST_F(GameManagerTest, TheRandomLoopDrawsFromTheBag) {
     const BagCase cases[] = {
         // 6 normal levels, loop from 5: a win on 6 fills {5, 6}, takes 6 out, draws 5: level 6.
         {"six levels, win on the last", 10, 6, 6, 0, 6},
@@ -138,7 +140,7 @@ TEST_F(ProgressionTest, TheRandomLoopDrawsFromTheBag) {
     }
 }
 
-TEST_F(ProgressionTest, ABagValueOfTheLastLevelGivesTheLoopMinimumAndTheBagEmptiesBeforeRefilling) {
+TEST_F(GameManagerTest, ABagValueOfTheLastLevelGivesTheLoopMinimumAndTheBagEmptiesBeforeRefilling) {
     MakeManager(10, 4, 3, 1, 5);
     data->SetMaxLevelReached(6);
     gm->DataLevel.level = 4;  // not in the bag's way
@@ -149,7 +151,7 @@ TEST_F(ProgressionTest, ABagValueOfTheLastLevelGivesTheLoopMinimumAndTheBagEmpti
     EXPECT_TRUE(gm->listLevelRandom.empty());
 }
 
-TEST_F(ProgressionTest, BonusTrackIsReachedOnlyWithAStepOfZeroAndWrapsToItsFirstLevel) {
+TEST_F(GameManagerTest, BonusTrackIsReachedOnlyWithAStepOfZeroAndWrapsToItsFirstLevel) {
     MakeManager(10, 4, 3, 1, 5);
     gm->bonusStepInterstitial = {0, 3};
     gm->DataLevel = gm->UpdateDataLevel(DataLevel{});
@@ -184,11 +186,27 @@ TEST_F(ProgressionTest, BonusTrackIsReachedOnlyWithAStepOfZeroAndWrapsToItsFirst
     EXPECT_EQ(gm->DataLevel.level, 1) << "bonus level 2 would be build index 3, the tutorial";
 }
 
-TEST_F(ProgressionTest, AnUnknownTrackIsAConfigurationError) {
+TEST_F(GameManagerTest, AnUnknownTrackIsAConfigurationError) {
     MakeManager(10, 4, 3, 1, 5);
     gm->DataLevel.levelType = static_cast<LevelType>(7);
     EXPECT_THROW(gm->GetCurrentLevelBuildIndex(gm->DataLevel), std::out_of_range);
     EXPECT_THROW(gm->IncreaseLevel(), std::out_of_range);
+}
+
+// The master scene with its first level in LOBBY.
+class GameManagerLobbyTest : public roadtest::LobbyTest {};
+
+TEST_F(GameManagerLobbyTest, LoadingALevelRaisesOnLoadNewLevelBeforeClearingTheLevelEvents) {
+    EventBroker* hub = EventBroker::Instance();
+    int loads = 0;
+    int revives = 0;
+    hub->OnLoadNewLevel.AddListener(gm, [&] { ++loads; });
+    hub->OnReviveLevel.AddListener(gm, [&] { ++revives; });
+    gm->LoadLevel();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(hub->OnLoadNewLevel.listenerCount(), 1) << "OnLoadNewLevel keeps its listeners";
+    EXPECT_EQ(hub->OnReviveLevel.listenerCount(), 0);
+    ASSERT_TRUE(WaitForLobby());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ using testsupport::LoggedText;
 
 namespace {
 
-class LoadingStartTest : public roadtest::RoadTest {
+class LoadingStartManagerTest : public roadtest::RoadTest {
   protected:
     void SetUp() override {
         RoadTest::SetUp();
@@ -50,7 +50,7 @@ class LoadingStartTest : public roadtest::RoadTest {
     engine::Ref<PopupGDPR> popup;
 };
 
-TEST_F(LoadingStartTest, FirstStartWaitsForTheConsentThenLoadsAndRunsTheBar) {
+TEST_F(LoadingStartManagerTest, FirstStartWaitsForTheConsentThenLoadsAndRunsTheBar) {
     LogCapture log;
     MakeStartup();
     Step();
@@ -83,7 +83,7 @@ TEST_F(LoadingStartTest, FirstStartWaitsForTheConsentThenLoadsAndRunsTheBar) {
     EXPECT_TRUE(kept);
 }
 
-TEST_F(LoadingStartTest, ALaterStartGoesOnAtOnce) {
+TEST_F(LoadingStartManagerTest, ALaterStartGoesOnAtOnce) {
     engine::PlayerPrefs::SetInt("showGDPR", 1);
     LogCapture log;
     MakeStartup();

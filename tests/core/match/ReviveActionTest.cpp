@@ -9,12 +9,10 @@
 
 namespace {
 
-class CharacterRoadTest : public roadtest::RoadTest {
+class ReviveActionTest : public roadtest::LobbyTest {
   protected:
     void SetUp() override {
-        RoadTest::SetUp();
-        MakeMaster();
-        ASSERT_TRUE(WaitForLobby());
+        LobbyTest::SetUp();
         gm->StartCurrentLevel();
         StepSeconds(4.1);
         ASSERT_EQ(State(), GameState::IN_GAME);
@@ -25,7 +23,7 @@ class CharacterRoadTest : public roadtest::RoadTest {
     Character* killer = nullptr;
 };
 
-TEST_F(CharacterRoadTest, ARevivePointSevenSecondsAfterTheKillingHitGivesFullHealth) {
+TEST_F(ReviveActionTest, ARevivePointSevenSecondsAfterTheKillingHitGivesFullHealth) {
     Character* player = Level()->Player();
     Health* health = player->Health();
     ASSERT_NE(health, nullptr);
@@ -41,7 +39,7 @@ TEST_F(CharacterRoadTest, ARevivePointSevenSecondsAfterTheKillingHitGivesFullHea
     EXPECT_FLOAT_EQ(health->CurrentHealth(), health->MaxHealth);
 }
 
-TEST_F(CharacterRoadTest, ThePlayerCannotBeKilledDuringTheReviveCountdown) {
+TEST_F(ReviveActionTest, ThePlayerCannotBeKilledDuringTheReviveCountdown) {
     Character* player = Level()->Player();
     Health* health = player->Health();
     health->TakeDamage(health->MaxHealth * 2, killer->gameObject());

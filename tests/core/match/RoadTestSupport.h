@@ -11,6 +11,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/helpers/CrashSink.h"
 #include "core/hub/EventBroker.h"
+#include "core/match/CharactersContainer.h"
 #include "core/match/GameManager.h"
 #include "core/match/LevelManager.h"
 #include "engine/base/Random.h"
@@ -28,10 +29,11 @@
 #include "interface/UiController.h"
 #include "services/GameService.h"
 #include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace roadtest {
 
-using QueueSource = coretest::QueueSource;
+using QueueSource = testsupport::QueueSource;
 
 // Counts the frames in which a character acted (its OnDoRole reports).
 inline std::shared_ptr<int> CountActs(Character* character) {
@@ -92,12 +94,11 @@ class RoadTest : public testsupport::WorldTest {
     }
     // Steps until the game manager has a level manager in LOBBY (at most 2 s).
     bool WaitForLobby() {
-        Step();
-        return StepUntil(
-            [this] {
-                return gm->CurrentLevelManager() && State() == GameState::LOBBY && !gm->IsLevelLoading;
-            },
-            119 * kFrame);
+        for (int i = 0; i < 120; ++i) {
+            Step();
+            if (gm->CurrentLevelManager() && State() == GameState::LOBBY && !gm->IsLevelLoading) return true;
+        }
+        return false;
     }
     GameState State() const { return gm->GameStateController->CurrentGameState; }
     LevelManager* Level() const { return gm->CurrentLevelManager(); }
@@ -119,6 +120,22 @@ class RoadTest : public testsupport::WorldTest {
         for (const std::string& e : analytics->EventNames())
             n += e == name ? 1 : 0;
         return n;
+    }
+};
+
+// The master scene with the first level in LOBBY.
+class LobbyTest : public RoadTest {
+  protected:
+    void SetUp() override {
+        RoadTest::SetUp();
+        MakeMaster();
+        ASSERT_TRUE(WaitForLobby());
+    }
+    // A pooled bot of the role in the level's list.
+    Character* AddBot(Role role) {
+        Character* bot = gm->CharacterPool()->GetCharacter(role, false);
+        Level()->characters.push_back(bot);
+        return bot;
     }
 };
 

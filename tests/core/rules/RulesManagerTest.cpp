@@ -29,7 +29,7 @@ void ExpectBothOrders(const RulesManager& rule, const AllyCase& c) {
     EXPECT_EQ(rule.IsAlly(&c.b, &c.a), c.ally) << c.what << " (reversed)";
 }
 
-TEST(Rules, BaseRuleMakesNobodyAnAllyNotEvenOneself) {
+TEST(RulesManagerTest, BaseRuleMakesNobodyAnAllyNotEvenOneself) {
     RulesManager rule;
     Character bot(Role::NextBot);
     Character player(Role::Human, true);
@@ -38,7 +38,7 @@ TEST(Rules, BaseRuleMakesNobodyAnAllyNotEvenOneself) {
     EXPECT_FALSE(rule.IsAlly(&bot, &player));
 }
 
-TEST(Rules, BattleRoyaleAlliesEveryBotAndLeavesThePlayerAlone) {
+TEST(RulesManagerTest, BattleRoyaleAlliesEveryBotAndLeavesThePlayerAlone) {
     RulesBattleRoyale rule;
     const AllyCase cases[] = {
         {"player with player", {Role::Human, true}, {Role::Human, true}, true},
@@ -51,7 +51,7 @@ TEST(Rules, BattleRoyaleAlliesEveryBotAndLeavesThePlayerAlone) {
         ExpectBothOrders(rule, c);
 }
 
-TEST(Rules, DoomSetsHumansAgainstNonHumans) {
+TEST(RulesManagerTest, DoomSetsHumansAgainstNonHumans) {
     RulesDoom rule;
     const AllyCase cases[] = {
         {"two humans", {Role::Sword}, {Role::SMG, true}, true},
@@ -65,7 +65,7 @@ TEST(Rules, DoomSetsHumansAgainstNonHumans) {
         ExpectBothOrders(rule, c);
 }
 
-TEST(Rules, DaddyBabyAlliesEverybodyExceptDaddyAndBaby) {
+TEST(RulesManagerTest, DaddyBabyAlliesEverybodyExceptDaddyAndBaby) {
     RulesDaddyBaby rule;
     const AllyCase cases[] = {
         {"daddy and baby", {Role::Daddy}, {Role::Baby, true}, false},
@@ -78,7 +78,7 @@ TEST(Rules, DaddyBabyAlliesEverybodyExceptDaddyAndBaby) {
         ExpectBothOrders(rule, c);
 }
 
-TEST(Rules, AMissingCharacterIsNobodysAlly) {
+TEST(RulesManagerTest, AMissingCharacterIsNobodysAlly) {
     Character bot(Role::NextBot);
     std::unique_ptr<RulesManager> rules[] = {
         std::make_unique<RulesManager>(), std::make_unique<RulesBattleRoyale>(),

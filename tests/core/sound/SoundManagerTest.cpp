@@ -16,7 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/PlayerPrefs.h"
-#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 // The level manager's match outcome, as the sound manager takes it.
 enum class LevelResult { NotDecided = 0, Win = 1, Lose = 2 };

@@ -16,10 +16,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace screenstest {
 
-using QueueSource = coretest::QueueSource;
+using QueueSource = testsupport::QueueSource;
 
 class ScreensTest : public testsupport::WorldTest {
   protected:

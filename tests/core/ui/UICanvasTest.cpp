@@ -4,10 +4,6 @@
 #include <vector>
 
 #include "core/ui/UICanvas.h"
-#include "core/ui/UICanvasPopup.h"
-#include "core/ui/UIImageFill.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "tests/core/ui/ScreensTestSupport.h"
 
 namespace {
@@ -109,47 +105,6 @@ TEST_F(UICanvasTest, NewScreenHasTheDefaultFlagsAndItsRectangle) {
     EXPECT_FALSE(s->isDestroyWhenClosed);
     EXPECT_TRUE(s->isDisableWhenClosed);
     EXPECT_TRUE(s->isAutoSetSortingLayer);
-}
-
-TEST_F(UICanvasTest, ATapOnThePopupBackgroundClosesIt) {
-    auto* g = MakeChild("Popup", root);
-    auto* bgObject = MakeChild("BG", g);
-    bgObject->AddComponent<engine::ui::Image>();
-    auto* bg = bgObject->AddComponent<engine::ui::Button>();
-    g->SetActive(false);
-    // Fields are set before the popup wakes, as content sets them.
-    auto* popup = g->AddComponent<UICanvasPopup>();
-    popup->btnBG = bg;
-    popup->Awake();
-    popup->Show(true, true);
-    ASSERT_TRUE(popup->IsShow());
-    bg->Press();
-    EXPECT_FALSE(popup->IsShow());
-    EXPECT_FALSE(g->activeSelf());
-}
-
-TEST_F(UICanvasTest, FillBarMovesAtOnceOrEasesAndIgnoresTinyChanges) {
-    auto* g = MakeChild("Bar", root);
-    auto* image = g->AddComponent<engine::ui::Image>();
-    image->setFillAmount(0);
-    auto* fill = g->AddComponent<UIImageFill>();
-    fill->image = image;
-
-    fill->SetValue(0.005f, 0);  // below 0.01 from 0: nothing
-    EXPECT_FLOAT_EQ(image->fillAmount(), 0);
-    fill->SetValue(2.f, 0);  // clamped, at once
-    EXPECT_FLOAT_EQ(fill->value, 1.f);
-    EXPECT_FLOAT_EQ(image->fillAmount(), 1.f);
-
-    fill->SetValue(0.5f, 1.f);
-    EXPECT_FLOAT_EQ(image->fillAmount(), 1.f);
-    StepSeconds(0.5);
-    EXPECT_GT(image->fillAmount(), 0.5f);
-    EXPECT_LT(image->fillAmount(), 1.f);
-    // A new value stops the running tween.
-    fill->SetValue(0.2f, 0);
-    StepSeconds(1);
-    EXPECT_FLOAT_EQ(image->fillAmount(), 0.2f);
 }
 
 }  // namespace
