@@ -340,8 +340,7 @@ TEST_F(OfficeLevelTest, TheSkipButtonCompletesTheQuestOnlyForAWatchedVideo) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        auto* reach = Install<engine::device::IReachability>(
-            std::make_unique<engine::device::TestReachability>(c.online));
+        Install<engine::device::IReachability>(std::make_unique<engine::device::TestReachability>(c.online));
         auto* network = static_cast<engine::device::TestAdNetwork*>(
             &engine::device::Registry::Get<engine::device::IAdNetwork>());
         OpenOffice();
