@@ -2,13 +2,15 @@
 // The world every test that runs frames starts from, and puts back when it ends.
 //
 // Before and after each test: no objects and no scenes (every engine module's reset hook has
-// run), a stepped clock at time scale 1, the wall clock on the system's time,
-// the random source back to the engine's own generator seeded with `seed`, no errors recorded
-// and not strict, the log switch on, the main-thread queue empty.
+// run), a stepped clock at time scale 1, the wall clock on the system's time, the random source
+// back to the engine's own generator seeded with `seed`, no errors recorded and not strict, the
+// log switch on, the main-thread queue empty.
 //
 // What a test asks for is put back at the end as well: a preference store in a temporary data
 // folder of the test's own (OpenStore), device services of its choice (Install), and whatever
-// it hands to AtTearDown (the game's own switches and hooks).
+// it hands to AtTearDown (the game's own switches and hooks). Those parts are compiled only
+// where a test calls them, so a test program that links neither the store nor the device
+// library can use the fixture.
 //
 // Step() is one frame of 1/60 s.
 #include <gtest/gtest.h>
