@@ -37,4 +37,13 @@ class TempFolder {
     bool keep_ = false;
 };
 
+// A folder of this name under the system's temporary folder, made when missing and never
+// removed: pictures a test writes for people to look at, replaced by the next run.
+inline std::filesystem::path KeptFolder(const std::string& name) {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return path;
+}
+
 }  // namespace testsupport

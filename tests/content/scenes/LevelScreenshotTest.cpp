@@ -135,7 +135,7 @@ class LevelScreenshotTest : public testsupport::WorldTest {
     }
 
     std::unique_ptr<engine::Window> window_;
-    testsupport::TempFolder pictures_{"level_screenshots"};
+    std::filesystem::path pictures_ = testsupport::KeptFolder("botchase-pictures/levels");
 };
 
 TEST_F(LevelScreenshotTest, EveryLevelShowsFromItsMapCameraAndItsStartAndNoTwoLookAlike) {
@@ -177,7 +177,6 @@ TEST_F(LevelScreenshotTest, EveryLevelShowsFromItsMapCameraAndItsStartAndNoTwoLo
         engine::Quat facing = tutorial ? engine::math::kIdentity : engine::math::Euler(0.f, 180.f, 0.f);
         starts.push_back(Shoot(name + "-start", start + Vec3(0.f, kEyeHeight, 0.f), facing));
     }
-    pictures_.Keep();
     std::printf("level pictures in %s\n", pictures_.string().c_str());
 
     for (const std::vector<Picture>* set : {&maps, &starts})

@@ -63,8 +63,8 @@ class ScreenshotTest : public testsupport::WorldTest {
         }
         ASSERT_TRUE(window_->ReadPixels(pixels_, w_, h_));
         // Kept for people to look at.
-        shots_.Keep();
-        WritePng((shots_ / "scene.png").string(), pixels_, w_, h_);
+        WritePng((testsupport::KeptFolder("botchase-pictures") / "render_test_scene.png").string(), pixels_,
+                 w_, h_);
     }
 
     Pixel At(int x, int y) const {
@@ -89,7 +89,6 @@ class ScreenshotTest : public testsupport::WorldTest {
         return g;
     }
 
-    testsupport::TempFolder shots_{"render-screenshot"};
     std::unique_ptr<Window> window_;
     std::vector<uint8_t> pixels_;
     int w_ = 0, h_ = 0;

@@ -76,8 +76,6 @@ class UiScreenshotTest : public UiWorld {
         Content::SetRoot(savedRoot_);
     }
     testsupport::TempFolder content_{"uirender_screenshot_content"};
-    // The frames read back, kept for people to look at.
-    testsupport::TempFolder shots_{"uirender-screenshots"};
     std::filesystem::path savedRoot_;
     bool OpenWindow() {
         std::string error;
@@ -96,8 +94,8 @@ class UiScreenshotTest : public UiWorld {
             if (i + 1 < n) window_->Swap();
         }
         ASSERT_TRUE(window_->ReadPixels(pixels_, w_, h_));
-        shots_.Keep();
-        WritePng((shots_ / (name + ".png")).string(), pixels_, w_, h_);
+        // Kept for people to look at.
+        WritePng((testsupport::KeptFolder("botchase-pictures") / (name + ".png")).string(), pixels_, w_, h_);
     }
     Pixel At(int x, int y) const {
         x = std::clamp(x, 0, w_ - 1);

@@ -1,6 +1,6 @@
 // The reward popup drawn in a real window (under Xvfb when there is no display): a coin reward
 // of 300 in the wheel's mode. Reads back where the big gold line and the two large buttons
-// must show, and keeps the picture as reward_popup.png in a temporary folder of its own.
+// must show, and keeps the picture as botchase-pictures/reward_popup.png in the temporary folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,9 +85,8 @@ TEST_F(RewardPopupScreenshotTest, CoinRewardShowsItsGoldAndLargeButtons) {
         if (i < 2) window_->Swap();
     }
     ASSERT_TRUE(window_->ReadPixels(pixels_, w_, h_));
-    testsupport::TempFolder shots("reward_popup");
-    shots.Keep();
-    engine::WritePng((shots / "reward_popup.png").string(), pixels_, w_, h_);
+    engine::WritePng((testsupport::KeptFolder("botchase-pictures") / "reward_popup.png").string(), pixels_,
+                     w_, h_);
     ASSERT_EQ(w_, kWidth);
 
     // Canvas units are 2/3 of a pixel here (1080 high on 720). The panel is 1100x820 at the
