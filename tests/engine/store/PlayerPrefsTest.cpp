@@ -12,15 +12,20 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/PrefValue.h"
 #include "tests/engine/store/FileSizeLimit.h"
-#include "tests/engine/store/LogCapture.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace engine {
 namespace {
 
 using testing::FileSizeLimit;
-using testing::LogCapture;
-using testing::TempFolder;
+using testsupport::TempFolder;
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& path) {
@@ -226,7 +231,7 @@ TEST_F(PlayerPrefsTest, StoreThatCannotBeOpenedRunsInMemory) {
     WriteFile(folder.path() / "blocked", "a file");
     LogCapture log;
     EXPECT_FALSE(PlayerPrefs::Open(folder.path() / "blocked"));
-    EXPECT_TRUE(log.Saw(LogLevel::Error, "memory only"));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Error, HasSubstr("memory only"))));
     EXPECT_FALSE(PlayerPrefs::SetInt("GOLD", 10));
     EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 10);
     EXPECT_FALSE(PlayerPrefs::Save());
@@ -244,7 +249,7 @@ TEST_F(PlayerPrefsTest, WritesThatFailHoldForTheRunAndSaveWritesThemLater) {
             PlayerPrefs::SetString("filler" + std::to_string(i), std::string(5000, 'f'));
         EXPECT_FALSE(PlayerPrefs::SetInt("GOLD", 2));
         EXPECT_FALSE(PlayerPrefs::DeleteKey("old"));
-        EXPECT_TRUE(log.Saw(LogLevel::Error, "will retry on Save"));
+        EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Error, HasSubstr("will retry on Save"))));
         EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 2);
         EXPECT_FALSE(PlayerPrefs::HasKey("old"));
         EXPECT_FALSE(PlayerPrefs::Save());
@@ -324,7 +329,7 @@ TEST_P(CorruptStoreTest, IsMovedAsideAndAFreshStoreWorks) {
 
     LogCapture log;
     EXPECT_TRUE(PlayerPrefs::Open(folder.path()));
-    EXPECT_TRUE(log.Saw(LogLevel::Error, "moved it to"));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Error, HasSubstr("moved it to"))));
 
     std::vector<fs::path> aside;
     for (auto& entry : fs::directory_iterator(folder.path()))
@@ -357,8 +362,8 @@ TEST_F(PlayerPrefsTest, RowOfUnknownTypeReadsAsDefaultAndIsKept) {
 
     LogCapture log;
     ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
-    EXPECT_TRUE(log.Saw(LogLevel::Warning, "\"odd\""));
-    EXPECT_TRUE(log.Saw(LogLevel::Warning, "\"wrong\""));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("\"odd\""))));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("\"wrong\""))));
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("odd"));
     EXPECT_EQ(PlayerPrefs::GetInt("wrong", -1), -1);
