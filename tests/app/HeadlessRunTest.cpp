@@ -1,5 +1,6 @@
 // Runs the real program headless, as CI and players' bug reports do.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
@@ -19,9 +20,11 @@ using testsupport::RunResult;
 
 class HeadlessRun : public ::testing::Test {
   protected:
+    // Content of one empty scene.
     void SetUp() override {
-        std::filesystem::create_directories(dir / "content");
-        std::ofstream(dir / "content" / "build.json") << R"({"scenes": []})";
+        std::filesystem::create_directories(dir / "content" / "Scenes");
+        std::ofstream(dir / "content" / "build.json") << R"({"scenes": ["Scenes/Empty"]})";
+        std::ofstream(dir / "content" / "Scenes" / "Empty.json") << R"({"name": "Empty", "objects": []})";
     }
     std::string Flags() const {
         return "--headless --content " + (dir / "content").string() + " --data " + (dir / "data").string();
@@ -29,11 +32,56 @@ class HeadlessRun : public ::testing::Test {
     testsupport::TempFolder dir{"botchase-run"};
 };
 
-TEST_F(HeadlessRun, EmptyBuildListRunsAndPrintsItsSummary) {
+TEST_F(HeadlessRun, ARunPrintsItsSummary) {
     RunResult r = RunProgram(Flags() + " --frames 600");
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("botchase: 600 frames, 10.00 game seconds, loaded scenes: none"), std::string::npos)
+    EXPECT_NE(r.out.find("botchase: 600 frames, 10.00 game seconds, loaded scenes: Empty"), std::string::npos)
         << r.out;
+}
+
+// Content that cannot start a game ends the run at once with a line that says why.
+TEST_F(HeadlessRun, NoSceneToStartIsAnErrorThatSaysWhy) {
+    struct Case {
+        const char* name;
+        const char* build;
+        const char* scene;  // the text of Scenes/Empty.json, or null to leave none
+        const char* says;
+    };
+    const Case cases[] = {
+        {"an empty build list", R"({"scenes": []})", R"({"name": "Empty", "objects": []})", "names no scene"},
+        {"a missing first scene", R"({"scenes": ["Scenes/Gone"]})", nullptr, "the first scene Scenes/Gone"},
+        {"a broken first scene", R"({"scenes": ["Scenes/Empty"]})", "{ not json",
+         "the first scene Scenes/Empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir / "content" / "build.json") << c.build;
+        std::filesystem::remove(dir / "content" / "Scenes" / "Empty.json");
+        if (c.scene) std::ofstream(dir / "content" / "Scenes" / "Empty.json") << c.scene;
+        RunResult r = RunProgram(Flags() + " --frames 60");
+        EXPECT_EQ(r.exitCode, 2) << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("loaded scenes"), std::string::npos) << r.out;
+    }
+}
+
+// A store that cannot be a database does not keep anyone from playing: a loud line, and the
+// run plays on with its values in memory.
+TEST_F(HeadlessRun, AStoreThatCannotBeADatabasePlaysOnInMemory) {
+    for (const char* kind : {"folder", "pipe"}) {
+        SCOPED_TRACE(kind);
+        const std::filesystem::path data = dir / (std::string("data-") + kind);
+        std::filesystem::create_directories(data);
+        if (std::string(kind) == "folder")
+            std::filesystem::create_directories(data / "prefs.db");
+        else
+            ASSERT_EQ(::mkfifo((data / "prefs.db").c_str(), 0600), 0);
+        RunResult r = RunProgram("--headless --content " + (dir / "content").string() + " --data " +
+                                 data.string() + " --frames 60 --prefs-set Gold=int:5");
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_NE(r.out.find("cannot be used; playing on with nothing saved"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("botchase: 60 frames"), std::string::npos) << r.out;
+    }
 }
 
 TEST_F(HeadlessRun, PrefsSetThenDumpShowsTypedValues) {
