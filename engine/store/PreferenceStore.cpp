@@ -240,6 +240,12 @@ PreferenceStore::Connect PreferenceStore::TryConnect(std::string& message) {
             std::string key(ColumnText(statement.get(), 0));
             int type = sqlite3_column_int(statement.get(), 1);
             PrefValue value;
+            if (const int bytes = sqlite3_column_bytes(statement.get(), 2);
+                static_cast<size_t>(bytes) > kMaxTextBytes) {
+                Log::Warning("PlayerPrefs: ignoring the stored value of \"", key, "\": ", bytes,
+                             " bytes, more than a saved text may hold");
+                continue;
+            }
             if (!ReadValue(statement.get(), type, 2, value)) {
                 // Left in the file as it is: a later version of the game may know the type.
                 Log::Warning("PlayerPrefs: ignoring the stored value of \"", key, "\": type ", type,
@@ -267,7 +273,8 @@ PreferenceStore::Connect PreferenceStore::TryConnect(std::string& message) {
         while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
             std::string key(ColumnText(statement.get(), 0));
             PrefValue copy;
-            if (!ReadValue(statement.get(), sqlite3_column_int(statement.get(), 1), 2, copy) ||
+            if (static_cast<size_t>(sqlite3_column_bytes(statement.get(), 2)) > kMaxTextBytes ||
+                !ReadValue(statement.get(), sqlite3_column_int(statement.get(), 1), 2, copy) ||
                 sqlite3_column_int64(statement.get(), 3) != RowSum(key, copy))
                 continue;  // a damaged copy: the table's row, if good, is copied again below
             auto held = values_.find(key);
@@ -417,6 +424,11 @@ bool PreferenceStore::WriteDeleteAll() {
 }
 
 bool PreferenceStore::Set(std::string_view key, PrefValue value) {
+    if (const std::string* text = std::get_if<std::string>(&value); text && text->size() > kMaxTextBytes) {
+        Log::Error("PlayerPrefs: refused to save \"", key, "\": ", text->size(), " bytes, more than ",
+                   kMaxTextBytes >> 20, " MiB");
+        return false;
+    }
     auto it = values_.find(key);
     if (it == values_.end())
         it = values_.emplace(std::string(key), std::move(value)).first;

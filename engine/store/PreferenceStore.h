@@ -29,6 +29,8 @@ namespace engine {
 class PreferenceStore {
   public:
     using Values = std::map<std::string, PrefValue, std::less<>>;
+    // The longest text a value may hold: longer ones are refused when set and ignored when read.
+    static constexpr size_t kMaxTextBytes = 1u << 20;
 
     // Opens or creates the store file. Never fails: see above for what it does instead.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
@@ -41,7 +43,8 @@ class PreferenceStore {
     const Values& values() const { return values_; }
 
     // Each answers true once the change is committed to the file. On a failed write the change
-    // still holds in memory for this run and Flush tries it again.
+    // still holds in memory for this run and Flush tries it again. A text longer than
+    // kMaxTextBytes changes nothing and answers false, with a log line.
     bool Set(std::string_view key, PrefValue value);
     bool Delete(std::string_view key);
     bool DeleteAll();

@@ -84,8 +84,12 @@ TEST_F(RemoteConfigTest, DefaultsBeforeActivationAndServerValuesAfter) {
 }
 
 TEST_F(RemoteConfigTest, FileThatDoesNotParseIsIgnoredAndEveryGetterAnswersItsDefault) {
-    for (const char* text : {"{\"config_show_rate_game\": 3", "[1, 2]", "", "\"text\""}) {
-        SCOPED_TRACE(text);
+    // The last: valid JSON, but past the size a fetch reads.
+    const std::string huge = "{\"config_show_rate_game\": 3, \"pad\": \"" +
+                             std::string(DesktopRemoteConfig::kMaxBytes, 'p') + "\"}";
+    for (const std::string& text : {std::string("{\"config_show_rate_game\": 3"), std::string("[1, 2]"),
+                                    std::string(), std::string("\"text\""), huge}) {
+        SCOPED_TRACE(text.substr(0, 40));
         Registry::Reset();
         WriteServer(text);
         LogCapture log;

@@ -257,6 +257,16 @@ TEST(ContentBytes, FilesReadWholeThroughTheFileAbstractionAndAMissingOneSaysWhic
     EXPECT_FALSE(engine::Content::ReadBytes(dir / "missing", out, error));
     EXPECT_TRUE(out.empty());
     EXPECT_NE(error.find("cannot open " + (dir / "missing").string()), std::string::npos) << error;
+
+    // Past the limit nothing is read, from a file or from a stream of unknown size.
+    std::ofstream(dir / "huge", std::ios::binary) << std::string(engine::Content::kMaxJsonBytes + 1, ' ');
+    out = {1};
+    EXPECT_FALSE(engine::Content::ReadBytes(dir / "huge", out, error, engine::Content::kMaxJsonBytes));
+    EXPECT_TRUE(out.empty());
+    EXPECT_NE(error.find("larger than 16 MiB"), std::string::npos) << error;
+    EXPECT_TRUE(engine::Content::ReadBytes(dir / "huge", out, error)) << "within the limit for other files";
+    EXPECT_FALSE(engine::Content::ReadBytes("/dev/zero", out, error, 1u << 20));
+    EXPECT_NE(error.find("larger than 1 MiB"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/base/Reflect.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PrefValue.h"
+#include "engine/store/PreferenceStore.h"
 #include "tests/engine/store/FileSizeLimit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -427,6 +428,26 @@ TEST_F(PlayerPrefsTest, RowsThatNoLongerMatchTheirSumComeBackFromTheSecondCopy) 
         EXPECT_EQ(PlayerPrefs::GetInt("GOLD", -1), c.gold);
         EXPECT_FALSE(again.Saw(LogLevel::Warning, "PlayerPrefs")) << again.All();
     }
+}
+
+// Texts past the limit are refused when set and ignored when a file holds one (a damaged or
+// foreign store), so a start never reads without bound.
+TEST_F(PlayerPrefsTest, TextsPastTheLimitAreRefusedAndIgnored) {
+    const std::string huge(PreferenceStore::kMaxTextBytes + 1, 'x');
+    PlayerPrefs::SetString("note", "short");
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::SetString("note", huge));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Error, HasSubstr("refused to save \"note\""))));
+    EXPECT_EQ(PlayerPrefs::GetString("note"), "short");
+    EXPECT_TRUE(PlayerPrefs::SetString("edge", std::string(PreferenceStore::kMaxTextBytes, 'y')));
+    PlayerPrefs::Close();
+    OnFile(folder.path() / "prefs.db",
+           ("UPDATE prefs SET value = '" + huge + "' WHERE key = 'note'").c_str());
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_THAT(log.lines(),
+                Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("more than a saved text may hold"))));
+    EXPECT_EQ(PlayerPrefs::GetString("note"), "short") << "the copy's value comes back";
+    EXPECT_EQ(PlayerPrefs::GetString("edge").size(), PreferenceStore::kMaxTextBytes);
 }
 
 // A store written before the sums and the copy reads as it is, and is protected from then on.
