@@ -5,6 +5,7 @@
 
 #include "core/data/LevelResult.h"
 #include "core/data/Role.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -40,6 +41,11 @@ class ILevel {
     virtual float MapSize() const = 0;
     virtual bool IsSpecialLevel() const = 0;
     virtual bool RequestKeySpawn() = 0;
+    // Points on the level's navigation mesh for pick-ups: the fixed points first, then random
+    // ones kept apart from every point before them, up to `count` in all (fewer when the mesh
+    // offers none).
+    virtual std::vector<engine::Vec3> RandomSpawnPositions(int count,
+                                                           const std::vector<engine::Vec3>& fixPoses) = 0;
     // Counts a pick-up that appeared during play among the level's.
     virtual void AddCollectible(Collectible* collectible) = 0;
     virtual void EndGame(LevelResult levelResult) = 0;

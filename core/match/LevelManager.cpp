@@ -16,6 +16,7 @@
 #include "core/hub/Yielders.h"
 #include "core/match/CharactersContainer.h"
 #include "core/match/GameManager.h"
+#include "core/match/Spawner.h"
 #include "core/rules/RulesManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -255,6 +256,11 @@ bool LevelManager::RequestKeySpawn() {
         return true;
     }
     return false;
+}
+
+std::vector<engine::Vec3> LevelManager::RandomSpawnPositions(int count,
+                                                             const std::vector<engine::Vec3>& fixPoses) {
+    return Spawner::GetRandomSpawnPosition(count, fixPoses);
 }
 
 void LevelManager::OpenBigRadar() {
