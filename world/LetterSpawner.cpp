@@ -1,5 +1,8 @@
 #include "world/LetterSpawner.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "characters/Character.h"
 #include "core/hub/IGame.h"
 #include "core/hub/ILevel.h"
@@ -48,44 +51,54 @@ engine::GameObject* LetterSpawner::Create(char symbol, const engine::Vec3& at) {
     return letter;
 }
 
+std::optional<engine::Vec3> LetterSpawner::Place(ILevel& level, const std::vector<engine::Vec3>& keepAway,
+                                                 float distance) {
+    std::optional<engine::Vec3> best;
+    float bestGap = -1;
+    for (int i = 0; i < PlaceTries; ++i) {
+        std::optional<engine::Vec3> point = level.RandomMapPoint();
+        if (!point) continue;
+        float gap = std::numeric_limits<float>::max();
+        for (const engine::Vec3& other : keepAway)
+            gap = std::min(gap, glm::distance(*point, other));
+        if (gap >= distance) return point;
+        if (gap > bestGap) {
+            bestGap = gap;
+            best = point;
+        }
+    }
+    return best;
+}
+
 std::vector<engine::GameObject*> LetterSpawner::SpawnString(const std::string& word) {
     std::vector<engine::GameObject*> out;
     LetterData* letters = data.get();
     ILevel* level = Level();
     if (!letters || !level || word.empty()) return out;
-    const std::vector<engine::Vec3>& doors = letters->elevDoorPoses;
-    const int wanted = static_cast<int>(word.size() + doors.size());
-    std::vector<engine::Vec3> places = level->RandomSpawnPositions(wanted, doors);
-    // The letters take the places after the doors.
-    places.erase(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(std::min(doors.size(), places.size())));
-    if (places.size() < word.size()) {
-        engine::Log::Warning("letters: the level offers ", places.size(), " places for the ", word.size(),
-                             " letters of \"", word, "\"; the rest share the last place");
-        const engine::Vec3 last = places.empty() ? level->LevelComponent()->transform()->position() : places.back();
-        places.resize(word.size(), last);
+    // Each letter keeps away from the doors and the letters before it: 25 m where the map
+    // leaves room, otherwise as far as the tries found.
+    std::vector<engine::Vec3> taken = letters->elevDoorPoses;
+    for (char symbol : word) {
+        std::optional<engine::Vec3> at = Place(*level, taken, LetterDistance);
+        if (!at) {
+            engine::Log::Warning("letters: the level's mesh offers no place for the letter '", symbol, "'");
+            at = level->LevelComponent()->transform()->position();
+        }
+        taken.push_back(*at);
+        out.push_back(Create(symbol, *at));
     }
-    for (size_t i = 0; i < word.size(); ++i)
-        out.push_back(Create(word[i], places[i]));
     return out;
 }
 
 engine::GameObject* LetterSpawner::Spawn(char symbol) {
     ILevel* level = Level();
     if (!level) return nullptr;
-    Character* player = level->Player();
-    std::vector<engine::Vec3> place;
-    // Tries a few random places for one far enough from the player; the last found serves
-    // on a map too small for that.
-    constexpr int kTries = 20;
-    for (int i = 0; i < kTries; ++i) {
-        std::vector<engine::Vec3> found = level->RandomSpawnPositions(1, {});
-        if (found.empty()) continue;
-        place = found;
-        if (!player || glm::distance(player->transform()->position(), found[0]) >= SingleLetterDistance) break;
-    }
-    if (place.empty()) {
+    std::vector<engine::Vec3> keepAway;
+    if (Character* player = level->Player()) keepAway.push_back(player->transform()->position());
+    std::optional<engine::Vec3> at = Place(*level, keepAway, SingleLetterDistance);
+    if (!at) {
         engine::Log::Warning("letters: no place on the level for the letter '", symbol, "'");
         return nullptr;
     }
-    return Create(symbol, place[0]);
+    return Create(symbol, *at);
 }

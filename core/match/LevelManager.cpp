@@ -258,9 +258,10 @@ bool LevelManager::RequestKeySpawn() {
     return false;
 }
 
-std::vector<engine::Vec3> LevelManager::RandomSpawnPositions(int count,
-                                                             const std::vector<engine::Vec3>& fixPoses) {
-    return Spawner::GetRandomSpawnPosition(count, fixPoses);
+std::optional<engine::Vec3> LevelManager::RandomMapPoint() {
+    std::vector<engine::Vec3> found = Spawner::GetRandomSpawnPosition(1);
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 
 void LevelManager::OpenBigRadar() {

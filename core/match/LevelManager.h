@@ -122,8 +122,7 @@ class LevelManager : public engine::Component, public ILevel {
     void CheckTimeShowAdInter();
     void ResetTimeShowAd() override;
     bool RequestKeySpawn() override;
-    std::vector<engine::Vec3> RandomSpawnPositions(int count,
-                                                   const std::vector<engine::Vec3>& fixPoses) override;
+    std::optional<engine::Vec3> RandomMapPoint() override;
     void OpenBigRadar();
     void HideBigRadar();
     void OnreachExitElevator();
