@@ -64,7 +64,8 @@ void LetterQuest::Init() {
         // Heard from Init on (also on the frame the quest object first shows) until the next
         // level load.
         hub->OnLetterCollected.RemoveListeners(this);
-        hub->OnLetterCollected.AddListener(this, [this](engine::GameObject* letter) { OnLetterCollected(letter); });
+        hub->OnLetterCollected.AddListener(this,
+                                           [this](engine::GameObject* letter) { OnLetterCollected(letter); });
         hub->OnLoadNewLevel.RemoveListeners(this);
         hub->OnLoadNewLevel.AddListener(this, [this] { active_ = false; });
     }

@@ -85,7 +85,10 @@ std::vector<engine::GameObject*> LetterSpawner::SpawnString(const std::string& w
             at = level->LevelComponent()->transform()->position();
         }
         taken.push_back(*at);
-        out.push_back(Create(symbol, *at));
+        engine::GameObject* letter = Create(symbol, *at);
+        // Named by word position ("Letter0" ...), for finding one on the level.
+        if (letter) letter->setName("Letter" + std::to_string(out.size()));
+        out.push_back(letter);
     }
     return out;
 }

@@ -64,7 +64,8 @@ void SaveBabyQuest::OnExitIngameState() {
     const engine::Quat turn = engine::math::Euler(0, BabyYaw, 0);
     engine::GameObject* baby = SimplePool::Spawn(babyPrefab.get(), at, turn);
     if (!baby) return;
-    if (engine::Component* manager = level->LevelComponent()) baby->transform()->SetParent(manager->transform(), true);
+    if (engine::Component* manager = level->LevelComponent())
+        baby->transform()->SetParent(manager->transform(), true);
     if (auto* animator = baby->GetComponentInChildren<engine::Animator>(true)) animator->SetTrigger("Happy");
     baby_ = baby;
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "characters/Character.h"
-#include "core/hub/EventBroker.h"
 #include "core/data/Profile.h"
 #include "core/fsm/CurrentGameState.h"
+#include "core/hub/EventBroker.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/MeshRenderer.h"
@@ -425,7 +425,8 @@ TEST_F(SideQuestMatchTest, LetterQuestColoursTheLettersTakenAndTheLastWinsWithAH
     for (int i = static_cast<int>(word.size()) - 1; i >= 0; --i) {
         auto* pickUp = quest->allLetters[static_cast<size_t>(i)]->GetComponent<Collectible>();
         ASSERT_NE(pickUp, nullptr);
-        ASSERT_TRUE(testsupport::StepUntil(*clock_, 
+        ASSERT_TRUE(testsupport::StepUntil(
+            *clock_,
             [&] {
                 player->transform()->setPosition(pickUp->transform()->position());
                 engine::Physics::SyncTransforms();
@@ -471,7 +472,8 @@ TEST_F(SideQuestMatchTest, SaveBabyQuestOpensTheElevatorsOnTheKeyAndTheWinShowsT
     EXPECT_EQ(quest->Baby(), nullptr);
 
     Level()->EndGame(LevelResult::Win);
-    ASSERT_TRUE(testsupport::StepUntil(*clock_, [&] { return quest->Baby() != nullptr; }, 3));
+    ASSERT_TRUE(testsupport::StepUntil(
+        *clock_, [&] { return quest->Baby() != nullptr; }, 3));
     engine::GameObject* baby = quest->Baby();
     const engine::Vec3 player = Level()->Player()->transform()->position();
     EXPECT_NEAR(baby->transform()->position().x, player.x + SaveBabyQuest::BabyOffset, 0.01f);
