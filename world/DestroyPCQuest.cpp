@@ -166,9 +166,11 @@ void DestroyPCQuest::ExplodeBomb() {
     }
     // Die may change the list (a dropped weapon, a body), so walk a copy.
     std::vector<engine::Ref<Character>> victims = level->Characters();
+    int killed = 0;
     for (const auto& ref : victims) {
         Character* c = ref.get();
         if (!c || !c->Die(nullptr)) continue;
+        ++killed;
         RagdollController* ragdoll = c->RagdollController();
         if (ragdoll) ragdoll->SetRagdollActive(true);
         if (fx) {
@@ -180,6 +182,10 @@ void DestroyPCQuest::ExplodeBomb() {
             ragdoll->ragdollRigidbodies[0]->AddForce(engine::Vec3(0, 20, 0), engine::ForceMode::Impulse);
         HitSteps::Blood(HitSteps::FirstRagdollBodyPosition(c), engine::math::kIdentity);
     }
+    int alive = 0;
+    for (const auto& ref : level->Characters())
+        if (ref && ref->IsAlive()) ++alive;
+    engine::Log::Debug("computer quest: the bomb killed ", killed, " characters; ", alive, " still alive");
 }
 
 void DestroyPCQuest::OnBreakableDestroyed(engine::GameObject* broken) {

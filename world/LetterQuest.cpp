@@ -59,7 +59,7 @@ void LetterQuest::Init() {
     mission = letterData ? letterData->GetRandomMission() : std::string();
     for (engine::GameObject* letter : LetterSpawner::SpawnString(mission))
         allLetters.emplace_back(letter);
-    if (missionCharacter) missionCharacter->setText(StartText(mission));
+    SetText(StartText(mission));
     if (auto* hub = EventBroker::Instance()) {
         // Heard from Init on (also on the frame the quest object first shows) until the next
         // level load.
@@ -82,7 +82,7 @@ void LetterQuest::OnLetterCollected(engine::GameObject* letter) {
     collectedIndex.push_back(index);
     ++collectedLetter;
     if (collectedLetter < static_cast<int>(mission.size())) {
-        if (missionCharacter) missionCharacter->setText(ProgressText(mission, collectedIndex));
+        SetText(ProgressText(mission, collectedIndex));
         return;
     }
     CompleteQuest();
@@ -92,12 +92,17 @@ void LetterQuest::CompleteQuest() {
     if (!active_ || completed_) return;
     completed_ = true;
     SideQuest::CompleteQuest();
-    if (missionCharacter) missionCharacter->setText(DoneText);
+    SetText(DoneText);
     ShowTextLater(missionCharacter.get(), 1.5f, NextFloorText);
     IGame* gm = IGame::Instance();
     if (Profile* profile = gm ? gm->GetProfile() : nullptr) profile->AddGold(Gold, GoldSource);
     if (auto* hub = EventBroker::Instance()) hub->EmitSideQuestCompleteEvent();
     if (ILevel* level = gm ? gm->ActiveLevel() : nullptr) level->EndGame(LevelResult::Win);
+}
+
+void LetterQuest::SetText(const std::string& text) {
+    engine::Log::Debug("letter quest: ", text);
+    if (missionCharacter) missionCharacter->setText(text);
 }
 
 void LetterQuest::Reflect(engine::Reflector& r) {

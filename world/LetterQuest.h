@@ -49,6 +49,9 @@ class LetterQuest : public SideQuest {
     void Reflect(engine::Reflector& r) override;
 
   private:
+    // The quest line, also logged for developers.
+    void SetText(const std::string& text);
+
     bool active_ = false;
     bool completed_ = false;
 };
