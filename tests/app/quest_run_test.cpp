@@ -117,4 +117,24 @@ TEST_F(QuestRun, WithoutAWinTheComputerQuestHasNoClockAndNoTimeOut) {
     EXPECT_EQ(Saved("DestroyPC"), 0);
 }
 
+// The remembered kill quest after two wins on displayed level 6: 120 s to defeat five; the
+// player hides, loses with about 35 s left and revives through a video: the clock restarts at
+// 60 s and the quest line is shown again.
+TEST_F(QuestRun, AKillQuestLostWithLittleTimeLeftRevivesWithAMinuteOnTheClock) {
+    const std::string steps = std::string("[") + kPlay +
+                              R"(, {"at": 12.0, "place": "Closet 0"},)"
+                              R"( {"at": 12.5, "tap": "UiController/CanvasController/Hide"},)"
+                              R"( {"at": 95.0, "match": "lose"},)"
+                              R"( {"at": 96.5, "tap": "UiController/UiLose/BtnRevive"}])";
+    RunResult r = Run(6, steps, 110, "--ads-fill 1 --prefs-set OldQuest=int:4 --prefs-set KillQuest=int:2");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(Lines(r.out, "[error]").empty()) << r.out;
+    EXPECT_EQ(Lines(r.out, "kill quest: DEFEAT 5 ENEMIES IN 120 SECONDS").size(), 2u) << r.out;
+    const std::vector<std::string> revive = Lines(r.out, "kill quest: revived with ");
+    ASSERT_EQ(revive.size(), 1u) << r.out;
+    EXPECT_NE(revive[0].find("the clock shows 01:00"), std::string::npos) << revive[0];
+    EXPECT_TRUE(Lines(r.out, "TIME'S UP").empty()) << r.out;
+    EXPECT_EQ(Saved("KillQuest"), 2);
+}
+
 }  // namespace
