@@ -416,6 +416,15 @@ TEST_F(SideQuestMatchTest, LetterQuestColoursTheLettersTakenAndTheLastWinsWithAH
         }
     }
 
+    // Spread over the level: no two letters share a place, none stands on an elevator door.
+    std::vector<engine::Vec3> places = quest->letterData->elevDoorPoses;
+    for (auto& letter : quest->allLetters) {
+        const engine::Vec3 at = letter->transform()->position();
+        for (const engine::Vec3& other : places)
+            EXPECT_GT(glm::distance(at, other), 3.f) << letter->name();
+        places.push_back(at);
+    }
+
     Character* player = Level()->Player();
     player->CanDie = false;  // the bots may not end the match first
     const int goldBefore = gm->GetProfile()->GetGold();
