@@ -36,7 +36,8 @@ void TabTopShopCharacter::OnDestroy() {
 
 void TabTopShopCharacter::Reflect(engine::Reflector& r) {
     Component::Reflect(r);
-    r.Field("type", type);
+    // "type" names the component in content: the kind is "tabType" there.
+    r.Field("tabType", type);
     r.Field("btnTab", btnTab);
     r.Field("imgButton", imgButton);
     r.Field("shopController", shopController);
