@@ -69,7 +69,13 @@ void ShopCharacter::SetCameraOrthographic(bool on) {
 }
 
 void ShopCharacter::Show(bool _isShown, bool isHideMain) {
+    const bool changed = _isShown != IsShow();
     UICanvas::Show(_isShown, isHideMain);
+    // The lobby's own buttons (Play among them) would show and take touches beside the shop's
+    // panel, over the preview: the lobby steps aside while the shop is open.
+    if (changed)
+        if (::UiController* ui = rewardpayout::Ui())
+            if (::UiMainLobby* lobby = ui->UiMainLobby.get()) lobby->Show(!_isShown, true);
     if (engine::GameObject* preview = objPreview.get()) preview->SetActive(_isShown);
     if (_isShown) {
         SetCameraOrthographic(true);
