@@ -80,7 +80,7 @@ void RewardLuckyWheel::Start() {
     if (engine::ui::Text* t = txtNumberCoin.get()) tranNumberCoin = t->transform();
 }
 
-void RewardLuckyWheel::Update() {
+void RewardLuckyWheel::LateUpdate() {
     if (engine::Transform* t = transIcon.get()) t->setRotation(engine::Quat(1, 0, 0, 0));
     if (engine::Transform* t = tranNumberCoin.get()) t->setRotation(engine::Quat(1, 0, 0, 0));
 }

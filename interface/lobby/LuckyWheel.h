@@ -33,7 +33,8 @@ class RewardLuckyWheel : public engine::Component {
     engine::Ref<engine::Transform> tranNumberCoin;
 
     void Start() override;
-    void Update() override;
+    // After the frame's tweens have turned the wheel.
+    void LateUpdate() override;
     void Reflect(engine::Reflector& r) override;
 
     void Init(const DataRewardLuckyWheel& data);

@@ -6,7 +6,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/helpers/CharacterAction.h"
 #include "core/helpers/CharacterAnimatorHashedKey.h"
-#include "core/hub/ILevel.h"
+#include "core/hub/IGame.h"
 #include "core/hub/PrefabStorage.h"
 #include "core/sound/SoundManager.h"
 #include "engine/anim/Animator.h"
@@ -83,9 +83,15 @@ void ShopCharacter::Show(bool _isShown, bool isHideMain) {
         return;
     }
     DisableNotiNotEnoughtGold();
-    if (ILevel* level = ILevel::Instance())
-        if (Character* player = level->Player())
-            if (SkinChanger* look = player->GetComponent<SkinChanger>()) look->Init(true);
+    // The player's character wears what is equipped now (none yet before a level: it will
+    // when it is made).
+    if (IGame* gm = IGame::Instance()) {
+        try {
+            gm->RefreshPlayerLook(TypeEquipment::SKIN, 0);
+        } catch (const std::exception& e) {
+            engine::Log::Debug("ShopCharacter: player look not refreshed: ", e.what());
+        }
+    }
     SetCameraOrthographic(false);
 }
 
