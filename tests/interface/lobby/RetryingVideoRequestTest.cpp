@@ -44,23 +44,16 @@ TEST_F(RetryingVideoRequestTest, RetriesForTwoSecondsThenTellsWhy) {
         Names events;
         int paid;
     };
+    // clang-format off
     const Case cases[] = {
-        {"nothing to show",
-         true,
-         false,
-         4,
-         "No Video!",
-         {"Monetize_no_reward", "Monetize_no_reward_no_interstitial"},
-         0},
-        {"no network",
-         false,
-         true,
-         1,
-         "No Internet!",
-         {"Monetize_reward_no_internet", "Monetize_interstitial_no_internet"},
-         0},
+        {"nothing to show", true, false, 4, "No Video!",
+         {"Monetize_no_reward", "Monetize_no_reward_no_interstitial"}, 0},
+        // Answered without asking the network.
+        {"no network", false, true, 0, "No Internet!",
+         {"Monetize_reward_no_internet", "Monetize_interstitial_no_internet"}, 0},
         {"a video", true, true, 1, "", {}, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
