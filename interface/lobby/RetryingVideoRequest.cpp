@@ -2,6 +2,7 @@
 
 #include "core/ui/PopupDialogCanvas.h"
 #include "core/ui/WaitingCanvas.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "services/AdManager.h"
 #include "services/Analytics.h"
@@ -34,6 +35,7 @@ engine::Routine RetryingVideoRequest::Run(std::string placement, std::function<v
         if (elapsed >= GiveUpSeconds) {
             // Only a run of failed tries gets here: any other answer ended the request.
             HideWaiting();
+            engine::Log::Info("rewarded video for ", placement, ": none to show");
             Tell(PopupDialogCanvas::NoVideo);
             Analytics::LogEventByName("Monetize_no_reward");
             Analytics::LogEventByName("Monetize_no_reward_no_interstitial");
@@ -49,6 +51,7 @@ engine::Routine RetryingVideoRequest::Run(std::string placement, std::function<v
             if (status != RewardAdStatus::NoVideoNoInterstitialReward) {
                 HideWaiting();
                 if (status == RewardAdStatus::NoInternet) {
+                    engine::Log::Info("rewarded video for ", placement, ": no network");
                     Tell(PopupDialogCanvas::NoInternet);
                     Analytics::LogEventByName("Monetize_reward_no_internet");
                     Analytics::LogEventByName("Monetize_interstitial_no_internet");
