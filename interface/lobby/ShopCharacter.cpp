@@ -77,6 +77,7 @@ void ShopCharacter::Show(bool _isShown, bool isHideMain) {
         if (::UiController* ui = rewardpayout::Ui())
             if (::UiMainLobby* lobby = ui->UiMainLobby.get()) lobby->Show(!_isShown, true);
     if (engine::GameObject* preview = objPreview.get()) preview->SetActive(_isShown);
+    if (engine::Transform* pets = transPets.get()) pets->gameObject()->SetActive(_isShown);
     if (_isShown) {
         SetCameraOrthographic(true);
         Init();

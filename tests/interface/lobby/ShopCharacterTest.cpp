@@ -209,6 +209,8 @@ TEST_F(ShopCharacterTest, PetsShowBesideThePreviewAndTheSpinButtonGoesToTheWheel
 
     Tap(Item("ContentPet", 0, 2) + "BtnSpin");
     EXPECT_FALSE(shop->IsShow());
+    EXPECT_FALSE(pet1->activeInHierarchy()) << "the preview pets go with the shop";
+    EXPECT_FALSE(shop->objPreview->activeSelf());
     EXPECT_FALSE(Orthographic());
     EXPECT_TRUE(ui->LuckeyWheel && ui->LuckeyWheel->IsShow());
 }
