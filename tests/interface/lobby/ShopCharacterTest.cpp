@@ -73,6 +73,28 @@ TEST_F(ShopCharacterTest, ASkinBoughtWithAllTheGoldIsUsedAndWornAfterClosing) {
     EXPECT_EQ(player->GetComponent<SkinChanger>()->GetSkin(), Skin::Leenk1);
 }
 
+TEST_F(ShopCharacterTest, UsingAHatDressesThePlayerAndThePreviewAndFreesTheHatBefore) {
+    PlayerPrefs::SetInt("GOLD", 800);
+    OpenLobby();
+    OpenShop();
+    const std::string hat0 = Item("ContentHat", 0, 0), hat2 = Item("ContentHat", 0, 2);
+    Tap(hat0 + "BtnCoin");
+    Tap(hat0 + "BtnRemove");
+    EXPECT_EQ(PlayerPrefs::GetInt("DataEquipSkinHAT", 0), -1);
+    ASSERT_TRUE(Shown(hat0 + "BtnUse"));
+    Tap(hat0 + "BtnUse");
+    Tap(hat2 + "BtnCoin");
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD", -1), 0);
+    Tap(hat2 + "BtnUse");
+    EXPECT_EQ(PlayerPrefs::GetInt("DataEquipSkinHAT", 0), 2);
+    EXPECT_TRUE(Shown(hat2 + "BtnRemove"));
+    EXPECT_TRUE(Shown(hat0 + "BtnUse")) << "the hat worn before is offered again";
+    EXPECT_EQ(ui->ShopCharater->skinChanger->idHat, 2);
+    Character* player = gm->CharacterPool()->GetCharacter(true);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetComponent<SkinChanger>()->idHat, 2) << "the player is dressed at once";
+}
+
 TEST_F(ShopCharacterTest, TooLittleGoldShowsTheNoticeOnTheItemAndSpendsNothing) {
     PlayerPrefs::SetInt("GOLD", 299);
     OpenLobby();
