@@ -8,6 +8,7 @@
 #include "characters/Character.h"
 #include "characters/SkinChanger.h"
 #include "core/match/CharactersContainer.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -179,6 +180,30 @@ TEST_F(ShopCharacterTest, AVideoThatCannotBeShownTellsWhyAndChangesNothing) {
         EXPECT_EQ(PlayerPrefs::GetInt("DataTypeSkinSKIN5", 0), 0);
         EXPECT_TRUE(Shown(skin5 + "BtnVideo"));
     }
+}
+
+TEST_F(ShopCharacterTest, TheWornPetStandsBesideThePreviewAndActsFromTenSecondsOnEveryFive) {
+    PlayerPrefs::SetInt("DataEquipSkinPET", 3);
+    OpenLobby();
+    OpenShop();
+    ShopCharacter* shop = ui->ShopCharater.get();
+    ASSERT_TRUE(shop->currentPet && shop->currentPet->activeInHierarchy());
+    ASSERT_EQ(shop->dictObjPets.count(3), 1u);
+    engine::Animator* animator = shop->currentPet->GetComponentInChildren<engine::Animator>(true);
+    ASSERT_NE(animator, nullptr);
+    auto acting = [&] { return animator->GetCurrentAnimatorStateInfo().IsName("Action"); };
+    auto until = [&](auto done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i)
+            Step();
+        return done();
+    };
+    const engine::Vec3 at = shop->currentPet->transform()->position();
+    StepSeconds(9.8);
+    EXPECT_FALSE(acting());
+    EXPECT_TRUE(until(acting, 0.5)) << "the first action at 10 s";
+    EXPECT_TRUE(until([&] { return !acting(); }, 4.4));
+    EXPECT_TRUE(until(acting, 5.0)) << "then every 5 s";
+    EXPECT_LT(glm::distance(shop->currentPet->transform()->position(), at), 0.01f) << "it follows nobody";
 }
 
 TEST_F(ShopCharacterTest, PageDotsFollowTheScrolledPage) {
