@@ -57,6 +57,8 @@ constexpr PictureField kPictureFields[] = {
     {"NextBotData", "images", Kind::Sprite},
     {"PopupRateGame", "listSprStar", Kind::Sprite},
     {"LetterData", "textures", Kind::Texture},
+    {"ItemFreeReward", "listSprBg", Kind::Sprite},
+    {"ElementTabBottom", "listSprTab", Kind::Sprite},
 };
 // Fields that must hold a different picture in every element.
 const std::set<std::string> kDistinctLists = {
