@@ -134,13 +134,15 @@ void AppInfoItem::LoadImage() {
     nowState = State::Loading;
     const std::string file = PromotionImageFile(config);
     if (!IsInsidePromotionFolder(file)) {
-        engine::Log::Warning("AppInfoItem: ", config.PackageName, " would be cached outside AppPromotion; skipped");
+        engine::Log::Warning("AppInfoItem: ", config.PackageName,
+                             " would be cached outside AppPromotion; skipped");
         return;
     }
     if (engine::Files::Exists(file) && Version() == config.Version) {
         std::string why = "it cannot be read";
         if (std::optional<std::vector<uint8_t>> bytes = engine::Files::ReadBytes(file))
-            if (std::unique_ptr<engine::Texture2D> picture = Decode(config.PackageName, std::move(*bytes), why)) {
+            if (std::unique_ptr<engine::Texture2D> picture =
+                    Decode(config.PackageName, std::move(*bytes), why)) {
                 ShowPicture(std::move(picture));
                 return;
             }
@@ -188,7 +190,8 @@ void AppInfoItem::LoadImage() {
                 engine::PlayerPrefs::SetInt(PromotionVersionKey(app), app.Version);
                 engine::PlayerPrefs::Save();
             } else {
-                engine::Log::Warning("AppInfoItem: cannot write ", file, "; the picture is downloaded again next time");
+                engine::Log::Warning("AppInfoItem: cannot write ", file,
+                                     "; the picture is downloaded again next time");
             }
             if (current) tile->ShowPicture(std::move(picture));
         });
@@ -199,7 +202,8 @@ void AppInfoItem::LoadVideo() {
     if (!video_) video_ = std::make_unique<VideoPlayer>();
     const std::string file = PromotionVideoFile(config);
     if (!IsInsidePromotionFolder(file)) {
-        engine::Log::Warning("AppInfoItem: ", config.PackageName, " would be cached outside AppPromotion; skipped");
+        engine::Log::Warning("AppInfoItem: ", config.PackageName,
+                             " would be cached outside AppPromotion; skipped");
         return;
     }
     engine::Ref<AppInfoItem> self = this;
@@ -216,7 +220,8 @@ void AppInfoItem::LoadVideo() {
         }
     }
     if (!IsWebAddress(config.Creative)) {
-        engine::Log::Error("AppInfoItem: ", config.PackageName, " has no http(s) video address; the tile stays hidden");
+        engine::Log::Error("AppInfoItem: ", config.PackageName,
+                           " has no http(s) video address; the tile stays hidden");
         return;
     }
     const PromotionConfig app = config;
@@ -229,17 +234,18 @@ void AppInfoItem::LoadVideo() {
             [app, staging, file](const engine::device::DownloadResult& result) {
                 if (!result.ok()) {
                     engine::Files::Delete(staging);
-                    engine::Log::Warning("AppInfoItem: the video of ", app.PackageName, " failed (",
-                                         result.error.empty() ? "HTTP status " + std::to_string(result.status)
-                                                              : result.error,
-                                         "); nothing was cached");
+                    engine::Log::Warning(
+                        "AppInfoItem: the video of ", app.PackageName, " failed (",
+                        result.error.empty() ? "HTTP status " + std::to_string(result.status) : result.error,
+                        "); nothing was cached");
                     return;
                 }
                 if (engine::Files::Copy(staging, file)) {
                     engine::PlayerPrefs::SetInt(PromotionVersionKey(app), app.Version);
                     engine::PlayerPrefs::Save();
                 } else {
-                    engine::Log::Warning("AppInfoItem: cannot write ", file, "; the video is downloaded again next time");
+                    engine::Log::Warning("AppInfoItem: cannot write ", file,
+                                         "; the video is downloaded again next time");
                 }
                 engine::Files::Delete(staging);
             });
@@ -252,6 +258,7 @@ void AppInfoItem::ShowPicture(std::unique_ptr<engine::Texture2D> picture) {
     pictureName_ = "promotion:" + config.PackageName + ":" + std::to_string(binding_);
     engine::uirender::UiTextures::Put(pictureName_, picture_.get());
     nowState = State::Playing;
+    engine::Log::Info("AppInfoItem: showing the picture of ", config.PackageName);
     if (engine::GameObject* group = gAds.get()) group->SetActive(true);
     SetShown(Des.get(), this, true);
     SetShown(Name.get(), this, true);
@@ -264,6 +271,7 @@ void AppInfoItem::ShowPicture(std::unique_ptr<engine::Texture2D> picture) {
 
 void AppInfoItem::ShowVideo() {
     nowState = State::Playing;
+    engine::Log::Info("AppInfoItem: playing the video of ", config.PackageName);
     if (engine::GameObject* group = gAds.get()) group->SetActive(true);
     video_->Play();
     if (engine::ui::RawImage* icon = Icon.get()) {
@@ -285,10 +293,12 @@ void AppInfoItem::DropPicture() {
 
 void AppInfoItem::OnOpenButtonClick() {
     if (!hasConfig) return;
-    const std::string ourPackage = engine::device::Registry::Get<engine::device::IAppInfo>().Identity().packageId;
+    const std::string ourPackage =
+        engine::device::Registry::Get<engine::device::IAppInfo>().Identity().packageId;
     const std::string link = PromotionLink(config, ourPackage, typeMoreGamePanel);
     if (link.empty()) {
-        engine::Log::Warning("AppInfoItem: the link of ", config.PackageName, " is not an http(s) address; not opened");
+        engine::Log::Warning("AppInfoItem: the link of ", config.PackageName,
+                             " is not an http(s) address; not opened");
         return;
     }
     if (!engine::device::Registry::Get<engine::device::IUrlOpener>().Open(link))

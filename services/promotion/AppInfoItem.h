@@ -21,10 +21,10 @@ class AppInfoItem : public engine::Component {
   public:
     enum class State { None = 0, Loading = 1, Playing = 2 };
 
-    engine::Ref<engine::GameObject> gAds;   // the tile's content group
-    engine::Ref<engine::ui::RawImage> Icon; // taken from the tile itself when not set
+    engine::Ref<engine::GameObject> gAds;    // the tile's content group
+    engine::Ref<engine::ui::RawImage> Icon;  // taken from the tile itself when not set
     engine::Ref<engine::ui::Text> Name;
-    engine::Ref<engine::ui::Text> Des;      // optional
+    engine::Ref<engine::ui::Text> Des;  // optional
     PromotionConfig config;
     bool hasConfig = false;
     TypeMoreGamePanel typeMoreGamePanel = TypeMoreGamePanel::EndGame_SceneLevel;

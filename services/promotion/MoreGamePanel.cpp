@@ -67,13 +67,15 @@ void MoreGamePanel::Start() {
     } else if (IntenetAvaiable() && !ServerAddress().empty()) {
         Request();
     } else {
-        if (ServerAddress().empty()) engine::Log::Info("MoreGamePanel: no promotion server is set; using the stored list");
+        if (ServerAddress().empty())
+            engine::Log::Info("MoreGamePanel: no promotion server is set; using the stored list");
         LoadText(TovaskPromoJsonCache());
     }
 }
 
 void MoreGamePanel::Request() {
-    const std::string package = engine::device::Registry::Get<engine::device::IAppInfo>().Identity().packageId;
+    const std::string package =
+        engine::device::Registry::Get<engine::device::IAppInfo>().Identity().packageId;
     const std::string url = ServerAddress() + "/api/cross_promotion?PackageName=" + package + "&Platform=0";
     engine::Ref<MoreGamePanel> self = this;
     engine::device::Registry::Get<engine::device::IHttp>().Get(
@@ -101,7 +103,8 @@ void MoreGamePanel::LoadText(const std::string& text) {
     AppPromotion parsed;
     std::string why;
     if (!ParseAppPromotion(text, parsed, why)) {
-        engine::Log::Warning("MoreGamePanel: the stored promotion list does not parse (", why, "); it is not used");
+        engine::Log::Warning("MoreGamePanel: the stored promotion list does not parse (", why,
+                             "); it is not used");
         return;
     }
     data = std::move(parsed);
@@ -129,6 +132,7 @@ void MoreGamePanel::FillTheTiles() {
         }
         candidates.push_back(&app);
     }
+    std::string bound;
     for (const engine::Ref<AppInfoItem>& ref : listGames) {
         if (candidates.empty()) break;
         AppInfoItem* tile = ref.get();
@@ -138,7 +142,9 @@ void MoreGamePanel::FillTheTiles() {
         candidates.erase(candidates.begin() + pick);
         tile->gameObject()->SetActive(true);
         tile->LoadInfo(app, type);
+        bound += (bound.empty() ? "" : ", ") + app.PackageName;
     }
+    engine::Log::Info("MoreGamePanel: tiles bound to ", bound.empty() ? "no app" : bound);
 }
 
 void MoreGamePanel::Update() {

@@ -81,7 +81,8 @@ bool ParseAppPromotion(std::string_view text, AppPromotion& out, std::string& wh
         return false;
     }
     for (const PromotionConfig& app : parsed.App)
-        if (app.Type != CreativeType::Image && app.Type != CreativeType::Gif && app.Type != CreativeType::Video) {
+        if (app.Type != CreativeType::Image && app.Type != CreativeType::Gif &&
+            app.Type != CreativeType::Video) {
             why = "an app has an unknown creative type";
             return false;
         }
@@ -101,7 +102,8 @@ bool IsWebAddress(std::string_view url) {
     return true;
 }
 
-std::string PromotionLink(const PromotionConfig& config, std::string_view ourPackage, TypeMoreGamePanel panel) {
+std::string PromotionLink(const PromotionConfig& config, std::string_view ourPackage,
+                          TypeMoreGamePanel panel) {
     if (!IsWebAddress(config.Url)) return {};
     return config.Url + "&c=" + std::string(ourPackage) + "&af_adset=" + TypeMoreGamePanelName(panel) +
            "&af_ad=" + CreativeTypeName(config.Type);

@@ -29,11 +29,11 @@ struct PromotionConfig {
     std::string PackageName;
     std::string Name;
     std::string Description;
-    std::string Icon;     // not read
-    std::string Bonus;    // not read
-    int64_t Platform = 0; // not read
-    std::string Url;      // the store link
-    std::string Creative; // address of the picture or video
+    std::string Icon;      // not read
+    std::string Bonus;     // not read
+    int64_t Platform = 0;  // not read
+    std::string Url;       // the store link
+    std::string Creative;  // address of the picture or video
     CreativeType Type = CreativeType::Image;
 
     const std::string& OpenURL() const { return Url; }
@@ -65,7 +65,8 @@ bool IsWebAddress(std::string_view url);
 
 // The tile's store link: "{Url}&c={package}&af_adset={panel}&af_ad={creative type}". Empty
 // when the app's Url is not a web address.
-std::string PromotionLink(const PromotionConfig& config, std::string_view ourPackage, TypeMoreGamePanel panel);
+std::string PromotionLink(const PromotionConfig& config, std::string_view ourPackage,
+                          TypeMoreGamePanel panel);
 
 // Cache files of an app, as engine::Files names them.
 std::string PromotionImageFile(const PromotionConfig& config);

@@ -29,16 +29,16 @@ void VideoPlayer::Prepare(const std::string& source, std::function<void()> onPre
     }
     source_ = source;
     engine::Log::Info("VideoPlayer: preparing ", source_);
-    engine::MainThread::Post([weak = std::weak_ptr(self_), generation = generation_,
-                              onPrepared = std::move(onPrepared)] {
-        std::shared_ptr<VideoPlayer*> alive = weak.lock();
-        if (!alive || (*alive)->generation_ != generation) return;
-        VideoPlayer* self = *alive;
-        self->prepared_ = true;
-        engine::Log::Info("VideoPlayer: prepared ", self->source_);
-        if (self->playOnAwake) self->Play();
-        if (onPrepared) onPrepared();
-    });
+    engine::MainThread::Post(
+        [weak = std::weak_ptr(self_), generation = generation_, onPrepared = std::move(onPrepared)] {
+            std::shared_ptr<VideoPlayer*> alive = weak.lock();
+            if (!alive || (*alive)->generation_ != generation) return;
+            VideoPlayer* self = *alive;
+            self->prepared_ = true;
+            engine::Log::Info("VideoPlayer: prepared ", self->source_);
+            if (self->playOnAwake) self->Play();
+            if (onPrepared) onPrepared();
+        });
 }
 
 void VideoPlayer::Play() {

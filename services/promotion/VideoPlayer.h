@@ -33,7 +33,7 @@ class VideoPlayer {
     std::string source_;
     bool prepared_ = false;
     bool playing_ = false;
-    int generation_ = 0;                 // raised by Stop: a preparation of an older one is dropped
+    int generation_ = 0;                  // raised by Stop: a preparation of an older one is dropped
     std::shared_ptr<VideoPlayer*> self_;  // weak copies go with posted preparations
     std::unique_ptr<engine::Texture2D> placeholder_;
     std::string textureName_;
