@@ -113,10 +113,10 @@ void MoreGamePanel::LoadText(const std::string& text) {
 
 void MoreGamePanel::FillTheTiles() {
     if (!data || data->App.empty()) return;
-    // Apps whose package cannot name a file or key are left out, as are repeats.
+    // Apps whose package cannot name a file or key are left out, as are repeats (the first
+    // listed stays).
     std::vector<const PromotionConfig*> candidates;
-    for (size_t i = data->App.size(); i-- > 0;) {
-        const PromotionConfig& app = data->App[i];
+    for (const PromotionConfig& app : data->App) {
         if (!IsPromotablePackage(app.PackageName)) {
             engine::Log::Warning("MoreGamePanel: skipped an app with the package name \"", app.PackageName,
                                  "\" (not a plain package id)");
