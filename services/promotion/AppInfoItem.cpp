@@ -25,6 +25,11 @@ void SetShown(engine::Component* part, const engine::Component* tile, bool shown
 
 }  // namespace
 
+std::unordered_map<std::string, std::vector<AppInfoItem::PictureWaiter>>& AppInfoItem::PendingPictures() {
+    static std::unordered_map<std::string, std::vector<PictureWaiter>> pending;
+    return pending;
+}
+
 AppInfoItem::AppInfoItem() = default;
 
 AppInfoItem::~AppInfoItem() {
@@ -156,19 +161,26 @@ void AppInfoItem::LoadImage() {
     }
     const std::string staging = PromotionStagingFile(config);
     if (!IsInsidePromotionFolder(staging)) return;
-    engine::Ref<AppInfoItem> self = this;
-    const int binding = binding_;
+    // One download per picture file: a tile bound again while it runs waits for it.
+    std::vector<PictureWaiter>& waiters = PendingPictures()[file];
+    waiters.push_back({this, binding_});
+    if (waiters.size() > 1) return;
     const PromotionConfig app = config;
     engine::device::Registry::Get<engine::device::IHttp>().Download(
         config.Creative, staging, engine::device::HttpKind::Picture,
-        [self, binding, app, staging, file](const engine::device::DownloadResult& result) {
-            AppInfoItem* tile = self.get();
-            const bool current = tile && tile->binding_ == binding;
+        [app, staging, file](const engine::device::DownloadResult& result) {
+            std::vector<PictureWaiter> waiting;
+            if (auto it = PendingPictures().find(file); it != PendingPictures().end()) {
+                waiting = std::move(it->second);
+                PendingPictures().erase(it);
+            }
             auto fail = [&](const std::string& why) {
                 engine::Files::Delete(staging);
                 engine::Log::Warning("AppInfoItem: the picture of ", app.PackageName, " from ", app.Creative,
                                      " failed (", why, "); nothing was cached");
-                if (current) tile->nowState = State::None;
+                for (const PictureWaiter& w : waiting)
+                    if (AppInfoItem* tile = w.tile.get(); tile && tile->binding_ == w.binding)
+                        tile->nowState = State::None;
             };
             if (!result.ok()) {
                 fail(result.error.empty() ? "HTTP status " + std::to_string(result.status) : result.error);
@@ -181,8 +193,7 @@ void AppInfoItem::LoadImage() {
                 return;
             }
             std::string why;
-            std::unique_ptr<engine::Texture2D> picture = Decode(app.PackageName, *bytes, why);
-            if (!picture) {
+            if (!Decode(app.PackageName, *bytes, why)) {
                 fail(why);
                 return;
             }
@@ -193,7 +204,9 @@ void AppInfoItem::LoadImage() {
                 engine::Log::Warning("AppInfoItem: cannot write ", file,
                                      "; the picture is downloaded again next time");
             }
-            if (current) tile->ShowPicture(std::move(picture));
+            for (const PictureWaiter& w : waiting)
+                if (AppInfoItem* tile = w.tile.get(); tile && tile->binding_ == w.binding)
+                    tile->ShowPicture(Decode(app.PackageName, *bytes, why));
         });
 }
 
@@ -252,7 +265,12 @@ void AppInfoItem::LoadVideo() {
     });
 }
 
+void AppInfoItem::ForgetPendingDownloads() {
+    PendingPictures().clear();
+}
+
 void AppInfoItem::ShowPicture(std::unique_ptr<engine::Texture2D> picture) {
+    if (!picture) return;
     DropPicture();
     picture_ = std::move(picture);
     pictureName_ = "promotion:" + config.PackageName + ":" + std::to_string(binding_);

@@ -4,6 +4,8 @@
 // app's creative version rises.
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -51,10 +53,20 @@ class AppInfoItem : public engine::Component {
     // The tile's button: opens the app's store link.
     void OnOpenButtonClick();
 
+    // Forgets the picture downloads under way (their answers still write the cache).
+    static void ForgetPendingDownloads();
     // The name the icon's texture goes by while a picture is shown (tests).
     const std::string& PictureName() const { return pictureName_; }
 
   private:
+    // A tile waiting for a picture download, at the binding that asked for it.
+    struct PictureWaiter {
+        engine::Ref<AppInfoItem> tile;
+        int binding = 0;
+    };
+    // The downloads under way, by picture file.
+    static std::unordered_map<std::string, std::vector<PictureWaiter>>& PendingPictures();
+
     void LoadCreative();
     void LoadImage();
     void LoadVideo();

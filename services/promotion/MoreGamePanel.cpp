@@ -31,6 +31,7 @@ const std::string& MoreGamePanel::ServerAddress() {
 
 void MoreGamePanel::ResetData() {
     data.reset();
+    AppInfoItem::ForgetPendingDownloads();
 }
 
 std::string MoreGamePanel::TovaskPromoJsonCache() const {

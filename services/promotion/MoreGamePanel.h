@@ -27,7 +27,7 @@ class MoreGamePanel : public UICanvas {
     // stored text is used.
     static void SetServerAddress(std::string address);
     static const std::string& ServerAddress();
-    // Forgets the answer of the run (tests, the program's start).
+    // Forgets the answer of the run and the downloads under way (tests).
     static void ResetData();
 
     // The stored answer text (PromoteDefault when none); setting it saves at once.
