@@ -228,7 +228,8 @@ void AppInfoItem::LoadVideo() {
     };
     if (engine::Files::Exists(file) && Version() == config.Version) {
         if (std::optional<std::filesystem::path> path = engine::Files::Resolve(file)) {
-            video_->Prepare("file:///" + path->string(), onPrepared);
+            // An absolute path after "file://" makes the three slashes.
+            video_->Prepare("file://" + path->string(), onPrepared);
             return;
         }
     }

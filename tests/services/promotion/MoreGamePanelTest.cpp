@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -183,6 +184,10 @@ class MoreGamePanelTest : public testsupport::WorldTest {
                                          return true;
                                      });
         });
+        s.Get("/clip.mp4", [this](const httplib::Request&, httplib::Response& res) {
+            ++clipRequests;
+            res.set_content(std::string(4096, 'v'), "video/mp4");
+        });
         s.Get("/moved.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
         });
@@ -190,6 +195,7 @@ class MoreGamePanelTest : public testsupport::WorldTest {
     testsupport::TempFolder folder;
     std::string picture;
     std::string answer;  // what the plain cases answer
+    std::atomic<int> clipRequests{0};
     std::vector<engine::Ref<AppInfoItem>> tiles;
     engine::device::TestUrlOpener* links = nullptr;
 };
@@ -303,6 +309,45 @@ TEST_F(MoreGamePanelTest, APictureIsShownCachedAndItsLinkOpenedOnlyWhenItIsAWebA
     EXPECT_EQ(links->urls, std::vector<std::string>{"https://store.test/?id=a&c=com.botchase.game&af_adset="
                                                     "EndGame_SceneLevel&af_ad=Image"});
     EXPECT_THAT(log, Logged(HasSubstr("the link of com.maker.b is not an http(s) address; not opened")));
+}
+
+TEST_F(MoreGamePanelTest, AVideoStreamsFirstThenPlaysFromItsFile) {
+    Json video = App("com.maker.v", server.Url("/clip.mp4"));
+    video["Type"] = 2;
+    Json broken = App("com.maker.w", "javascript:alert(1)");
+    broken["Type"] = 2;
+    answer = Answer(Json::array({video, broken}));
+    MoreGamePanel::SetServerAddress(server.Url("/plain"));
+    testsupport::LogCapture log;
+    MakePanel();
+    auto videoTile = [&]() -> AppInfoItem* {
+        for (const engine::Ref<AppInfoItem>& t : tiles)
+            if (t->config.PackageName == "com.maker.v") return t.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(Await([&] {
+        return videoTile() && videoTile()->nowState == AppInfoItem::State::Playing &&
+               fs::exists(folder / "data/AppPromotion/Video/com.maker.v.mp4");
+    })) << log.All();
+    EXPECT_THAT(log, Logged(HasSubstr("VideoPlayer: playing " + server.Url("/clip.mp4"))));
+    EXPECT_TRUE(videoTile()->Icon->texture.starts_with("video:"));
+    ASSERT_TRUE(Await([&] { return engine::PlayerPrefs::GetInt("TovaskPromoVersion_com.maker.v", 0) == 1; }));
+    EXPECT_THAT(log, Logged(HasSubstr("com.maker.w has no http(s) video address")));
+    for (const engine::Ref<AppInfoItem>& t : tiles)
+        if (t->config.PackageName == "com.maker.w") EXPECT_FALSE(t->gAds->activeSelf());
+
+    // A panel of a later run plays the kept file.
+    engine::World::Get().Reset();
+    tiles.clear();
+    MoreGamePanel::ResetData();
+    log.Clear();
+    MakePanel();
+    ASSERT_TRUE(Await([&] { return videoTile() && videoTile()->nowState == AppInfoItem::State::Playing; }))
+        << log.All();
+    EXPECT_THAT(log, Logged(HasSubstr("VideoPlayer: playing file://" +
+                                      (folder / "data/AppPromotion/Video/com.maker.v.mp4").string())));
+    EXPECT_EQ(clipRequests.load(), 1)
+        << "downloaded once (the stand-in only names the stream), then played from the file";
 }
 
 TEST(PromotionNames, PackagesKeptAndRefused) {
