@@ -15,9 +15,11 @@
 #include <set>
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "tests/engine/device/LoopbackServer.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/XvfbRun.h"
 
 namespace {
 
@@ -206,6 +208,49 @@ TEST_F(PromotionRun, ShowsTheAppsNotInstalledOpensALinkThenFillsOfflineAndRefres
     saved = Saved();
     EXPECT_EQ(saved["TovaskPromoVersion_com.maker.alpha"]["value"], 2);
     EXPECT_EQ(saved["TovaskPromoVersion_com.maker.gamma"]["value"], 2);
+}
+
+// In a window: the pause screen with the panel beside it, both tiles showing their picture
+// and title.
+TEST_F(PromotionRun, ThePauseScreenShowsTheTilesBesideItsButtons) {
+    bool skipped = false;
+    if (testsupport::RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no display and no xvfb-run";
+        return;
+    }
+    std::ofstream(folder / "script.json") << R"([{"at": 0.5, "tap": "PopupGDPR/BtnAgree"},
+        {"at": 12, "tap": "UiController/UiMainLobby/BtnPlay"},
+        {"at": 19, "tap": "UiController/PauseButton"}, {"at": 22, "end": true}])";
+    const std::string png = (folder / "shot.png").string();
+    testsupport::RunResult r =
+        testsupport::RunProgram("--installed com.maker.beta --promo-server " + server.Url() + " --data '" +
+                                data().string() + "' --content '" BOTCHASE_CONTENT_DIR "' --script '" +
+                                (folder / "script.json").string() + "' --screenshot '" + png + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    std::string error;
+    std::unique_ptr<engine::Texture2D> shot =
+        engine::Texture2D::FromFile(png, {.maxSize = 4096, .mipmaps = false, .sRGB = false}, error);
+    ASSERT_NE(shot, nullptr) << error;
+    // The share of pixels in a box (from the top-left of the 1280x720 window) that pass.
+    auto share = [&](int x0, int y0, int x1, int y1, auto test) {
+        int n = 0, all = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; x += 2, ++all) {
+                engine::Color c = shot->GetPixel(x, shot->height() - 1 - y);
+                n += test(c.r * 255, c.g * 255, c.b * 255) ? 1 : 0;
+            }
+        return static_cast<double>(n) / all;
+    };
+    auto red = [](float r, float g, float b) { return r > 170 && g < 110 && b < 120; };
+    auto gold = [](float r, float g, float b) { return r > 200 && g > 170 && b < 110; };
+    auto tile = [](float r, float g, float b) { return r < 60 && g > 35 && g < 70 && b > 60 && b < 95; };
+    EXPECT_GT(share(1000, 100, 1220, 130, gold), 0.1) << "the panel's title";
+    for (int top : {130, 377}) {
+        SCOPED_TRACE(top);
+        EXPECT_GT(share(967, top, 1253, top + 220, tile), 0.2) << "the tile";
+        EXPECT_GT(share(990, top + 10, 1230, top + 130, red), 0.3) << "the picture";
+        EXPECT_GT(share(990, top + 145, 1230, top + 180, gold), 0.05) << "the title";
+    }
 }
 
 }  // namespace
