@@ -334,7 +334,9 @@ TEST_F(MoreGamePanelTest, AVideoStreamsFirstThenPlaysFromItsFile) {
     ASSERT_TRUE(Await([&] { return engine::PlayerPrefs::GetInt("TovaskPromoVersion_com.maker.v", 0) == 1; }));
     EXPECT_THAT(log, Logged(HasSubstr("com.maker.w has no http(s) video address")));
     for (const engine::Ref<AppInfoItem>& t : tiles)
-        if (t->config.PackageName == "com.maker.w") EXPECT_FALSE(t->gAds->activeSelf());
+        if (t->config.PackageName == "com.maker.w") {
+            EXPECT_FALSE(t->gAds->activeSelf());
+        }
 
     // A panel of a later run plays the kept file.
     engine::World::Get().Reset();
