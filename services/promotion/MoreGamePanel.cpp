@@ -70,7 +70,7 @@ void MoreGamePanel::Start() {
     } else {
         if (ServerAddress().empty())
             engine::Log::Info("MoreGamePanel: no promotion server is set; using the stored list");
-        LoadText(TovaskPromoJsonCache());
+        LoadStored();
     }
 }
 
@@ -95,21 +95,27 @@ void MoreGamePanel::Request() {
             }
             engine::Log::Warning("MoreGamePanel: the promotion request ", url, " failed (", why,
                                  "); using the stored list");
-            if (!data) panel->LoadText(panel->TovaskPromoJsonCache());
+            if (!data) panel->LoadStored();
         });
 }
 
-void MoreGamePanel::LoadText(const std::string& text) {
-    if (text.empty()) return;
+bool MoreGamePanel::LoadText(const std::string& text) {
+    if (text.empty()) return false;
     AppPromotion parsed;
     std::string why;
     if (!ParseAppPromotion(text, parsed, why)) {
-        engine::Log::Warning("MoreGamePanel: the stored promotion list does not parse (", why,
-                             "); it is not used");
-        return;
+        engine::Log::Warning("MoreGamePanel: a promotion list does not parse (", why, "); it is not used");
+        return false;
     }
     data = std::move(parsed);
     FillTheTiles();
+    return true;
+}
+
+void MoreGamePanel::LoadStored() {
+    // A stored text that does not parse counts as none.
+    const std::string stored = TovaskPromoJsonCache();
+    if (!LoadText(stored) && stored != PromoteDefault) LoadText(PromoteDefault);
 }
 
 void MoreGamePanel::FillTheTiles() {

@@ -42,8 +42,10 @@ class MoreGamePanel : public UICanvas {
 
     void OnClickBack() {}
     // Parses the text into data and fills the tiles; an empty text does nothing, a text that
-    // does not parse is logged and changes nothing.
-    void LoadText(const std::string& text);
+    // does not parse is logged and changes nothing. Answers whether it loaded.
+    bool LoadText(const std::string& text);
+    // Loads the stored text, or PromoteDefault when there is none that parses.
+    void LoadStored();
     void FillTheTiles();
 
   private:

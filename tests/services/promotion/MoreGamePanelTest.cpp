@@ -352,6 +352,23 @@ TEST_F(MoreGamePanelTest, AVideoStreamsFirstThenPlaysFromItsFile) {
         << "downloaded once (the stand-in only names the stream), then played from the file";
 }
 
+TEST_F(MoreGamePanelTest, AStoredListThatDoesNotParseCountsAsNone) {
+    engine::PlayerPrefs::SetString(MoreGamePanel::kCacheKey, "{\"App\": [{\"PackageName\": ");
+    engine::device::Registry::Set<engine::device::IReachability>(
+        std::make_unique<engine::device::TestReachability>(false));
+    testsupport::LogCapture log;
+    engine::GameObject* root = engine::GameObject::Create("Panel");
+    root->SetActive(false);
+    MoreGamePanel* panel = root->AddComponent<MoreGamePanel>();
+    panel->PromoteDefault = Answer(Json::array({App("com.maker.default", "javascript:x")}));
+    root->SetActive(true);
+    Step();
+    EXPECT_THAT(log, Logged(HasSubstr("a promotion list does not parse (the text is not JSON)")));
+    ASSERT_TRUE(MoreGamePanel::data.has_value());
+    EXPECT_EQ(MoreGamePanel::data->App.at(0).PackageName, "com.maker.default");
+    EXPECT_EQ(server.requests(), 0) << "offline: no request";
+}
+
 TEST(PromotionNames, PackagesKeptAndRefused) {
     struct Case {
         const char* package;
