@@ -82,20 +82,22 @@ void MoreGamePanel::Request() {
     engine::device::Registry::Get<engine::device::IHttp>().Get(
         url, [self, url](const engine::device::HttpResponse& answer) {
             MoreGamePanel* panel = self.get();
-            if (!panel) return;
             AppPromotion parsed;
             std::string why;
             if (answer.status != 200 || !answer.error.empty()) {
                 why = answer.error.empty() ? "HTTP status " + std::to_string(answer.status) : answer.error;
             } else if (ParseAppPromotion(answer.body, parsed, why)) {
-                // Only an answer that parses replaces the stored one.
-                panel->SetTovaskPromoJsonCache(answer.body);
-                panel->LoadText(answer.body);
+                // Only an answer that parses replaces the stored one, also for a panel gone
+                // meanwhile.
+                engine::PlayerPrefs::SetString(kCacheKey, answer.body);
+                engine::PlayerPrefs::Save();
+                data = std::move(parsed);
+                if (panel) panel->FillTheTiles();
                 return;
             }
             engine::Log::Warning("MoreGamePanel: the promotion request ", url, " failed (", why,
                                  "); using the stored list");
-            if (!data) panel->LoadStored();
+            if (panel && !data) panel->LoadStored();
         });
 }
 
