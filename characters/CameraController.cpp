@@ -102,6 +102,9 @@ void CameraController::ThirdPersonStep() {
         StartSwoop();
         return;
     }
+    // Between a won or lost match and the next level (a reward video, then the load) the old
+    // level is gone and the new one has not started: nothing to show, and nothing wrong.
+    if (!level || (gm && gm->IsLoadingLevel())) return;
     engine::Log::Error("Something's not right\n", StateName(gameState));
 }
 
