@@ -5,6 +5,7 @@
 #include "services/AdManager.h"
 #include "services/Analytics.h"
 #include "services/GameService.h"
+#include "services/InterIngame.h"
 #include "services/MediationController.h"
 #include "services/NotificationManager.h"
 
@@ -15,4 +16,5 @@ void RegisterServicesTypes() {
     engine::TypeRegistry::Register<GameService>("GameService");
     engine::TypeRegistry::Register<NotificationManager>("NotificationManager");
     engine::TypeRegistry::Register<MediationController>("MediationController");
+    engine::TypeRegistry::Register<InterIngame>("InterIngame");
 }
