@@ -27,8 +27,8 @@
 #include "services/MediationController.h"
 #include "tests/weapons/match/WeaponMatchSupport.h"
 #include "weapons/CharacterWeaponManager.h"
-#include "weapons/WeaponData.h"
 #include "weapons/RaycastWeapon.h"
+#include "weapons/WeaponData.h"
 #include "world/SideQuestManager.h"
 
 namespace {
@@ -94,8 +94,8 @@ TEST(BreakKind, EverySecondTurnFromDisplayedLevelTwoIsAChangeRoleBreak) {
         int turn, displayLevel;
         bool changeRole;
     };
-    const Case cases[] = {{0, 1, false}, {1, 1, false}, {2, 1, false},
-                          {0, 2, false}, {1, 2, true},  {2, 2, false}, {3, 7, true}};
+    const Case cases[] = {{0, 1, false}, {1, 1, false}, {2, 1, false}, {0, 2, false},
+                          {1, 2, true},  {2, 2, false}, {3, 7, true}};
     for (const Case& c : cases)
         EXPECT_EQ(LevelManager::IsChangeRoleBreak(c.turn, c.displayLevel), c.changeRole)
             << "turn " << c.turn << ", displayed level " << c.displayLevel;
@@ -217,7 +217,8 @@ TEST_F(RoleOffersMatchTest, AnAdBreakAtFortySecondsThenTheChangeRoleBreakThatPau
     network->SetReady(AdUnit::Rewarded, true);
     Tap(m16);
     ASSERT_FALSE(network->shows.empty());
-    EXPECT_EQ(network->shows.back(), (std::pair<AdUnit, std::string>{AdUnit::Rewarded, "video_reward_choose_role"}));
+    EXPECT_EQ(network->shows.back(),
+              (std::pair<AdUnit, std::string>{AdUnit::Rewarded, "video_reward_choose_role"}));
     network->FinishShow(true);
     Step();
     EXPECT_FALSE(ChangeRole()->IsShow());
@@ -295,8 +296,10 @@ TEST_F(RoleOffersMatchTest, ANonHumanPlayerSeesTheBoostersAndTheQuestTimeBooster
         bool roleSection, timeBoosterRole, timeBoosterItem;
     };
     const Case cases[] = {
-        {Role::Pistol, 0, true, false, false}, {Role::Pistol, 3, true, true, false},
-        {Role::Blue, 4, false, false, true},   {Role::Blue, 1, false, false, false},
+        {Role::Pistol, 0, true, false, false},
+        {Role::Pistol, 3, true, true, false},
+        {Role::Blue, 4, false, false, true},
+        {Role::Blue, 1, false, false, false},
     };
     Role started = Role::Human;
     for (const Case& c : cases) {
