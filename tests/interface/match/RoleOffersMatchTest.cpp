@@ -9,8 +9,10 @@
 #include <string>
 
 #include "characters/PlayerController.h"
+#include "characters/RoleData.h"
 #include "characters/SkinChanger.h"
 #include "characters/TouchButton.h"
+#include "core/data/PlayerDataManager.h"
 #include "core/helpers/EnumUti.h"
 #include "core/match/LevelManager.h"
 #include "core/ui/PopupDialogCanvas.h"
@@ -99,6 +101,26 @@ TEST(BreakKind, EverySecondTurnFromDisplayedLevelTwoIsAChangeRoleBreak) {
     for (const Case& c : cases)
         EXPECT_EQ(LevelManager::IsChangeRoleBreak(c.turn, c.displayLevel), c.changeRole)
             << "turn " << c.turn << ", displayed level " << c.displayLevel;
+}
+
+TEST_F(RoleOffersMatchTest, EveryOfferedRoleHasAColourAnIconAndAWeaponModel) {
+    Record(2, 6);
+    OpenLevel("House1");
+    if (HasFatalFailure()) return;
+    const DataTexture* icons = PlayerDataManager::Instance()->DataTexture.get();
+    ASSERT_NE(icons, nullptr);
+    for (Role role : PopupChooseRole::AllRoles()) {
+        SCOPED_TRACE(UiShowRole::RoleName(role));
+        const size_t index = static_cast<size_t>(role);
+        ASSERT_LT(index, gm->roleDatas.size());
+        const RoleData* data = gm->roleDatas[index].get();
+        ASSERT_NE(data, nullptr);
+        EXPECT_FALSE(data->weaponUsers.empty());
+        EXPECT_GT(data->color.a, 0);
+        ASSERT_LT(index, icons->ListIconRoles.size());
+        EXPECT_FALSE(icons->ListIconRoles[index].empty());
+    }
+    EXPECT_EQ(PopupChooseRole::AllRoles().size(), 21u);
 }
 
 TEST_F(RoleOffersMatchTest, TheChooseRolePopupOffersAHumanANonHumanAndAnyRoleForAVideo) {
