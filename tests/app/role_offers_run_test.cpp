@@ -80,9 +80,9 @@ TEST_F(RoleOffersRun, TheChooseRolePopupOfALevelWithAChoice) {
         RunResult r = Run(std::string(R"([{"at": 6.5, "tap": "UiController/UiMainLobby/BtnPlay"},
                                            {"at": 8.0, "tap": "UiController/PopupChooseRole/Panel/)") +
                               c.tap + R"("}])",
-                          20, 2, 6, c.flags);
+                          20, 7, 6, c.flags);
         ASSERT_EQ(r.exitCode, 0) << r.out;
-        ASSERT_NE(r.out.find("loaded scenes: Master, House1"), std::string::npos) << r.out;
+        ASSERT_NE(r.out.find("loaded scenes: Master, House2"), std::string::npos) << r.out;
         std::smatch offers = Find(r.out, kOffers);
         ASSERT_FALSE(offers.empty()) << "Play opens the popup in CHOOSE_ROLE\n" << r.out;
         EXPECT_TRUE(IsHuman(offers[1])) << offers[1];

@@ -104,8 +104,8 @@ TEST(BreakKind, EverySecondTurnFromDisplayedLevelTwoIsAChangeRoleBreak) {
 }
 
 TEST_F(RoleOffersMatchTest, EveryOfferedRoleHasAColourAnIconAndAWeaponModel) {
-    Record(2, 6);
-    OpenLevel("House1");
+    Record(7, 6);
+    OpenLevel("House2");
     if (HasFatalFailure()) return;
     const DataTexture* icons = PlayerDataManager::Instance()->DataTexture.get();
     ASSERT_NE(icons, nullptr);
@@ -141,11 +141,11 @@ TEST_F(RoleOffersMatchTest, TheChooseRolePopupOffersAHumanANonHumanAndAnyRoleFor
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        Record(2, 6);
-        OpenLevel("House1");
+        Record(7, 6);
+        OpenLevel("House2");
         if (HasFatalFailure()) return;
         StartAds(c.online);
-        ASSERT_TRUE(Level()->IsPlayerRoleChoosable()) << "House1 offers a choice of roles";
+        ASSERT_TRUE(Level()->IsPlayerRoleChoosable()) << "House2 offers a choice of roles";
         PopupChooseRole* popup = gm->UiController()->PopupChooseRole.get();
         ASSERT_NE(popup, nullptr);
         gm->StartCurrentLevel();
