@@ -26,6 +26,7 @@
 #include "interface/match/PopupChangeRole.h"
 #include "interface/match/PopupChooseRole.h"
 #include "interface/match/ReloadGun.h"
+#include "interface/match/RoleChooserItem.h"
 #include "interface/match/UILevelInfo.h"
 #include "interface/match/UIPauseGame.h"
 #include "interface/match/UITracker.h"
@@ -82,6 +83,7 @@ void RegisterInterfaceTypes() {
     engine::TypeRegistry::Register<PlayerHUD>("PlayerHUD");
     engine::TypeRegistry::Register<PopupChangeRole>("PopupChangeRole");
     engine::TypeRegistry::Register<PopupChooseRole>("PopupChooseRole");
+    engine::TypeRegistry::Register<RoleChooserItem>("RoleChooserItem");
     engine::TypeRegistry::Register<ReloadGun>("ReloadGun");
     engine::TypeRegistry::Register<UILevelInfo>("UILevelInfo");
     engine::TypeRegistry::Register<UIPauseGame>("UIPauseGame");

@@ -107,7 +107,7 @@ class UiController : public engine::Component, public IScreens {
     void OpenPopupChestKey(const RewardEndGame& reward);
     void OpenLuckyWheel();
     void OpenLoading(bool isLoading);
-    void OpenPopupChangeRole();
+    void OpenPopupChangeRole() override;
     void OpenShopEvent();
     void ShowPlayerHUD();
     // Only while the game state is IN_GAME.

@@ -5,6 +5,7 @@
 #include "services/AdManager.h"
 #include "services/Analytics.h"
 #include "services/GameService.h"
+#include "services/InterIngame.h"
 #include "services/MediationController.h"
 #include "services/NotificationManager.h"
 #include "services/promotion/AppInfoItem.h"
@@ -19,4 +20,5 @@ void RegisterServicesTypes() {
     engine::TypeRegistry::Register<MediationController>("MediationController");
     engine::TypeRegistry::Register<MoreGamePanel>("MoreGamePanel");
     engine::TypeRegistry::Register<AppInfoItem>("AppInfoItem");
+    engine::TypeRegistry::Register<InterIngame>("InterIngame");
 }

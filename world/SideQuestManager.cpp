@@ -155,6 +155,7 @@ void SideQuestManager::Reflect(engine::Reflector& r) {
     r.Field("currentQuest", currentQuest);
     r.Field("beginTween", beginTween);
     r.Field("endTween", endTween);
+    r.Field("listMask", listMask);
 }
 
 void SideQuestManager::RegisterMethods(engine::MethodTable& t) {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Mask.h"
 
 class SideQuest;
 namespace engine {
@@ -25,6 +26,8 @@ class SideQuestManager : public engine::Component {
     int currentQuest = 0;
     engine::Ref<engine::Transform> beginTween;
     engine::Ref<engine::Transform> endTween;
+    // Clips the quest list to the panel; off unless a popup over play switches it on.
+    engine::Ref<engine::ui::Mask> listMask;
 
     // Init after 3.6 s of game time.
     void DelayInit();

@@ -74,6 +74,16 @@ class IGame {
     virtual void Revive() = 0;
     virtual void Resume() = 0;
     virtual void QuitLevel() = 0;
+    // The match state machine goes to that state.
+    virtual void ChangeGameState(GameState state) = 0;
+    // Play is held while set: the in-game action stops the clock, the characters and the
+    // break timer.
+    virtual bool IsPaused() const = 0;
+    virtual void SetPaused(bool paused) = 0;
+    // Time scale 0, the controls hidden.
+    virtual void Pause() = 0;
+    // The end-game advertisement point (shows nothing).
+    virtual bool ShowInterAdsEndGame(std::string_view placement) = 0;
     virtual void ToggleMusic(bool isOn) = 0;
     virtual void ToggleSound(bool isOn) = 0;
     // Shows a newly equipped hat, skin or pet on the player; throws when there is no player.

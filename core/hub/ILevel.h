@@ -49,6 +49,10 @@ class ILevel {
     virtual void AddCollectible(Collectible* collectible) = 0;
     virtual void EndGame(LevelResult levelResult) = 0;
     virtual void ResetTimeShowAd() = 0;
+    // The role the next start of the level gives the player: forced to `role` with the weapon
+    // model `weaponIndex`, or (not forced) drawn at random when the level starts.
+    virtual void ForcePlayerRole(Role role, int weaponIndex) = 0;
+    virtual void UnforcePlayerRole() = 0;
     // The component that is the level, for holding it across frames.
     virtual engine::Component* LevelComponent() = 0;
 

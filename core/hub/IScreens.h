@@ -16,4 +16,6 @@ class IScreens {
     virtual void PlayAdlib(std::string_view content) = 0;
     virtual void StopAdlib() = 0;
     virtual void SetAdlibColor(const engine::Color& color) = 0;
+    // The change-role offer of the mid-match break (it pauses the game).
+    virtual void OpenPopupChangeRole() = 0;
 };

@@ -1,6 +1,8 @@
 #include "core/match/ChooseRoleAction.h"
 
 #include "core/match/GameManager.h"
+#include "core/match/LevelManager.h"
+#include "engine/base/Log.h"
 #include "interface/UiController.h"
 
 ChooseRoleAction::ChooseRoleAction(GameManager* gameManager, Common::FSM::FSMState* owner)
@@ -8,8 +10,12 @@ ChooseRoleAction::ChooseRoleAction(GameManager* gameManager, Common::FSM::FSMSta
 
 void ChooseRoleAction::OnEnter() {
     ::UiController* ui = gameManager->UiController();
-    if (ui && ui->PopupChooseRole) ui->PopupChooseRole->Show(true, true);
-    // The role offer itself is not in the game yet: until it is, the refusal is taken at once
-    // so the match goes on to the role display.
+    if (ui && ui->PopupChooseRole) {
+        ui->PopupChooseRole->Show(true, true);
+        return;
+    }
+    // Without the popup nobody would leave this state: the role is drawn at random.
+    engine::Log::Warning("ChooseRoleAction: no role popup; the role is drawn");
+    if (LevelManager* level = gameManager->CurrentLevelManager()) level->isForcePlayerRole = false;
     gameManager->GameStateController->ChangeState(GameState::SHOW_ROLE);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The role offer: opens the role-offer popup, which switches to SHOW_ROLE itself.
+// The role offer: opens the role-offer popup, which switches to SHOW_ROLE itself (after a
+// paid choice or a refusal).
 #include "core/fsm/FSMAction.h"
 
 class GameManager;

@@ -240,6 +240,10 @@ void GameManager::QuitLevel() {
     LoadLevel();
 }
 
+void GameManager::ChangeGameState(GameState state) {
+    if (GameStateController) GameStateController->ChangeState(state);
+}
+
 void GameManager::ToggleMusic(bool isOn) {
     if (auto* data = PlayerDataManager()) data->SetMusicSetting(isOn);
 }

@@ -147,16 +147,19 @@ class GameManager : public engine::Component, public IGame {
     void StartCurrentLevel() override;
     void EndCurrentLevel();
     void Revive() override;
-    void Pause();
+    void Pause() override;
     void Resume() override;
     void QuitLevel() override;
+    void ChangeGameState(GameState state) override;
+    bool IsPaused() const override { return IsPause; }
+    void SetPaused(bool paused) override { IsPause = paused; }
     void ToggleMusic(bool isOn) override;
     void ToggleSound(bool isOn) override;
     void SpawnEffWin(engine::Transform* player);
     void OnKeyCollected();
     // The ad points: no ad is shown.
     bool ShowInterAds(std::string_view placement);
-    bool ShowInterAdsEndGame(std::string_view placement);
+    bool ShowInterAdsEndGame(std::string_view placement) override;
     void LoadBannerAds() {}
 
     // ---- progression ----

@@ -234,18 +234,30 @@ void LevelManager::Revive() {
 void LevelManager::CheckTimeShowAdInter() {
     if (!adsInMiddle) return;
     timeShowAd += engine::Time::deltaTime();
-    if (timeShowAd > TimeBetweenBreaks) {
-        if (static_cast<int>(turnShowAd) % 2 == 1 && DisplayedLevel::Get() >= 2)
-            InterIngame::ShowPopupChangeRole();
+    if (timeShowAd > TimeBetweenBreaks || timeShowAd < 0) {
+        InterIngame* overlay = InterIngame::Instance();
+        if (!overlay) return;
+        if (IsChangeRoleBreak(static_cast<int>(turnShowAd), DisplayedLevel::Get()))
+            overlay->ShowPopupChangeRole();
         else
-            InterIngame::ShowInter();
+            overlay->ShowInter();
     }
+}
+
+bool LevelManager::IsChangeRoleBreak(int turnShowAd, int displayLevel) {
+    return turnShowAd % 2 != 0 && displayLevel >= 2;
 }
 
 void LevelManager::ResetTimeShowAd() {
     timeShowAd = 0;
     turnShowAd += 1;
-    InterIngame::CancelShowInter();
+    if (InterIngame* overlay = InterIngame::Instance()) overlay->CancelShowInter();
+}
+
+void LevelManager::ForcePlayerRole(Role role, int weaponIndex) {
+    isForcePlayerRole = true;
+    playerRole = role;
+    playerWeaponIndex = weaponIndex;
 }
 
 bool LevelManager::RequestKeySpawn() {

@@ -119,8 +119,15 @@ class LevelManager : public engine::Component, public ILevel {
     void EndGame(LevelResult levelResult) override;
 
     void Revive();
+    // Asks the break overlay for a break once the break clock passed TimeBetweenBreaks (or went
+    // below 0).
     void CheckTimeShowAdInter();
+    // The kind of break the turn asks for: every second turn from displayed level 2 on ends
+    // in the change-role offer, every other break is an advertisement break.
+    static bool IsChangeRoleBreak(int turnShowAd, int displayLevel);
     void ResetTimeShowAd() override;
+    void ForcePlayerRole(Role role, int weaponIndex) override;
+    void UnforcePlayerRole() override { isForcePlayerRole = false; }
     bool RequestKeySpawn() override;
     std::optional<engine::Vec3> RandomMapPoint() override;
     void OpenBigRadar();

@@ -32,7 +32,7 @@ void LoadingStartManager::Init() {
     engine::Log::Info("Init Splash");
     if (auto* ads = TovaskTeam::Sdk::Services::Ads::AdManager::Instance()) ads->Init();
     // The mobile advertisement service reports its start at once on this platform.
-    AppOpenAdManager::LoadAd();
+    AppOpenAdManager::Instance().LoadAd();
     engine::Object::DontDestroyOnLoad(gameObject());
     loadSceneAsync = engine::SceneManager::LoadSceneAsync(MasterSceneIndex, engine::LoadSceneMode::Single);
     RunLoadingBar();

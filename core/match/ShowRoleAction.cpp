@@ -2,6 +2,7 @@
 
 #include "core/match/GameManager.h"
 #include "core/match/LevelManager.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "interface/UiController.h"
 
@@ -10,7 +11,11 @@ ShowRoleAction::ShowRoleAction(GameManager* gameManager, Common::FSM::FSMState* 
 
 void ShowRoleAction::OnEnter() {
     time = 0;
-    if (auto* level = gameManager->CurrentLevelManager()) level->StartLevel();
+    if (auto* level = gameManager->CurrentLevelManager()) {
+        level->StartLevel();
+        engine::Log::Info("ShowRoleAction: the player is ", UiShowRole::RoleName(level->playerRole),
+                          " (weapon model ", level->playerWeaponIndex, ")");
+    }
     if (auto* ui = gameManager->UiController()) ui->OpenUiShowRole();
 }
 

@@ -1,6 +1,7 @@
 #include "core/ui/PopupDialogCanvas.h"
 
 #include "core/sound/SoundManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/TypeRegistry.h"
 
 void PopupDialogCanvas::OnAwake() {
@@ -28,6 +29,7 @@ void PopupDialogCanvas::RegisterMethods(engine::MethodTable& t) {
 }
 
 void PopupDialogCanvas::Show(std::string_view txt) {
+    engine::Log::Info("PopupDialogCanvas: ", txt);
     isShow = true;
     if (engine::ui::Text* label = text.get()) label->setText(std::string(txt));
     gameObject()->SetActive(true);

@@ -13,9 +13,13 @@ constexpr std::array<const char*, 25> kRoleNames = {
     "Opila",   "Fliin", "Vorn",  "Vornbie",  "Vector", "Baby",  "Daddy"};
 }  // namespace
 
-std::string UiShowRole::RoleNameUpper(Role role) {
+std::string UiShowRole::RoleName(Role role) {
     size_t index = static_cast<size_t>(role);
-    std::string name = index < kRoleNames.size() ? kRoleNames[index] : std::to_string(static_cast<int>(role));
+    return index < kRoleNames.size() ? kRoleNames[index] : std::to_string(static_cast<int>(role));
+}
+
+std::string UiShowRole::RoleNameUpper(Role role) {
+    std::string name = RoleName(role);
     for (char& c : name)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;

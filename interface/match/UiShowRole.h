@@ -24,6 +24,8 @@ class UiShowRole : public UICanvas {
     void Show(bool _isShown, bool isHideMain) override;
     void Reflect(engine::Reflector& r) override;
 
+    // The role's enum name ("NextBot", "Pistol").
+    static std::string RoleName(Role role);
     // The role's enum name in upper case ("NEXTBOT", "PISTOL").
     static std::string RoleNameUpper(Role role);
 };

@@ -11,8 +11,12 @@
 #include "core/match/LevelCounterStrikeManager.h"
 #include "core/match/LevelTutorialManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "services/InterIngame.h"
 #include "tests/core/match/RoadTestSupport.h"
+#include "tests/support/StepUntil.h"
 
 namespace {
 
@@ -289,23 +293,65 @@ TEST_F(MatchRoadTest, ChangeStateToTheCurrentStateRunsExitAndEnterAgain) {
 }
 
 TEST_F(MatchRoadTest, BreakTimerAlternatesPlainBreaksAndTheRoleOffer) {
+    // The break overlay as the master scene holds it: an active holder, the overlay it shows.
+    auto* holder = engine::GameObject::CreateWith<engine::ui::RectTransform>("InterIngame");
+    auto* overlay = engine::GameObject::CreateWith<engine::ui::RectTransform>("Overlay", holder->transform());
+    auto* line = engine::GameObject::CreateWith<engine::ui::RectTransform>("Text", overlay->transform())
+                     ->AddComponent<engine::ui::Text>();
+    auto* fill = engine::GameObject::CreateWith<engine::ui::RectTransform>("Progress", overlay->transform())
+                     ->AddComponent<engine::ui::Image>();
+    auto* inter = holder->AddComponent<InterIngame>();
+    inter->overlay = overlay;
+    inter->text = line;
+    inter->progress = fill;
+    PlayToIngame();
+    ASSERT_EQ(InterIngame::Instance(), inter);
+    EXPECT_FALSE(overlay->activeSelf()) << "hidden when it starts";
     LevelManager* level = Level();
     level->adsInMiddle = true;
     gm->DataLevel.displayLevel = 1;
-    int plain = InterIngame::showInterCount;
-    int offers = InterIngame::showPopupChangeRoleCount;
-    level->timeShowAd = 40;
-    level->CheckTimeShowAdInter();
-    EXPECT_EQ(InterIngame::showInterCount, plain + 1);
-    level->CheckTimeShowAdInter();
-    EXPECT_EQ(InterIngame::showInterCount, plain + 2) << "requests repeat until the break resets";
+    level->turnShowAd = 0;
+    level->timeShowAd = 39.99f;
+    ASSERT_TRUE(testsupport::StepUntil(
+        *clock, [&] { return overlay->activeSelf(); }, 0.1));
+    EXPECT_EQ(line->text(), "Ads in 5 seconds");
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0);
+    StepSeconds(2.5);
+    EXPECT_EQ(line->text(), "Ads in 2 seconds");
+    EXPECT_NEAR(fill->fillAmount(), 0.5f, 0.01f);
+    EXPECT_GT(level->timeShowAd, 42) << "the clock runs on until the break ends; requests are ignored";
+    StepSeconds(2.6);
+    EXPECT_FALSE(overlay->activeSelf());
+    EXPECT_LT(level->timeShowAd, 0.2f) << "the end of the break restarts the clock";
+    EXPECT_FLOAT_EQ(level->turnShowAd, 1);
+
+    // Displayed level 1: an odd turn still gives an advertisement break.
+    level->timeShowAd = 39.99f;
+    ASSERT_TRUE(testsupport::StepUntil(
+        *clock, [&] { return overlay->activeSelf(); }, 0.1));
+    EXPECT_EQ(line->text(), "Ads in 5 seconds");
     level->ResetTimeShowAd();
-    level->timeShowAd = 41;
-    level->CheckTimeShowAdInter();
-    EXPECT_EQ(InterIngame::showInterCount, plain + 3) << "displayed level 1: always a plain break";
+    EXPECT_FALSE(overlay->activeSelf()) << "a reset hides the overlay at once";
+    EXPECT_FLOAT_EQ(level->turnShowAd, 2);
+
+    // From displayed level 2 every odd turn ends in the change-role offer.
     gm->DataLevel.displayLevel = 2;
-    level->CheckTimeShowAdInter();
-    EXPECT_EQ(InterIngame::showPopupChangeRoleCount, offers + 1);
+    level->turnShowAd = 1;
+    level->timeShowAd = 39.99f;
+    ASSERT_TRUE(testsupport::StepUntil(
+        *clock, [&] { return overlay->activeSelf(); }, 0.1));
+    EXPECT_EQ(line->text(), "Breaktime in 4 seconds");
+    StepSeconds(3.95);
+    EXPECT_EQ(line->text(), "Breaktime in 0 seconds");
+    StepSeconds(0.1);
+    EXPECT_FALSE(overlay->activeSelf());
+    EXPECT_FLOAT_EQ(level->turnShowAd, 2);
+
+    // A clock below 0 asks for a break too.
+    level->timeShowAd = -1;
+    Step();
+    EXPECT_TRUE(overlay->activeSelf());
+    EXPECT_EQ(line->text(), "Ads in 5 seconds");
 }
 
 TEST_F(MatchRoadTest, KeyDropIsGrantedAtMostOncePerLevel) {

@@ -87,8 +87,16 @@ TEST_F(GameFSMTest, ALevelOfferingTwoRolesGoesThroughTheRoleOffer) {
     ui->PopupChooseRole = offer->AddComponent<::PopupChooseRole>();
     offer->SetActive(false);
     gm->StartCurrentLevel();
+    EXPECT_EQ(State(), GameState::CHOOSE_ROLE) << "the match waits for the player's choice";
+    EXPECT_TRUE(ui->PopupChooseRole->IsShow());
+    StepSeconds(1);
+    EXPECT_EQ(State(), GameState::CHOOSE_ROLE);
+    // A refusal: the level draws the role and the match goes on to the role display.
+    ui->PopupChooseRole->OnNoThanks();
     EXPECT_EQ(State(), GameState::SHOW_ROLE);
-    EXPECT_TRUE(ui->PopupChooseRole->IsShow()) << "the role offer opened on the way";
+    EXPECT_FALSE(ui->PopupChooseRole->IsShow());
+    EXPECT_TRUE(Level()->isForcePlayerRole) << "the start drew a role and forced it";
+    ASSERT_NE(Level()->Player(), nullptr);
     // One offered role, or a forced one: straight to the role display.
     Level()->characterProperty = {{Role::M16, 1}};
     EXPECT_FALSE(Level()->IsPlayerRoleChoosable());
