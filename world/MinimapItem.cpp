@@ -46,7 +46,7 @@ void MinimapItem::Update() {
             const engine::Vec3 dir = glm::normalize(v);
             const float reach = ArrowRadius + BobAmplitude * std::sin(BobSpeed * engine::Time::time());
             arrow->transform()->SetPositionAndRotation(
-                from + dir * reach, engine::math::LookRotation(v) * transform()->rotation());
+                from + dir * reach, engine::math::LookRotation(v) * transform()->localRotation());
         }
         SetShown(arrow.get(), true);
         SetShown(lightObj.get(), false);
