@@ -5,7 +5,7 @@
 
 class CombatMark : public engine::Component {
   public:
-    float lifetime = 3;  // seconds of game time on the radar
+    float lifetime = 1.8f;  // seconds of game time on the radar
     float age = 0;
 
     void OnEnable() override { age = 0; }

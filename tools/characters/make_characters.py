@@ -524,7 +524,7 @@ def character(name, role, color, height=1.8, width=1.0, hp=100, human=False, fac
     # The radar dot, flat and facing up, above the head; its manager colours it by side.
     minimap = {"name": "Minimap", "position": [0, height + 1.0, 0], "scale": [4, 4, 4], "children": [
         {"name": "MinimapIcon", "layer": L_MINIMAP, "rotation": [90, 0, 0], "components": [
-            {"type": "SpriteRenderer", "sprite": "Pictures/Icons/JoystickKnob", "color": [1, 1, 1, 0]},
+            {"type": "SpriteRenderer", "sprite": "Pictures/Icons/RadarDot", "color": [1, 1, 1, 0]},
             {"type": "MinimapIconManager"}]}]}
     eye = {"id": new("eye"), "name": "Eye", "position": [0, 1.62 * s, 0.1], "components": [
         {"type": "PerspectiveCamera", "id": new("perspective")}]}
