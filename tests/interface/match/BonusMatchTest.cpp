@@ -4,10 +4,15 @@
 // offered the weapon bonus.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "characters/PlayerController.h"
+#include "characters/TouchButton.h"
 #include "core/hub/EventBroker.h"
+#include "core/ui/PopupDialogCanvas.h"
 #include "engine/device/TestAdNetwork.h"
+#include "engine/device/TestReachability.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +26,8 @@
 #include "services/MediationController.h"
 #include "tests/weapons/match/WeaponMatchSupport.h"
 #include "world/Collector.h"
+#include "world/MinimapIconManager.h"
+#include "world/VisionButton.h"
 
 namespace {
 
@@ -52,7 +59,7 @@ class BonusMatchTest : public weaponmatch::WeaponMatchTest {
     static float X(Bonus* b) {
         return static_cast<engine::ui::RectTransform*>(b->transform())->anchoredPosition().x;
     }
-    void Tap(Bonus* b) {
+    void Tap(engine::Component* b) {
         const engine::Vec3 at = b->transform()->position();
         engine::Input::InjectTouchDown(3, {at.x, at.y});
         Step();
@@ -152,6 +159,81 @@ TEST_F(BonusMatchTest, TheWeaponBonusGivesAMeleeOrRifleRoleAndIsNeverOfferedToAN
         EXPECT_TRUE(now == Role::Bat || now == Role::Sword || now == Role::M16) << static_cast<int>(now);
         StepSeconds(0.35);
         EXPECT_FLOAT_EQ(X(weapon), weapon->hideX);
+    }
+}
+
+// The vision booster holds the see-through view until the match ends; the eye bonus's own
+// 10 s inside it end without switching off what the player paid for.
+TEST_F(BonusMatchTest, AnEyeBonusEndingInsideAPaidVisionLeavesTheVisionOn) {
+    Start(Role::Pistol);
+    if (HasFatalFailure()) return;
+    Character* enemy = SpawnBot(Role::NextBot, {-2, 0, 0});
+    ASSERT_NE(enemy, nullptr);
+    auto* icon = enemy->gameObject()->GetComponentInChildren<MinimapIconManager>(true);
+    ASSERT_NE(icon, nullptr);
+    TouchButton* touch = PlayerController::Instance->VisionButton.get();
+    ASSERT_NE(touch, nullptr);
+    auto* vision = touch->GetComponent<VisionButton>();
+    ASSERT_NE(vision, nullptr);
+    network->SetReady(AdUnit::Rewarded, true);
+    Tap(vision);
+    network->FinishShow(true);
+    Step();
+    ASSERT_TRUE(vision->IsVisionActive);
+    EXPECT_EQ(icon->sprite->color, engine::Color::Red()) << "the enemies show on the radar";
+
+    Tap(eye);
+    EXPECT_TRUE(eye->isActive);
+    StepSeconds(10.5);
+    EXPECT_FALSE(eye->isActive);
+    EXPECT_EQ(engine::GraphicsSettings::renderPipeline(), vision->eyeAsset.get()) << "the paid vision stays";
+
+    Level()->EndGame(LevelResult::Lose);
+    Step();
+    EXPECT_EQ(engine::GraphicsSettings::renderPipeline(), vision->defaultAsset.get()) << "the match's end";
+    EXPECT_EQ(icon->sprite->color.a, 0) << "the red dots turn transparent";
+}
+
+// Once the free use is spent, only a watched video grants; a refused one says why and leaves
+// the button in view.
+TEST_F(BonusMatchTest, ARefusedVideoGrantsNothingAndLeavesTheButtonInView) {
+    struct Case {
+        const char* name;
+        bool online;
+        bool videoReady;
+        bool granted;
+        std::string dialog;
+    };
+    const Case cases[] = {
+        {"watched video", true, true, true, ""},
+        {"no video and no interstitial", true, false, false, "No Video!"},
+        {"offline", false, true, false, "No Internet!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        engine::device::Registry::Set<engine::device::IReachability>(
+            std::make_unique<engine::device::TestReachability>(c.online));
+        engine::PlayerPrefs::SetInt("bonus_invisible", 1);
+        Start(Role::Pistol);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(BadgeShown(invisible)) << "the free use was spent in an earlier run";
+        network->SetReady(AdUnit::Rewarded, c.videoReady);
+        Tap(invisible);
+        if (c.online && c.videoReady) {
+            ASSERT_EQ(network->shows.size(), 1u);
+            EXPECT_EQ(network->shows.back().second, "video_reward_revive");
+            network->FinishShow(true);
+        }
+        StepSeconds(0.35);
+        Collector* collector = Collector::Of(*player);
+        ASSERT_NE(collector, nullptr);
+        EXPECT_EQ(collector->GetResource(CollectibleType::Invisible), c.granted ? 1 : 0);
+        EXPECT_EQ(std::isinf(collector->GetResource(CollectibleType::ReduceDetectRange)), c.granted);
+        EXPECT_FLOAT_EQ(X(invisible), c.granted ? invisible->hideX : invisible->showX);
+        const bool shown = PopupDialogCanvas::Instantiated() && PopupDialogCanvas::Instance()->isShow;
+        EXPECT_EQ(shown ? PopupDialogCanvas::Instance()->text->text() : std::string(), c.dialog);
     }
 }
 
