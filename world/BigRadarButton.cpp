@@ -14,6 +14,7 @@ void BigRadarButton::Toggle() {
 
 void BigRadarButton::OnDisable() {
     if (isOpen) Toggle();
+    isOpen = false;  // closed, also when the hub was already gone
 }
 
 void BigRadarButton::RegisterMethods(engine::MethodTable& t) {

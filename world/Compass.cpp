@@ -57,7 +57,8 @@ void Compass::Place(engine::Transform* mark, float t) const {
 }
 
 void Compass::LateUpdate() {
-    if (!target) return;
+    // A second compass is on its way out.
+    if (Instance.get() != this || !target) return;
     targetForwardXY = Ground(target->forward());
     Place(SouthMark.get(), StripPosition(targetForwardXY, {0, -1}));
     ILevel* level = ILevel::Instance();

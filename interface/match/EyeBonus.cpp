@@ -19,6 +19,7 @@ void EyeBonus::Apply() {
     SetActive(true);
     time = Duration;
     counting = true;
+    shownSeconds = -1;
     if (imgIcon) imgIcon->color = engine::Color{0.2f, 0.2f, 0.2f, 1};
     if (engine::GameObject* badge = Badge()) badge->SetActive(false);
     if (txtTime) txtTime->setEnabled(true);
@@ -28,7 +29,12 @@ void EyeBonus::Apply() {
 void EyeBonus::Update() {
     if (!counting) return;
     if (time > 0) {
-        if (txtTime) txtTime->setText(std::to_string(static_cast<int>(std::round(time))));
+        // The text changes once a second: no new string every frame.
+        const int seconds = static_cast<int>(std::round(time));
+        if (txtTime && seconds != shownSeconds) {
+            shownSeconds = seconds;
+            txtTime->setText(std::to_string(seconds));
+        }
         time -= engine::Time::deltaTime();
         return;
     }

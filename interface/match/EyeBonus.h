@@ -34,4 +34,5 @@ class EyeBonus : public Bonus {
 
   private:
     bool counting = false;
+    int shownSeconds = -1;  // what the timer text shows
 };
