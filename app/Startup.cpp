@@ -89,10 +89,11 @@ bool Boot(const Options& o, std::string& error) {
         error = "cannot use the data folder " + data;
         return false;
     }
-    if (!engine::PlayerPrefs::Open(engine::DataFolder::Path())) {
-        error = "cannot open the preference store in " + data;
-        return false;
-    }
+    // A store that cannot be a database (a folder or a pipe in its place, no permission) does
+    // not keep anyone from playing: the store runs in memory and says so.
+    if (!engine::PlayerPrefs::Open(engine::DataFolder::Path()))
+        engine::Log::Error("the preference store in ", data,
+                           " cannot be used; playing on with nothing saved after this run");
     engine::device::ConfigureDesktopServices(
         {.adsFill = o.adsFill, .offline = o.offline, .installed = o.installed});
     engine::device::InstallCrashLogSink();
@@ -107,7 +108,18 @@ bool Boot(const Options& o, std::string& error) {
     }
     engine::Layers::Load();
     if (!engine::SceneManager::LoadBuildList(&error)) return false;
-    if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
+    // With nothing to start there would only be a black screen: say why and stop.
+    if (engine::SceneManager::sceneCountInBuildSettings() == 0) {
+        error = "the build list of " + engine::Content::Root().string() + " names no scene";
+        return false;
+    }
+    const std::string& first = engine::SceneManager::ScenePathByBuildIndex(0);
+    std::string why;
+    if (!engine::Content::ReadJson(first, why)) {
+        error = "the first scene " + first + " cannot be read: " + why;
+        return false;
+    }
+    engine::SceneManager::LoadScene(0);
     return true;
 }
 

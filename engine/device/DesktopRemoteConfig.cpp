@@ -81,7 +81,14 @@ FetchResult DesktopRemoteConfig::CompleteFetch(double cacheExpirySeconds) {
         std::error_code ec;
         Json values = Json::object();
         bool ok = true;
-        if (std::filesystem::exists(file_, ec)) {
+        const auto size = std::filesystem::exists(file_, ec) ? std::filesystem::file_size(file_, ec) : 0;
+        if (!ec && size > kMaxBytes) {
+            // Parsed on the main thread: a bound on the text is a bound on the frame it costs.
+            ok = false;
+            result.message = "is larger than " + std::to_string(kMaxBytes >> 20) + " MiB";
+            Log::Warning("DesktopRemoteConfig: ", file_.string(), " ", result.message,
+                         "; ignored, the values stay as they were");
+        } else if (std::filesystem::exists(file_, ec)) {
             std::ifstream in(file_, std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();

@@ -3,9 +3,10 @@
 // remote_config.json in the data folder, read by each fetch that the cache does not answer:
 //   {"config_check_internet": false, "config_show_rate_game": 3, "min_value_revenue": "0.5"}
 // No file is a server with nothing set. A file that does not parse (or is not an object) is
-// ignored with a log line: the fetch fails and the values stay as they were, so getters keep
-// answering their defaults. Without a network (IReachability) a fetch fails. Each completion
-// arrives through the main-thread queue on the next frame.
+// ignored with a log line, and so is one larger than kMaxBytes: the fetch fails and the values stay as they
+// were, so getters keep answering their defaults. Without a network (IReachability) a fetch fails. Each
+// completion arrives through the main-thread queue on the next frame.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +19,8 @@ namespace engine::device {
 class DesktopRemoteConfig : public IRemoteConfig {
   public:
     static constexpr const char* kFileName = "remote_config.json";
+    // The largest answer read; a larger one fails the fetch and changes nothing.
+    static constexpr uintmax_t kMaxBytes = 1u << 20;
 
     explicit DesktopRemoteConfig(std::filesystem::path file);
 

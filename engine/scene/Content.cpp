@@ -52,22 +52,32 @@ std::optional<std::filesystem::path> Content::Locate(const std::string& path, co
     return std::nullopt;
 }
 
-bool Content::ReadBytes(const std::filesystem::path& file, std::vector<uint8_t>& out, std::string& error) {
+bool Content::ReadBytes(const std::filesystem::path& file, std::vector<uint8_t>& out, std::string& error,
+                        size_t maxBytes) {
     out.clear();
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) {
         error = "cannot open " + file.string() + ": " + SDL_GetError();
         return false;
     }
+    auto tooLarge = [&] {
+        SDL_RWclose(rw);
+        out.clear();
+        error = file.string() + " is larger than " + std::to_string(maxBytes >> 20) + " MiB; not read";
+        return false;
+    };
     const Sint64 size = SDL_RWsize(rw);
     if (size > 0) {
+        if (static_cast<uint64_t>(size) > maxBytes) return tooLarge();
         out.resize(static_cast<size_t>(size));
         const size_t read = SDL_RWread(rw, out.data(), 1, out.size());
         out.resize(read);
-    } else {  // a size the stream does not know: read until its end
+    } else {  // a size the stream does not know: read until its end or the limit
         uint8_t chunk[4096];
-        for (size_t n; (n = SDL_RWread(rw, chunk, 1, sizeof chunk)) > 0;)
+        for (size_t n; (n = SDL_RWread(rw, chunk, 1, sizeof chunk)) > 0;) {
+            if (out.size() + n > maxBytes) return tooLarge();
             out.insert(out.end(), chunk, chunk + n);
+        }
     }
     SDL_RWclose(rw);
     if (size > 0 && static_cast<Sint64>(out.size()) != size) {
@@ -84,7 +94,7 @@ std::optional<Json> Content::ReadJson(const std::string& path, std::string& erro
         return std::nullopt;
     }
     std::vector<uint8_t> bytes;
-    if (!ReadBytes(*file, bytes, error)) return std::nullopt;
+    if (!ReadBytes(*file, bytes, error, kMaxJsonBytes)) return std::nullopt;
     Json j = Json::parse(bytes.begin(), bytes.end(), nullptr, false, true);
     if (j.is_discarded()) {
         error = file->string() + ": not valid JSON";

@@ -60,10 +60,16 @@ class Content {
     // The file behind a content path, if one exists ("Scenes/Master" -> <root>/Scenes/Master.json).
     static std::optional<std::filesystem::path> Locate(const std::string& path,
                                                        const std::string& extension = ".json");
+    // The largest content file read (pictures, sounds, fonts) and the largest JSON content file:
+    // a file past them is refused before it is read.
+    static constexpr size_t kMaxFileBytes = 64u << 20;
+    static constexpr size_t kMaxJsonBytes = 16u << 20;
     // Reads a whole file through SDL's file abstraction (on a phone, content lies in the
     // package's assets, which are not files); on failure answers false and says why.
-    static bool ReadBytes(const std::filesystem::path& file, std::vector<uint8_t>& out, std::string& error);
-    // Reads and parses a JSON content file; on failure answers nullopt and says why.
+    static bool ReadBytes(const std::filesystem::path& file, std::vector<uint8_t>& out, std::string& error,
+                          size_t maxBytes = kMaxFileBytes);
+    // Reads and parses a JSON content file of at most kMaxJsonBytes; on failure answers nullopt
+    // and says why.
     static std::optional<Json> ReadJson(const std::string& path, std::string& error);
 };
 

@@ -144,7 +144,8 @@ bool PlayerPrefs::ApplySetArgument(std::string_view argument, std::string& error
     PrefArgument parsed;
     if (!ParsePrefArgument(argument, parsed, error)) return false;
     std::lock_guard lock(State().mutex);
-    if (!Store().Set(parsed.key, std::move(parsed.value))) {
+    // A store in memory only keeps nothing past the run anyway: the value holds, as asked.
+    if (!Store().Set(parsed.key, std::move(parsed.value)) && Store().persistent()) {
         error = "\"" + parsed.key + "\" holds the value for this run but could not be saved";
         return false;
     }

@@ -58,12 +58,12 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column) {
 }
 
 // Reads one row's value as the type it was stored with; false when the row does not make sense.
-bool ReadValue(sqlite3_stmt* row, int type, PrefValue& out) {
-    int storage = sqlite3_column_type(row, 2);
+bool ReadValue(sqlite3_stmt* row, int type, int column, PrefValue& out) {
+    int storage = sqlite3_column_type(row, column);
     switch (type) {
         case static_cast<int>(PrefType::Int): {
             if (storage != SQLITE_INTEGER) return false;
-            sqlite3_int64 v = sqlite3_column_int64(row, 2);
+            sqlite3_int64 v = sqlite3_column_int64(row, column);
             if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
             out = static_cast<int>(v);
             return true;
@@ -72,15 +72,45 @@ bool ReadValue(sqlite3_stmt* row, int type, PrefValue& out) {
             // SQLite keeps a NaN as NULL.
             if (storage == SQLITE_NULL) return out = std::numeric_limits<float>::quiet_NaN(), true;
             if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) return false;
-            out = static_cast<float>(sqlite3_column_double(row, 2));
+            out = static_cast<float>(sqlite3_column_double(row, column));
             return true;
         case static_cast<int>(PrefType::String):
             if (storage != SQLITE_TEXT && storage != SQLITE_BLOB) return false;
-            out = std::string(ColumnText(row, 2));
+            out = std::string(ColumnText(row, column));
             return true;
         default:
             return false;
     }
+}
+
+// FNV-1a over a row's key, type and value: what the second copy and the row's sum are checked
+// with. Damage that renames a key or changes a value then no longer matches its sum.
+int64_t RowSum(std::string_view key, const PrefValue& value) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            h = (h ^ bytes[i]) * 1099511628211ull;
+    };
+    mix(key.data(), key.size());
+    const unsigned char type = static_cast<unsigned char>(TypeOf(value));
+    mix(&type, 1);
+    if (const int* i = std::get_if<int>(&value)) {
+        const int64_t v = *i;
+        mix(&v, sizeof v);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        // A NaN comes back from the file as the quiet NaN, whatever its bits were.
+        const double v = std::isnan(*f) ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(*f);
+        if (std::isnan(v)) {
+            mix("nan", 3);
+        } else {
+            mix(&v, sizeof v);
+        }
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        mix(text.data(), text.size());
+    }
+    return static_cast<int64_t>(h);
 }
 
 }  // namespace
@@ -126,6 +156,12 @@ void PreferenceStore::Disconnect() {
     upsert_.reset();
     delete_.reset();
     deleteAll_.reset();
+    upsertCopy_.reset();
+    deleteCopy_.reset();
+    deleteAllCopy_.reset();
+    begin_.reset();
+    commit_.reset();
+    rollback_.reset();
     db_.reset();
 }
 
@@ -170,10 +206,33 @@ PreferenceStore::Connect PreferenceStore::TryConnect(std::string& message) {
     const bool hasTable = rc == SQLITE_ROW;
     statement.reset();
 
+    // Every row carries a sum, and a second copy of every row (with its sum) is written in the
+    // same transaction. A store made before them has neither: its rows are taken as they are and
+    // summed and copied now.
+    auto exists = [&](const char* sql, bool& out) {
+        if ((rc = prepare(sql, statement)) != SQLITE_OK) return false;
+        rc = sqlite3_step(statement.get());
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return false;
+        out = rc == SQLITE_ROW;
+        statement.reset();
+        return true;
+    };
+    bool hasCopy = false, hasSums = false;
+    if (!exists("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs_copy'", hasCopy) ||
+        (hasTable && !exists("SELECT 1 FROM pragma_table_info('prefs') WHERE name = 'sum'", hasSums)))
+        return fail(rc, "read");
+    hasSums_ = hasSums || !hasTable;
+
     values_.clear();
+    repairs_.clear();
+    dropped_.clear();
+    // Rows that do not match their sum, by key as found in the file.
+    std::set<std::string, std::less<>> damaged;
     if (hasTable) {
         // A table of another shape under our name is a file that is not ours to read.
-        if ((rc = prepare("SELECT key, type, value FROM prefs", statement)) != SQLITE_OK) {
+        if ((rc = prepare(
+                 hasSums ? "SELECT key, type, value, sum FROM prefs" : "SELECT key, type, value FROM prefs",
+                 statement)) != SQLITE_OK) {
             message = std::string("read: ") + sqlite3_errmsg(db_.get());
             return (rc & 0xff) == SQLITE_ERROR || IsUnreadable(rc) ? Connect::Unreadable : Connect::Failed;
         }
@@ -181,9 +240,23 @@ PreferenceStore::Connect PreferenceStore::TryConnect(std::string& message) {
             std::string key(ColumnText(statement.get(), 0));
             int type = sqlite3_column_int(statement.get(), 1);
             PrefValue value;
-            if (!ReadValue(statement.get(), type, value)) {
+            if (const int bytes = sqlite3_column_bytes(statement.get(), 2);
+                static_cast<size_t>(bytes) > kMaxTextBytes) {
+                Log::Warning("PlayerPrefs: ignoring the stored value of \"", key, "\": ", bytes,
+                             " bytes, more than a saved text may hold");
+                continue;
+            }
+            if (!ReadValue(statement.get(), type, 2, value)) {
+                // Left in the file as it is: a later version of the game may know the type.
                 Log::Warning("PlayerPrefs: ignoring the stored value of \"", key, "\": type ", type,
                              " does not match what is stored");
+                continue;
+            }
+            if (!hasSums) {
+                repairs_.insert(key);
+            } else if (sqlite3_column_type(statement.get(), 3) == SQLITE_NULL ||
+                       sqlite3_column_int64(statement.get(), 3) != RowSum(key, value)) {
+                damaged.insert(std::move(key));
                 continue;
             }
             values_.insert_or_assign(std::move(key), std::move(value));
@@ -191,6 +264,47 @@ PreferenceStore::Connect PreferenceStore::TryConnect(std::string& message) {
         if (rc != SQLITE_DONE) return fail(rc, "read");
         statement.reset();
     }
+    if (hasCopy) {
+        if ((rc = prepare("SELECT key, type, value, sum FROM prefs_copy", statement)) != SQLITE_OK) {
+            message = std::string("read: ") + sqlite3_errmsg(db_.get());
+            return (rc & 0xff) == SQLITE_ERROR || IsUnreadable(rc) ? Connect::Unreadable : Connect::Failed;
+        }
+        std::set<std::string, std::less<>> copied;
+        while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+            std::string key(ColumnText(statement.get(), 0));
+            PrefValue copy;
+            if (static_cast<size_t>(sqlite3_column_bytes(statement.get(), 2)) > kMaxTextBytes ||
+                !ReadValue(statement.get(), sqlite3_column_int(statement.get(), 1), 2, copy) ||
+                sqlite3_column_int64(statement.get(), 3) != RowSum(key, copy))
+                continue;  // a damaged copy: the table's row, if good, is copied again below
+            auto held = values_.find(key);
+            if (held != values_.end()) {
+                if (RowSum(key, held->second) == RowSum(key, copy)) copied.insert(key);
+                continue;
+            }
+            // The table lost the row or holds it damaged: the copy's last saved value comes back.
+            Log::Warning("PlayerPrefs: \"", key, "\" was damaged or lost in ", file_.string(),
+                         "; restored its last saved value from the second copy");
+            damaged.erase(key);
+            repairs_.insert(key);
+            copied.insert(key);
+            values_.insert_or_assign(std::move(key), std::move(copy));
+        }
+        if (rc != SQLITE_DONE) return fail(rc, "read");
+        statement.reset();
+        // Good rows whose copy is missing, damaged or different get a fresh copy.
+        for (const auto& [key, value] : values_)
+            if (!copied.count(key)) repairs_.insert(key);
+    } else if (hasSums) {
+        for (const auto& [key, value] : values_)
+            repairs_.insert(key);
+    }
+    for (const std::string& key : damaged)
+        if (!values_.count(key)) {
+            Log::Warning("PlayerPrefs: dropped the damaged row \"", key, "\" of ", file_.string(),
+                         ": it matches neither its sum nor a good copy");
+            dropped_.insert(key);
+        }
 
     if ((rc = prepare("PRAGMA journal_mode=WAL", statement)) != SQLITE_OK) return fail(rc, "journal mode");
     rc = sqlite3_step(statement.get());
@@ -202,16 +316,40 @@ PreferenceStore::Connect PreferenceStore::TryConnect(std::string& message) {
 
     const char* setup =
         "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);";
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, "
+        "sum INTEGER);"
+        "CREATE TABLE IF NOT EXISTS prefs_copy (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, "
+        "sum INTEGER NOT NULL);";
     if ((rc = sqlite3_exec(db_.get(), setup, nullptr, nullptr, nullptr)) != SQLITE_OK)
         return fail(rc, "set-up");
+    if (!hasSums_ && (rc = sqlite3_exec(db_.get(), "ALTER TABLE prefs ADD COLUMN sum INTEGER", nullptr,
+                                        nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc, "set-up");
 
-    if ((rc = prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                      "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    if ((rc = prepare("INSERT INTO prefs (key, type, value, sum) VALUES (?1, ?2, ?3, ?4) "
+                      "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value, "
+                      "sum = excluded.sum",
                       upsert_)) != SQLITE_OK ||
         (rc = prepare("DELETE FROM prefs WHERE key = ?1", delete_)) != SQLITE_OK ||
-        (rc = prepare("DELETE FROM prefs", deleteAll_)) != SQLITE_OK)
+        (rc = prepare("DELETE FROM prefs", deleteAll_)) != SQLITE_OK ||
+        (rc = prepare("INSERT INTO prefs_copy (key, type, value, sum) VALUES (?1, ?2, ?3, ?4) "
+                      "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value, "
+                      "sum = excluded.sum",
+                      upsertCopy_)) != SQLITE_OK ||
+        (rc = prepare("DELETE FROM prefs_copy WHERE key = ?1", deleteCopy_)) != SQLITE_OK ||
+        (rc = prepare("DELETE FROM prefs_copy", deleteAllCopy_)) != SQLITE_OK ||
+        (rc = prepare("BEGIN IMMEDIATE", begin_)) != SQLITE_OK ||
+        (rc = prepare("COMMIT", commit_)) != SQLITE_OK || (rc = prepare("ROLLBACK", rollback_)) != SQLITE_OK)
         return fail(rc, "prepare");
+
+    // Rows restored from the copy, a store from before the copy, and damaged rows with no good
+    // copy are written back now, so the file agrees with what this run reads.
+    for (const std::string& key : dropped_)
+        if (!WriteDelete(key)) unsaved_.insert(key);
+    dropped_.clear();
+    for (const std::string& key : repairs_)
+        if (!WriteValue(key, values_.at(key))) unsaved_.insert(key);
+    repairs_.clear();
     return Connect::Ok;
 }
 
@@ -230,9 +368,9 @@ bool PreferenceStore::Step(sqlite3_stmt* statement, std::string_view what, std::
     return false;
 }
 
-bool PreferenceStore::WriteValue(std::string_view key, const PrefValue& value) {
-    if (!db_) return false;
-    sqlite3_stmt* s = upsert_.get();
+namespace {
+
+void BindValue(sqlite3_stmt* s, std::string_view key, const PrefValue& value) {
     // Everything is bound as a parameter: keys and texts never become part of the SQL.
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(s, 2, static_cast<int>(TypeOf(value)));
@@ -244,21 +382,53 @@ bool PreferenceStore::WriteValue(std::string_view key, const PrefValue& value) {
         const std::string& text = std::get<std::string>(value);
         sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    return Step(s, "save", key);
+}
+
+}  // namespace
+
+bool PreferenceStore::InTransaction(std::string_view what, std::string_view key,
+                                    std::initializer_list<sqlite3_stmt*> statements) {
+    if (!Step(begin_.get(), what, key)) return false;
+    for (sqlite3_stmt* statement : statements)
+        if (!Step(statement, what, key)) {
+            sqlite3_step(rollback_.get());
+            sqlite3_reset(rollback_.get());
+            return false;
+        }
+    if (Step(commit_.get(), what, key)) return true;
+    sqlite3_step(rollback_.get());
+    sqlite3_reset(rollback_.get());
+    return false;
+}
+
+bool PreferenceStore::WriteValue(std::string_view key, const PrefValue& value) {
+    if (!db_) return false;
+    const int64_t sum = RowSum(key, value);
+    BindValue(upsert_.get(), key, value);
+    sqlite3_bind_int64(upsert_.get(), 4, sum);
+    BindValue(upsertCopy_.get(), key, value);
+    sqlite3_bind_int64(upsertCopy_.get(), 4, sum);
+    return InTransaction("save", key, {upsert_.get(), upsertCopy_.get()});
 }
 
 bool PreferenceStore::WriteDelete(std::string_view key) {
     if (!db_) return false;
     sqlite3_bind_text(delete_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    return Step(delete_.get(), "delete", key);
+    sqlite3_bind_text(deleteCopy_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return InTransaction("delete", key, {delete_.get(), deleteCopy_.get()});
 }
 
 bool PreferenceStore::WriteDeleteAll() {
     if (!db_) return false;
-    return Step(deleteAll_.get(), "delete", "every key");
+    return InTransaction("delete", "every key", {deleteAll_.get(), deleteAllCopy_.get()});
 }
 
 bool PreferenceStore::Set(std::string_view key, PrefValue value) {
+    if (const std::string* text = std::get_if<std::string>(&value); text && text->size() > kMaxTextBytes) {
+        Log::Error("PlayerPrefs: refused to save \"", key, "\": ", text->size(), " bytes, more than ",
+                   kMaxTextBytes >> 20, " MiB");
+        return false;
+    }
     auto it = values_.find(key);
     if (it == values_.end())
         it = values_.emplace(std::string(key), std::move(value)).first;

@@ -1,6 +1,7 @@
 #pragma once
-// Runs the game program (BOTCHASE_EXE of the test target, or another copy of it) with the given
-// arguments and reads back what it printed, standard error included.
+// Runs a program of the build with arguments through the shell and reads back its exit code and
+// what it printed, standard error included. RunProgram runs the game (BOTCHASE_EXE of the test
+// target); Run takes any program.
 #include <sys/wait.h>
 
 #include <array>
@@ -14,8 +15,9 @@ struct RunResult {
     std::string out;
 };
 
-inline RunResult RunProgram(const std::string& args, const std::string& program = BOTCHASE_EXE) {
-    std::string cmd = program + " " + args + " 2>&1";
+// `args` is shell text: quote what may hold spaces.
+inline RunResult Run(const std::string& program, const std::string& args) {
+    std::string cmd = "'" + program + "' " + args + " 2>&1";
     RunResult r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -26,5 +28,11 @@ inline RunResult RunProgram(const std::string& args, const std::string& program 
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
+
+#ifdef BOTCHASE_EXE
+inline RunResult RunProgram(const std::string& args, const std::string& program = BOTCHASE_EXE) {
+    return Run(program, args);
+}
+#endif
 
 }  // namespace testsupport

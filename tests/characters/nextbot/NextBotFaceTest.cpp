@@ -19,7 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
-#include "tests/characters/core/CharacterTestSupport.h"
+#include "tests/characters/CharacterWorld.h"
 
 namespace {
 
@@ -79,10 +79,7 @@ class NextBotFaceTest : public chartest::CharacterWorld {
     void SetUp() override {
         CharacterWorld::SetUp();
         engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
-        std::string pattern = (std::filesystem::temp_directory_path() / "botchase-nextbot-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        ASSERT_TRUE(engine::DataFolder::Set(folder_));
-        ASSERT_TRUE(engine::PlayerPrefs::Open(folder_));
+        OpenStore();
         data = NextBotData::Default();
         ASSERT_NE(data, nullptr);
         savedImages = data->images;
@@ -95,10 +92,6 @@ class NextBotFaceTest : public chartest::CharacterWorld {
             data->randomExclusion.clear();
         }
         CharacterWorld::TearDown();
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
 
     // A character of the role with the template's face: a quad with its own rigid body,
@@ -120,8 +113,6 @@ class NextBotFaceTest : public chartest::CharacterWorld {
 
     float Strength(NextBotController* f) { return f->Material()->GetFloat("_Strength"); }
     engine::Color Back(NextBotController* f) { return f->Material()->GetColor("_BackColor"); }
-
-    std::string folder_;
     NextBotData* data = nullptr;
     std::vector<std::string> savedImages;
 };

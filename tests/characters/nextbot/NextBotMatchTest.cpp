@@ -12,7 +12,7 @@
 #include "core/match/LevelManager.h"
 #include "engine/render/Material.h"
 #include "engine/store/PlayerPrefs.h"
-#include "tests/core/common/OfficeMatchSupport.h"
+#include "tests/scenarios/OfficeMatchSupport.h"
 
 namespace {
 

@@ -9,7 +9,14 @@
 #include "core/data/DataShopSkin.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "tests/characters/look/LookTestSupport.h"
+#include "tests/characters/LookTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::_;
+using ::testing::Contains;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace {
 
@@ -19,10 +26,9 @@ class SkinPicturesTest : public LookTest {
   protected:
     // The texture the torso wears after `change`, with every warning logged meanwhile.
     engine::Texture* Worn(SkinChanger* look, const std::function<void()>& change) {
-        coretest::LogRecorder log;
+        LogCapture log;
         change();
-        for (const auto& line : log.lines)
-            EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
+        EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(engine::LogLevel::Warning, _))));
         engine::MaterialPropertyBlock block;
         look->bodyRenderers[1]->GetPropertyBlock(block);
         return block.GetTexture("_BaseMap");

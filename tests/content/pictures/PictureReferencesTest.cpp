@@ -16,7 +16,10 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/TypeRegistry.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WorldTest.h"
+
+using testsupport::LogCapture;
 
 namespace {
 
@@ -124,7 +127,7 @@ class PictureReferencesTest : public ::testing::Test {
 
     // Why `use` does not name a loadable picture of its kind; empty when it does.
     static std::string Problem(const std::string& path, Kind kind) {
-        coretest::LogRecorder log;
+        LogCapture log;
         engine::Object* asset = engine::Assets::Load(path);
         if (!asset) return "nothing loads at that path";
         if (kind == Kind::Texture && dynamic_cast<engine::RenderTextureAsset*>(asset)) return "";
@@ -133,7 +136,7 @@ class PictureReferencesTest : public ::testing::Test {
         engine::Texture2D* texture = sprite->texture();
         if (texture->width() < 2 || texture->height() < 2) return "an empty picture";
         texture->pixels();  // decodes it, as the first draw would
-        for (const auto& line : log.lines)
+        for (const auto& line : log.lines())
             if (line.level >= engine::LogLevel::Warning) return "logs: " + line.text;
         return "";
     }

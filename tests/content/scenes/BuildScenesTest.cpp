@@ -29,7 +29,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/content/scenes/SceneProbe.h"
-#include "tests/core/road/RoadTestSupport.h"
+#include "tests/core/match/RoadTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "world/BreakableObject.h"
 #include "world/CollectibleParameter.h"
 #include "world/CollectibleSpawnerManager.h"
@@ -39,6 +40,8 @@
 #include "world/TeleportationHole.h"
 #include "world/ToiletFlush.h"
 #include "world/WindowJumpScare.h"
+
+using testsupport::LogCapture;
 
 namespace {
 
@@ -60,7 +63,7 @@ class BuildScenesTest : public roadtest::RoadTest {
     }
     // Loads one scene of the build list on its own, as a fresh world, and answers it.
     engine::Scene* LoadAlone(int index) {
-        engine::World::Get().Reset();
+        ResetWorld();
         engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
         engine::SceneManager::LoadBuildList();
         engine::Layers::Load();
@@ -82,11 +85,11 @@ TEST_F(BuildScenesTest, EveryBuildSceneLoadsWithoutContentErrorsButComponentType
     for (int i = 0; i < count; ++i) {
         const std::string& path = engine::SceneManager::ScenePathByBuildIndex(i);
         SCOPED_TRACE(path);
-        coretest::LogRecorder log;
+        LogCapture log;
         engine::Scene* scene = LoadAlone(i);
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(scene->buildIndex(), i);
-        for (const auto& line : log.lines) {
+        for (const auto& line : log.lines()) {
             std::smatch m;
             if (std::regex_search(line.text, m, notBuilt)) notBuiltSeen.insert(m[1].str());
             if (line.level >= engine::LogLevel::Error) ADD_FAILURE() << line.text;
@@ -165,7 +168,7 @@ TEST_F(BuildScenesTest, DifficultyGrowsWithTheDisplayedLevelUpToACap) {
         ASSERT_NE(lm, nullptr);
         shortest = std::min(shortest, lm->levelTime);
     }
-    engine::World::Get().Reset();
+    ResetWorld();
     master = LoadAlone(1);
     gm = FindIn<GameManager>(*master);
     ASSERT_NE(gm, nullptr);

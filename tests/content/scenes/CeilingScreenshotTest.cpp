@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/support/Picture.h"
-#include "tests/support/TempPath.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/XvfbRun.h"
 
 namespace {
@@ -35,8 +35,8 @@ TEST(CeilingScreenshotTest, AtTheTopOfAJumpTheCeilingShowsAndNoSky) {
     };
     for (const Level& level : levels) {
         SCOPED_TRACE(level.name);
-        std::filesystem::path dir = testsupport::TempPath(std::string("ceiling_") + level.name);
-        std::filesystem::create_directories(dir);
+        testsupport::TempFolder tmp{std::string("botchase-ceiling-") + level.name};
+        const std::filesystem::path dir = tmp.path();
         // Play is pressed once the lobby is up; the jump comes well after the start swoop, and
         // the frame is taken 0.45 s later, near the top of the jump.
         std::ofstream(dir / "jump.json") << R"([{"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"},

@@ -29,7 +29,8 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "tests/content/scenes/SceneProbe.h"
-#include "tests/support/TempPath.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WorldTest.h"
 #include "tests/support/XvfbRun.h"
 
 namespace {
@@ -83,17 +84,10 @@ double ChangedShare(const Picture& a, const Picture& b) {
     return static_cast<double>(changed) / static_cast<double>(a.rgba.size() / 4);
 }
 
-class LevelScreenshotTest : public ::testing::Test {
+class LevelScreenshotTest : public testsupport::WorldTest {
   protected:
-    void SetUp() override {
-        engine::World::Get().Reset();
-        clock_ = std::make_shared<engine::SteppedClock>();
-        engine::Time::SetClock(clock_);
-        folder_ = testsupport::TempPath("level_screenshots");
-        std::filesystem::create_directories(folder_);
-    }
     void TearDown() override {
-        engine::World::Get().Reset();
+        WorldTest::TearDown();
         window_.reset();
     }
 
@@ -112,7 +106,7 @@ class LevelScreenshotTest : public ::testing::Test {
     // have not started: the level's game logic (which needs the master scene) never runs,
     // and the picture shows the scene as its file builds it.
     engine::Scene* LoadAlone(int index) {
-        engine::World::Get().Reset();
+        ResetWorld();
         engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
         engine::SceneManager::LoadBuildList();
         engine::Layers::Load();
@@ -135,14 +129,13 @@ class LevelScreenshotTest : public ::testing::Test {
         engine::RenderSystem::RenderFrame();
         EXPECT_TRUE(window_->ReadPixels(p.rgba, p.width, p.height)) << name;
         window_->Swap();
-        engine::WritePng(folder_ + "/" + name + ".png", p.rgba, p.width, p.height);
+        engine::WritePng((pictures_ / (name + ".png")).string(), p.rgba, p.width, p.height);
         engine::Object::DestroyImmediate(eye);
         return p;
     }
 
-    std::shared_ptr<engine::SteppedClock> clock_;
     std::unique_ptr<engine::Window> window_;
-    std::string folder_;
+    std::filesystem::path pictures_ = testsupport::KeptFolder("botchase-pictures/levels");
 };
 
 TEST_F(LevelScreenshotTest, EveryLevelShowsFromItsMapCameraAndItsStartAndNoTwoLookAlike) {
@@ -184,7 +177,7 @@ TEST_F(LevelScreenshotTest, EveryLevelShowsFromItsMapCameraAndItsStartAndNoTwoLo
         engine::Quat facing = tutorial ? engine::math::kIdentity : engine::math::Euler(0.f, 180.f, 0.f);
         starts.push_back(Shoot(name + "-start", start + Vec3(0.f, kEyeHeight, 0.f), facing));
     }
-    std::printf("level pictures in %s\n", folder_.c_str());
+    std::printf("level pictures in %s\n", pictures_.string().c_str());
 
     for (const std::vector<Picture>* set : {&maps, &starts})
         for (const Picture& p : *set) {
@@ -203,7 +196,7 @@ TEST_F(LevelScreenshotTest, EveryLevelShowsFromItsMapCameraAndItsStartAndNoTwoLo
 
     // From above, the level takes a good part of the view: the same pose over an empty world
     // (only the sky's ground half) differs in a fifth of the picture at least.
-    engine::World::Get().Reset();
+    ResetWorld();
     for (size_t i = 0; i < maps.size(); ++i) {
         Picture sky = Shoot(maps[i].name + "-sky", mapPoses[i].at, mapPoses[i].facing);
         EXPECT_GT(ChangedShare(maps[i], sky), 0.2) << maps[i].name << " shows little but the sky";

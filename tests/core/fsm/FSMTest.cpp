@@ -8,12 +8,18 @@
 #include "core/fsm/FSM.h"
 #include "core/fsm/FSMAction.h"
 #include "core/fsm/FSMState.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WorldTest.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::Logged;
+using testsupport::LoggedText;
 
 using Common::FSM::FSM;
 using Common::FSM::FSMAction;
 using Common::FSM::FSMState;
-using coretest::LogRecorder;
 using engine::LogLevel;
 
 namespace {
@@ -67,7 +73,7 @@ class FSMFixture : public ::testing::Test {
 };
 
 TEST(FSMBasics, TicksBeforeStartDoNothingAndUnknownStartIdChangesNothing) {
-    LogRecorder log;
+    LogCapture log;
     FSM fsm("Idle");
     Journal journal;
     FSMState* s = fsm.AddState(3);
@@ -80,7 +86,7 @@ TEST(FSMBasics, TicksBeforeStartDoNothingAndUnknownStartIdChangesNothing) {
     EXPECT_TRUE(journal.empty());
 
     fsm.Start(7);
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "The FSM doesn't contain: 7"));
+    EXPECT_THAT(log.lines(), Contains(Logged(LogLevel::Warning, "The FSM doesn't contain: 7")));
     EXPECT_EQ(fsm.CurrentState(), nullptr);
     EXPECT_TRUE(journal.empty());
 
@@ -91,7 +97,7 @@ TEST(FSMBasics, TicksBeforeStartDoNothingAndUnknownStartIdChangesNothing) {
 }
 
 TEST(FSMBasics, DuplicateStateIdIsRefusedAndTheFirstKeepsItsActions) {
-    LogRecorder log;
+    LogCapture log;
     FSM fsm("M");
     Journal journal;
     FSMState* first = fsm.AddState(1);
@@ -99,7 +105,7 @@ TEST(FSMBasics, DuplicateStateIdIsRefusedAndTheFirstKeepsItsActions) {
     first->AddAction(&act);
 
     EXPECT_EQ(fsm.AddState(1), nullptr);
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "The FSM already contains: 1"));
+    EXPECT_THAT(log.lines(), Contains(Logged(LogLevel::Warning, "The FSM already contains: 1")));
     EXPECT_EQ(fsm.GetState(1), first);
     ASSERT_EQ(first->GetActions().size(), 1u);
     fsm.Start(1);
@@ -171,15 +177,16 @@ TEST_F(FSMFixture, ActionAppendedDuringAPassIsReachedInThatPass) {
 }
 
 TEST_F(FSMFixture, ActionsRefusedOrAcceptedWithAWarning) {
-    LogRecorder log;
+    LogCapture log;
     // Already in the list: not added again.
     s1->AddAction(a.get());
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "This state already contains RecordingAction"));
+    EXPECT_THAT(log.lines(),
+                Contains(Logged(LogLevel::Warning, "This state already contains RecordingAction")));
     EXPECT_EQ(s1->GetActions().size(), 3u);
 
     // Made for state 1 but added to state 2: warned, and it still gets its calls.
     s2->AddAction(c.get());
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "This state doesn't own RecordingAction"));
+    EXPECT_THAT(log.lines(), Contains(Logged(LogLevel::Warning, "This state doesn't own RecordingAction")));
     fsm.Start(2);
     EXPECT_EQ(journal, Journal({"X.enter", "C.enter"}));
 
@@ -188,10 +195,10 @@ TEST_F(FSMFixture, ActionsRefusedOrAcceptedWithAWarning) {
 }
 
 TEST_F(FSMFixture, EventsFollowTransitionsAndUnknownEventsStay) {
-    LogRecorder log;
+    LogCapture log;
     s1->AddTransition(5, s2);
     s1->AddTransition(5, s1);
-    EXPECT_TRUE(log.Has(LogLevel::Error, "state 1 already contains transition for 5"));
+    EXPECT_THAT(log.lines(), Contains(Logged(LogLevel::Error, "state 1 already contains transition for 5")));
     EXPECT_EQ(s1->GetTransition(5), s2);
 
     fsm.Start(1);
@@ -200,7 +207,9 @@ TEST_F(FSMFixture, EventsFollowTransitionsAndUnknownEventsStay) {
     EXPECT_EQ(fsm.GetCurrentState(), 1);
 
     fsm.SendEvent(9);
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "The current state 1 of FSM Game has no transition for event 9"));
+    EXPECT_THAT(
+        log.lines(),
+        Contains(Logged(LogLevel::Warning, "The current state 1 of FSM Game has no transition for event 9")));
     EXPECT_EQ(fsm.GetCurrentState(), 1);
 
     s1->SendEvent(5);
@@ -219,7 +228,7 @@ TEST_F(FSMFixture, AnActionDestroyedWhileHeldLeavesItsStates) {
 }
 
 TEST_F(FSMFixture, StatesOfAnotherMachineAreRefused) {
-    LogRecorder log;
+    LogCapture log;
     FSM other("Other");
     FSMState* foreign = other.AddState(1);
     fsm.Start(1);
@@ -228,7 +237,7 @@ TEST_F(FSMFixture, StatesOfAnotherMachineAreRefused) {
     fsm.ChangeToState(nullptr);
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(fsm.CurrentState(), s1);
-    EXPECT_EQ(log.CountContaining("belongs to another machine"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("belongs to another machine"))).Times(1));
 }
 
 TEST(FSMLifetime, ActionsOutlivingTheirMachineForgetIt) {

@@ -9,7 +9,8 @@
 #include "core/helpers/DisplayedLevel.h"
 #include "core/helpers/EnumUti.h"
 #include "engine/base/Random.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
@@ -46,16 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Classification{static_cast<Role>(25), false, false},
                       Classification{static_cast<Role>(-1), false, false}));
 
-class RolePools : public ::testing::Test {
+class RolePools : public testsupport::WorldTest {
   protected:
+    RolePools() { seed = 99; }
     void SetUp() override {
-        engine::Random::SetSource(nullptr);
-        engine::Random::Seed(99);
+        WorldTest::SetUp();
         EnumUti::ResetKillerRole();
-    }
-    void TearDown() override {
-        DisplayedLevel::SetProvider(nullptr);
-        engine::Random::SetSource(nullptr);
+        AtTearDown([] { DisplayedLevel::SetProvider(nullptr); });
     }
     void SetLevel(int level) {
         DisplayedLevel::SetProvider([level] { return level; });
@@ -177,7 +175,7 @@ TEST_F(RolePools, HumanRolesAreDrawnWithTheLevelsWeights) {
         for (auto& [role, w] : c.weights)
             total += w;
         // A source that draws every index once in turn: each role comes as often as its weight.
-        engine::Random::SetSource(std::make_unique<coretest::CountingSource>());
+        engine::Random::SetSource(std::make_unique<testsupport::CountingSource>());
         std::map<Role, int> drawn;
         for (int i = 0; i < total; ++i)
             ++drawn[EnumUti::RandomHumanRole()];

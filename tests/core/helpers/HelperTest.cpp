@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
@@ -23,14 +24,14 @@ engine::DateTime At(int year, int month, int day, int hour, int minute, int seco
     return engine::DateTime::FromLocalSeconds(t.ToLocalSeconds());
 }
 
-class CheckNewDay : public ::testing::Test {
+class CheckNewDay : public testsupport::WorldTest {
   protected:
     void SetUp() override {
-        engine::Time::SetClock(std::make_shared<engine::SteppedClock>());
+        WorldTest::SetUp();
         saved_ = std::locale();
     }
     void TearDown() override {
-        engine::WallClock::UseSystem();
+        WorldTest::TearDown();
         std::locale::global(saved_);
         std::setlocale(LC_ALL, "C");
     }

@@ -9,12 +9,12 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "tests/core/common/CoreTestSupport.h"
 #include "tests/core/hub/HubTestTypes.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
-class EventBrokerTest : public coretest::WorldTest {
+class EventBrokerTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();

@@ -2,18 +2,23 @@
 
 #include <string>
 
+#include "core/hub/AutoDestructorFX.h"
 #include "core/hub/PrefabStorage.h"
 #include "core/hub/SimplePool.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
-#include "tests/core/common/CoreTestSupport.h"
 #include "tests/core/hub/HubTestTypes.h"
-#include "tests/engine/store/LogCapture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WorldTest.h"
+
+using ::testing::Contains;
+using testsupport::LogCapture;
+using testsupport::Logged;
 
 namespace {
 
-class SimplePoolTest : public coretest::WorldTest {
+class SimplePoolTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -104,7 +109,7 @@ TEST_F(SimplePoolTest, ObjectOfAClearedPoolIsDestroyedWhenReturned) {
 }
 
 TEST_F(SimplePoolTest, PreloadQueuesDistinctObjectsAndClearAllPoolTypeDestroysThem) {
-    coretest::LogRecorder log;
+    LogCapture log;
     auto made = SimplePool::Preload(spark, 3);
     ASSERT_EQ(made.size(), 3u);
     EXPECT_NE(made[0], made[1]);
@@ -117,7 +122,7 @@ TEST_F(SimplePoolTest, PreloadQueuesDistinctObjectsAndClearAllPoolTypeDestroysTh
     EXPECT_EQ(queued.get(), nullptr);
     EXPECT_EQ(SimplePool::GetStackCount(spark), 0);
     SimplePool::ClearAllPoolType(spark);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "not ct,eturn"));
+    EXPECT_THAT(log.lines(), Contains(Logged(engine::LogLevel::Info, "not ct,eturn")));
 }
 
 }  // namespace
@@ -169,22 +174,46 @@ TEST_F(AutoDestructorFXTest, AnEffectNoPoolMadeIsDestroyedWhenItStops) {
     EXPECT_FALSE(loose);
 }
 
+TEST_F(AutoDestructorFXTest, AnEffectThatReturnsItselfIsReusedByTheNextSpawn) {
+    // A puff as the effect templates make it: a burst, then the stop action switches it off.
+    for (bool returns : {true, false}) {
+        SCOPED_TRACE(returns ? "with AutoDestructorFX" : "without");
+        SimplePool::ClearPool();
+        auto* prefab = engine::GameObject::Create("Puff");
+        prefab->SetActive(false);
+        auto* particles = prefab->AddComponent<engine::ParticleSystem>();
+        particles->main.loop = false;
+        particles->main.duration = 0.2f;
+        particles->emission.rateOverTime = 0;
+        particles->main.startLifetime = 0.2f;
+        particles->main.stopAction = engine::ParticleStopAction::Disable;
+        particles->main.playOnAwake = true;
+        particles->emission.bursts.push_back({0.f, 4});
+        if (returns) prefab->AddComponent<AutoDestructorFX>();
+        engine::GameObject* first = SimplePool::Spawn(prefab, engine::Vec3(1, 0, 0), engine::math::kIdentity);
+        ASSERT_NE(first, nullptr);
+        Step(40);  // its particles are done
+        EXPECT_FALSE(first->activeSelf());
+        engine::GameObject* second =
+            SimplePool::Spawn(prefab, engine::Vec3(2, 0, 0), engine::math::kIdentity);
+        EXPECT_EQ(second == first, returns);
+        EXPECT_TRUE(second->activeSelf());
+        Step(40);
+        EXPECT_EQ(SimplePool::Spawn(prefab, engine::Vec3(0), engine::math::kIdentity) == first, returns)
+            << "a reused puff goes back again";
+    }
+}
+
 TEST_F(SimplePoolTest, AMissingEffectTemplateIsNamedOncePerKind) {
-    engine::testing::LogCapture log;
+    LogCapture log;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(PrefabStorage::Template(&PrefabStorage::KillerSlash, "KillerSlash"), nullptr);
         EXPECT_EQ(PrefabStorage::Template(&PrefabStorage::fxExplodeAll, "fxExplodeAll"), nullptr);
         EXPECT_EQ(storage->FXObjectBreak(), nullptr);
     }
-    int slash = 0, explode = 0, broken = 0;
-    for (const auto& line : log.lines) {
-        slash += line.text.find("KillerSlash") != std::string::npos;
-        explode += line.text.find("fxExplodeAll") != std::string::npos;
-        broken += line.text.find("fxObjectsBreak") != std::string::npos;
-    }
-    EXPECT_EQ(slash, 1);
-    EXPECT_EQ(explode, 1);
-    EXPECT_EQ(broken, 1);
+    EXPECT_EQ(log.Count("KillerSlash"), 1);
+    EXPECT_EQ(log.Count("fxExplodeAll"), 1);
+    EXPECT_EQ(log.Count("fxObjectsBreak"), 1);
     storage->KillerSlash = spark;
     EXPECT_EQ(PrefabStorage::Template(&PrefabStorage::KillerSlash, "KillerSlash"), spark);
 }

@@ -7,12 +7,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "tests/core/common/CoreTestSupport.h"
 #include "tests/core/hub/HubTestTypes.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WorldTest.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::LoggedText;
 
 namespace {
 
-class SingletonTest : public coretest::WorldTest {
+class SingletonTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -106,10 +112,10 @@ TEST_F(SingletonTest, InactiveRegisteredInstanceGivesWayToAFreshCopy) {
 }
 
 TEST_F(SingletonTest, MissingTemplateGivesNoInstance) {
-    coretest::LogRecorder log;
+    LogCapture log;
     EXPECT_EQ(MissingTemplate::Instance(), nullptr);
     EXPECT_FALSE(MissingTemplate::Instantiated());
-    EXPECT_EQ(log.CountContaining("Nowhere/MissingTemplate"), 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("Nowhere/MissingTemplate"))).Times(1));
 }
 
 TEST_F(SingletonTest, InstanceCanBeSetAndCleared) {

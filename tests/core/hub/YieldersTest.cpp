@@ -3,8 +3,8 @@
 #include "core/hub/Yielders.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "tests/core/common/CoreTestSupport.h"
 #include "tests/core/hub/HubTestTypes.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class WaitingComponent : public Listener {
     bool done = false;
 };
 
-class YieldersRoutine : public coretest::WorldTest {};
+class YieldersRoutine : public testsupport::WorldTest {};
 
 TEST_F(YieldersRoutine, ASharedWaitHoldsARoutineForItsScaledDuration) {
     auto* w = engine::GameObject::Create("Waiter")->AddComponent<WaitingComponent>();

@@ -6,12 +6,14 @@
 #include "core/helpers/DisplayedLevel.h"
 #include "core/rules/LevelDifficulty.h"
 #include "engine/scene/Content.h"
-#include "engine/scene/World.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
-TEST(LevelDifficulty, ValuesGrowLinearlyFromLevelOneUpToTheCap) {
-    LevelDifficulty::LevelStats stats{10.f, 2.f, 15.f};
+class LevelDifficulty : public testsupport::WorldTest {};
+
+TEST_F(LevelDifficulty, ValuesGrowLinearlyFromLevelOneUpToTheCap) {
+    ::LevelDifficulty::LevelStats stats{10.f, 2.f, 15.f};
     struct Case {
         int level;
         float value;
@@ -21,14 +23,14 @@ TEST(LevelDifficulty, ValuesGrowLinearlyFromLevelOneUpToTheCap) {
         EXPECT_FLOAT_EQ(stats.GetValue(c.level), c.value) << "level " << c.level;
 
     // Falling curves have no floor.
-    LevelDifficulty::LevelStats falling{5.f, -2.f, 100.f};
+    ::LevelDifficulty::LevelStats falling{5.f, -2.f, 100.f};
     EXPECT_FLOAT_EQ(falling.GetValue(10), -13.f);
     // A new asset is all 0.
-    EXPECT_FLOAT_EQ(LevelDifficulty::LevelStats{}.GetValue(7), 0.f);
+    EXPECT_FLOAT_EQ(::LevelDifficulty::LevelStats{}.GetValue(7), 0.f);
 }
 
-TEST(LevelDifficulty, GettersReadTheDisplayedLevelEachTime) {
-    LevelDifficulty difficulty;
+TEST_F(LevelDifficulty, GettersReadTheDisplayedLevelEachTime) {
+    ::LevelDifficulty difficulty;
     difficulty.weaponSpawnTime = {20.f, -1.f, 20.f};
     difficulty.aiSpeed = {0.f, 5.f, 30.f};
     int level = 1;
@@ -45,16 +47,14 @@ TEST(LevelDifficulty, GettersReadTheDisplayedLevelEachTime) {
     EXPECT_FLOAT_EQ(difficulty.AISpeed(), 0.f);
 }
 
-TEST(LevelDifficulty, LoadsFromItsDataAsset) {
-    engine::World::Get().Reset();
+TEST_F(LevelDifficulty, LoadsFromItsDataAsset) {
     engine::Content::SetRoot(std::string(BOTCHASE_TEST_DATA_DIR) + "/content");
-    auto* asset = engine::Assets::Load<LevelDifficulty>("Data/HumanDifficulty");
+    auto* asset = engine::Assets::Load<::LevelDifficulty>("Data/HumanDifficulty");
     ASSERT_NE(asset, nullptr);
     EXPECT_FLOAT_EQ(asset->weaponSpawnTime.value, 30.f);
     EXPECT_FLOAT_EQ(asset->weaponSpawnTime.increasingValue, -2.f);
     EXPECT_FLOAT_EQ(asset->weaponSpawnTime.maxValue, 30.f);
     EXPECT_FLOAT_EQ(asset->aiSpeed.GetValue(3), 10.f);
-    engine::World::Get().Reset();
 }
 
 }  // namespace

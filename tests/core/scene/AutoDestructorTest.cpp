@@ -5,11 +5,13 @@
 #include "core/scene/AutoDestructor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
-class AutoDestructorTest : public coretest::WorldTest {
+class AutoDestructorTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();

@@ -8,7 +8,9 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ std::string Controller(int stopValue, int defaultVariant) {
 })";
 }
 
-class AutoRandomValueTest : public coretest::WorldTest {
+class AutoRandomValueTest : public testsupport::WorldTest {
   protected:
     void TearDown() override {
         engine::Time::setTimeScale(1);

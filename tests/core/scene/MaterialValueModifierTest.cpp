@@ -8,11 +8,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
-class MaterialValueModifierTest : public coretest::WorldTest {
+class MaterialValueModifierTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -37,7 +39,7 @@ TEST_F(MaterialValueModifierTest, SweepsByItsSpeedPerFrameWhateverTheFrameTime) 
     std::vector<float> seen{renderer->materials()[1]->GetFloat("_Glow")};
     for (int frame = 2; frame <= 13; ++frame) {
         // Frames of very different lengths.
-        clock_->Advance(frame % 2 ? 0.2 : 0.001);
+        clock->Advance(frame % 2 ? 0.2 : 0.001);
         engine::World::Get().Step();
         seen.push_back(renderer->materials()[1]->GetFloat("_Glow"));
     }
@@ -50,11 +52,11 @@ TEST_F(MaterialValueModifierTest, SweepsByItsSpeedPerFrameWhateverTheFrameTime) 
 }
 
 TEST_F(MaterialValueModifierTest, AMissingSlotIsLoggedAndNothingBreaks) {
-    coretest::LogRecorder log;
+    testsupport::LogCapture log;
     auto* m = g->AddComponent<MaterialValueModifier>();
     m->targetMaterialSlot = 5;
     Step(3);
-    EXPECT_EQ(log.CountContaining("no material in slot 5"), 1);
+    EXPECT_EQ(log.Count("no material in slot 5"), 1);
 }
 
 TEST_F(MaterialValueModifierTest, MaterialModifierTintsWithAPaleRandomOrTheSetColour) {

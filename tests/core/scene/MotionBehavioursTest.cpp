@@ -10,7 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ float AngleBetween(const engine::Quat& a, const engine::Quat& b) {
     return glm::degrees(2.f * std::acos(std::fmin(d, 1.f)));
 }
 
-class MotionBehavioursTest : public coretest::WorldTest {
+class MotionBehavioursTest : public testsupport::WorldTest {
   protected:
     // Steps whole frames until `seconds` of game time have passed since `start`.
     void StepUntil(float start, float seconds) {

@@ -6,11 +6,13 @@
 #include "core/scene/RandomGrassBG.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
-class RandomGrassBGTest : public coretest::WorldTest {
+class RandomGrassBGTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();

@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "tests/core/common/OfficeMatchSupport.h"
+#include "tests/scenarios/OfficeMatchSupport.h"
 
 namespace {
 

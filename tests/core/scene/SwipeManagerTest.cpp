@@ -5,11 +5,13 @@
 #include "core/scene/SwipeManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
-class SwipeManagerTest : public coretest::WorldTest {
+class SwipeManagerTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();

@@ -5,11 +5,13 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
-class TweenFillAmountTest : public coretest::WorldTest {
+class TweenFillAmountTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();

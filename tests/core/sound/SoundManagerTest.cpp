@@ -15,10 +15,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
-#include "tests/core/common/CoreTestSupport.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/WorldTest.h"
 
 // The level manager's match outcome, as the sound manager takes it.
 enum class LevelResult { NotDecided = 0, Win = 1, Lose = 2 };
@@ -30,14 +28,17 @@ using engine::AudioSource;
 
 // A sound manager put together as its template would be, with silent clips of distinct
 // lengths, and a character with a source of its own.
-class SoundManagerTest : public coretest::WorldTest {
+class SoundManagerTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        ASSERT_TRUE(engine::DataFolder::Set(folder.path()));
-        ASSERT_TRUE(engine::PlayerPrefs::Open(folder.path()));
+        OpenStore();
         SoundManager::PlayerRole() = nullptr;
         SoundManager::FootStepStarted() = [this] { ++footStepsReported; };
+        AtTearDown([] {
+            SoundManager::FootStepStarted() = nullptr;
+            SoundManager::PlayerRole() = nullptr;
+        });
 
         engine::GameObject* root = engine::GameObject::Create("SoundManager");
         data = root->AddComponent<SoundData>();
@@ -70,14 +71,6 @@ class SoundManagerTest : public coretest::WorldTest {
         sound->endGameSound = Source("EndGame", root);
         character = Source("Character", nullptr);
     }
-    void TearDown() override {
-        engine::World::Get().Reset();
-        SoundManager::FootStepStarted() = nullptr;
-        SoundManager::PlayerRole() = nullptr;
-        WorldTest::TearDown();
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-    }
 
     AudioClip* Clip(const std::string& name, float seconds) {
         clips.push_back(AudioClip::Silent(name, seconds));
@@ -91,7 +84,6 @@ class SoundManagerTest : public coretest::WorldTest {
     }
     std::string ClipName(const AudioSource* s) const { return s->clip() ? s->clip()->name() : "none"; }
 
-    engine::testing::TempFolder folder;
     std::vector<std::unique_ptr<AudioClip>> clips;
     SoundData* data = nullptr;
     SoundManager* sound = nullptr;
@@ -304,7 +296,7 @@ TEST_F(SoundManagerTest, UnsupportedIdsAndIndicesAreErrors) {
 
 namespace {
 
-class SoundManagerTemplateTest : public coretest::WorldTest {};
+class SoundManagerTemplateTest : public testsupport::WorldTest {};
 
 TEST_F(SoundManagerTemplateTest, MadeFromItsTemplateWithEveryClipRole) {
     engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);

@@ -9,6 +9,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "tests/support/WorldTest.h"
 
 using namespace engine;
 
@@ -71,15 +72,13 @@ std::unique_ptr<AnimatorController> MakeController(const char* text) {
     return c;
 }
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
+        WorldTest::SetUp();
         // The weapon takes the attack event by name; the controller names the behaviour.
         TypeRegistry::Register<Weapon>("Weapon");
         StateMachineBehaviour::Register<CountingState>("CountingState");
-        World::Get().Reset();
-        clock_ = std::make_shared<SteppedClock>();
-        Time::SetClock(clock_);
         World::Get().Step();
         g_log = {};
         controller_ = MakeController(kController);
@@ -87,13 +86,6 @@ class AnimatorTest : public ::testing::Test {
         weapon_ = g->AddComponent<Weapon>();
         animator_ = g->AddComponent<Animator>();
         animator_->setRuntimeAnimatorController(controller_.get());
-    }
-    void TearDown() override { World::Get().Reset(); }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            clock_->Advance(1.0 / 60.0);
-            World::Get().Step();
-        }
     }
     // Frames from Play("Attack") to the attack event; -1 when it never fires in 2 s.
     int FramesToAttackFrame() {
@@ -105,7 +97,6 @@ class AnimatorTest : public ::testing::Test {
         return -1;
     }
 
-    std::shared_ptr<SteppedClock> clock_;
     std::unique_ptr<AnimatorController> controller_;
     Weapon* weapon_ = nullptr;
     Animator* animator_ = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "tests/support/WorldTest.h"
 
 using namespace engine;
 
@@ -25,11 +26,10 @@ class PickValue : public StateMachineBehaviour {
     }
 };
 
-TEST(AnimatorContentTest, ControllerAndBehaviourFieldsLoadFromContent) {
+class AnimatorContentTest : public testsupport::WorldTest {};
+
+TEST_F(AnimatorContentTest, ControllerAndBehaviourFieldsLoadFromContent) {
     StateMachineBehaviour::Register<PickValue>("PickValue");
-    World::Get().Reset();
-    auto clock = std::make_shared<SteppedClock>();
-    Time::SetClock(clock);
     Content::SetRoot(std::filesystem::path(BOTCHASE_TEST_DATA_DIR) / "content");
     Json nodes = Json::parse(
         R"([ {"name": "Bot", "components": [ {"type": "Animator", "controller": "Anim/Bot"} ]} ])");
@@ -48,12 +48,8 @@ TEST(AnimatorContentTest, ControllerAndBehaviourFieldsLoadFromContent) {
     EXPECT_EQ(animator->GetInteger("RandomValue"), 2);  // the behaviour ran with its fields
     EXPECT_EQ(animator->GetFloat("AtkSpeed"), 1.f);
     animator->SetTrigger("Attack");
-    for (int i = 0; i < 5; ++i) {
-        clock->Advance(1.0 / 60);
-        World::Get().Step();
-    }
+    Step(5);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Attack"));
-    World::Get().Reset();
 }
 
 }  // namespace

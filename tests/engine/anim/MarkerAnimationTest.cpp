@@ -9,17 +9,16 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "tests/support/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
-class MarkerAnimationTest : public ::testing::Test {
+class MarkerAnimationTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
-        World::Get().Reset();
-        clock_ = std::make_shared<SteppedClock>();
-        Time::SetClock(clock_);
+        WorldTest::SetUp();
         World::Get().Step();
         set_ = std::make_unique<MarkerAnimationSet>();
         Json j = Json::parse(R"({"animations": [
@@ -37,14 +36,6 @@ class MarkerAnimationTest : public ::testing::Test {
             completed_.push_back(std::to_string(track) + ":" + name);
         });
     }
-    void TearDown() override { World::Get().Reset(); }
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            clock_->Advance(1.0 / 60.0);
-            World::Get().Step();
-        }
-    }
-    std::shared_ptr<SteppedClock> clock_;
     std::unique_ptr<MarkerAnimationSet> set_;
     MarkerAnimation* marker_ = nullptr;
     std::vector<std::string> completed_;

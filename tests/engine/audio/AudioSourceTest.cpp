@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "tests/support/WorldTest.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -17,25 +18,15 @@ using engine::AudioSource;
 namespace {
 
 // No sound device: these run the same path headless runs take.
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
-        engine::World::Get().Reset();
-        clock_ = std::make_shared<engine::SteppedClock>();
-        engine::Time::SetClock(clock_);
+        WorldTest::SetUp();
         half_ = AudioClip::Silent("half", 0.5f);
         tenth_ = AudioClip::Silent("tenth", 0.1f);
         source_ = engine::GameObject::Create("Speaker")->AddComponent<AudioSource>();
         source_->playOnAwake = false;
     }
-    void TearDown() override { engine::World::Get().Reset(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock_->Advance(1.0 / 60.0);
-            engine::World::Get().Step();
-        }
-    }
-    std::shared_ptr<engine::SteppedClock> clock_;
     std::unique_ptr<AudioClip> half_, tenth_;
     AudioSource* source_ = nullptr;
 };
@@ -44,12 +35,12 @@ TEST_F(AudioSourceTest, ClipPlaysForItsLengthThenStops) {
     source_->setClip(half_.get());
     source_->Play();
     EXPECT_TRUE(source_->isPlaying());
-    Frames(15);
+    Step(15);
     EXPECT_TRUE(source_->isPlaying());
     EXPECT_NEAR(source_->time(), 0.25f, 0.02f);
-    Frames(13);  // 28 frames: just short of half a second
+    Step(13);  // 28 frames: just short of half a second
     EXPECT_TRUE(source_->isPlaying());
-    Frames(3);
+    Step(3);
     EXPECT_FALSE(source_->isPlaying());
     EXPECT_EQ(source_->time(), 0.f);
 }
@@ -60,11 +51,11 @@ TEST_F(AudioSourceTest, OneShotLeavesTheOwnClipPlaying) {
     source_->Play();
     source_->PlayOneShot(tenth_.get(), 0.5f);
     EXPECT_EQ(source_->oneShotCount(), 1);
-    Frames(10);  // past the one-shot's length
+    Step(10);  // past the one-shot's length
     EXPECT_EQ(source_->oneShotCount(), 0);
     EXPECT_TRUE(source_->isPlaying());
     EXPECT_EQ(source_->clip(), half_.get());
-    Frames(60);  // a looping clip goes on past its length
+    Step(60);  // a looping clip goes on past its length
     EXPECT_TRUE(source_->isPlaying());
     EXPECT_LT(source_->time(), 0.5f);
 }
@@ -72,11 +63,11 @@ TEST_F(AudioSourceTest, OneShotLeavesTheOwnClipPlaying) {
 TEST_F(AudioSourceTest, PauseHoldsTimeAndStopEndsEverything) {
     source_->setClip(half_.get());
     source_->Play();
-    Frames(6);
+    Step(6);
     source_->Pause();
     float at = source_->time();
     EXPECT_FALSE(source_->isPlaying());
-    Frames(60);
+    Step(60);
     EXPECT_EQ(source_->time(), at);
     source_->UnPause();
     EXPECT_TRUE(source_->isPlaying());
@@ -90,7 +81,7 @@ TEST_F(AudioSourceTest, SoundsRunOnUnscaledTime) {
     engine::Time::setTimeScale(0.f);
     source_->setClip(tenth_.get());
     source_->Play();
-    Frames(10);
+    Step(10);
     EXPECT_FALSE(source_->isPlaying());
     engine::Time::setTimeScale(1.f);
 }
@@ -143,7 +134,7 @@ TEST_F(AudioSourceTest, ClipAtPointCleansUpAfterItself) {
     int before = engine::World::Get().objectCount();
     AudioSource::PlayClipAtPoint(tenth_.get(), {3, 0, 0}, 0.7f);
     EXPECT_EQ(engine::World::Get().objectCount(), before + 1);
-    Frames(10);
+    Step(10);
     EXPECT_EQ(engine::World::Get().objectCount(), before);
 }
 
@@ -158,10 +149,10 @@ TEST_F(AudioSourceTest, MixerOnTheDummyDriverKeepsTheSameTiming) {
     source_->setClip(half_.get());
     source_->Play();
     source_->PlayOneShot(tenth_.get());
-    Frames(10);
+    Step(10);
     EXPECT_TRUE(source_->isPlaying());
     EXPECT_EQ(source_->oneShotCount(), 0);
-    Frames(25);
+    Step(25);
     EXPECT_FALSE(source_->isPlaying());
     engine::AudioDevice::Close();
     unsetenv("SDL_AUDIODRIVER");

@@ -10,7 +10,13 @@
 #include "engine/device/TestAdNetwork.h"
 #include "engine/device/TestReachability.h"
 #include "tests/engine/device/DeviceTest.h"
-#include "tests/engine/store/LogCapture.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace engine::device {
 namespace {
@@ -67,7 +73,7 @@ TEST_F(AdNetworkTest, StartUpReportsOnlyDuringALaterFrame) {
     AdNetworkConfig config;
     config.appKey = "app-key-setting";
     config.consent = true;
-    engine::testing::LogCapture log;
+    LogCapture log;
     network.Init(config, [&] { ++initialized; });
     network.Init({}, [&] { initialized += 100; });  // a second start is ignored
     EXPECT_EQ(initialized, 0);
@@ -78,8 +84,8 @@ TEST_F(AdNetworkTest, StartUpReportsOnlyDuringALaterFrame) {
     EXPECT_EQ(initialized, 1);
     EXPECT_TRUE(network.IsInitialized());
     EXPECT_EQ(events, (std::vector<std::string>{"initialized rewarded"}));
-    EXPECT_TRUE(log.Saw(LogLevel::Info, "consent given"));
-    EXPECT_FALSE(log.Saw(LogLevel::Trace, "app-key-setting"));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Info, HasSubstr("consent given"))));
+    EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(LogLevel::Trace, HasSubstr("app-key-setting")))));
 
     // A load asked before the start-up fails, and says so on the next frame, not in the call.
     DesktopAdNetwork& other = MakeNetwork(1.0);

@@ -7,7 +7,12 @@
 #include "engine/device/Registry.h"
 #include "engine/time/WallClock.h"
 #include "tests/engine/device/DeviceTest.h"
-#include "tests/engine/store/LogCapture.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using testsupport::LogCapture;
+using testsupport::LoggedText;
 
 namespace engine::device {
 namespace {
@@ -45,7 +50,7 @@ TEST_F(AnalyticsTest, EventsAndPropertiesAreJsonLinesWithTypedParametersInOrder)
     analytics.SetCollectionEnabled(true);
     analytics.LogEvent("level_win_007");
 
-    std::vector<Json> lines = ReadLines(folder.path() / "analytics.jsonl");
+    std::vector<Json> lines = ReadLines(dataFolder() / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(
         lines[0],
@@ -71,7 +76,7 @@ TEST_F(AnalyticsTest, StartUpCheckEndsInTheFirstFrameAfterItsTimeOnTheFrameClock
         DesktopAnalyticsSettings settings;
         settings.checkSeconds = 0.5;
         settings.available = c.available;
-        DesktopAnalytics analytics(folder.path() / "a.jsonl", settings);
+        DesktopAnalytics analytics(dataFolder() / "a.jsonl", settings);
         Step(60);
         EXPECT_EQ(analytics.Status(), ServiceStatus::Checking);  // nothing runs before StartCheck
         analytics.StartCheck();
@@ -84,7 +89,7 @@ TEST_F(AnalyticsTest, StartUpCheckEndsInTheFirstFrameAfterItsTimeOnTheFrameClock
     // A service dropped while its check still waits lets go of its frame hook.
     DesktopAnalyticsSettings slow;
     slow.checkSeconds = 600;
-    auto analytics = std::make_unique<DesktopAnalytics>(folder.path() / "b.jsonl", slow);
+    auto analytics = std::make_unique<DesktopAnalytics>(dataFolder() / "b.jsonl", slow);
     analytics->StartCheck();
     Step();
     EXPECT_EQ(analytics->Status(), ServiceStatus::Checking);
@@ -93,14 +98,11 @@ TEST_F(AnalyticsTest, StartUpCheckEndsInTheFirstFrameAfterItsTimeOnTheFrameClock
 }
 
 TEST_F(AnalyticsTest, UnwritableLogWarnsOnceAndLosesNothingElse) {
-    engine::testing::LogCapture log;
-    DesktopAnalytics analytics(folder.path() / "missing" / "analytics.jsonl");
+    LogCapture log;
+    DesktopAnalytics analytics(dataFolder() / "missing" / "analytics.jsonl");
     analytics.LogEvent("one");
     analytics.LogEvent("two");
-    int warnings = 0;
-    for (const auto& line : log.lines)
-        warnings += line.text.find("cannot write") != std::string::npos;
-    EXPECT_EQ(warnings, 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("cannot write"))).Times(1));
 }
 
 }  // namespace

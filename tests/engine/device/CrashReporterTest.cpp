@@ -11,15 +11,22 @@
 #include "engine/device/Registry.h"
 #include "engine/device/TestCrashReporter.h"
 #include "engine/store/DataFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WorldTest.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
+using testsupport::LoggedText;
 #include "engine/time/WallClock.h"
-#include "tests/engine/store/LogCapture.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::device {
 namespace {
 
-using engine::testing::LogCapture;
-using engine::testing::TempFolder;
 namespace fs = std::filesystem;
 
 std::vector<Json> ReadJsonLines(const fs::path& file) {
@@ -33,15 +40,15 @@ std::vector<Json> ReadJsonLines(const fs::path& file) {
     return lines;
 }
 
-class CrashReporterTest : public ::testing::Test {
+class CrashReporterTest : public testsupport::WorldTest {
   protected:
-    void SetUp() override { ASSERT_TRUE(DataFolder::Set(folder.path())); }
-    void TearDown() override {
-        if (sink != 0) RemoveCrashLogSink(sink);
-        Registry::Clear();
-        WallClock::UseSystem();
-        DataFolder::Reset();
-        Log::SetEnabled(true);
+    void SetUp() override {
+        WorldTest::SetUp();
+        UseDevices();
+        UseDataFolder();
+        AtTearDown([this] {
+            if (sink != 0) RemoveCrashLogSink(sink);
+        });
     }
     TestCrashReporter& UseTestReporter() {
         auto reporter = std::make_unique<TestCrashReporter>();
@@ -49,7 +56,6 @@ class CrashReporterTest : public ::testing::Test {
         Registry::Set<ICrashReporter>(std::move(reporter));
         return ref;
     }
-    TempFolder folder;
     int sink = 0;
 };
 
@@ -65,7 +71,7 @@ TEST_F(CrashReporterTest, DesktopReporterWritesOneJsonLinePerCall) {
     reporter.RecordException("null reference in SpawnCharacter");
     reporter.Log("after");
 
-    std::vector<Json> lines = ReadJsonLines(folder.path() / "crash.log");
+    std::vector<Json> lines = ReadJsonLines(dataFolder() / "crash.log");
     ASSERT_EQ(lines.size(), 5u);
     for (const Json& line : lines) {
         // The fixture's fixed wall clock, as a headless run has it: no system time gets in.
@@ -85,23 +91,23 @@ TEST_F(CrashReporterTest, DesktopReporterWritesOneJsonLinePerCall) {
     // Out of a headless run the time is the system's, to the millisecond.
     WallClock::UseSystem();
     reporter.Log("in play");
-    lines = ReadJsonLines(folder.path() / "crash.log");
+    lines = ReadJsonLines(dataFolder() / "crash.log");
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[5]["time"].get<std::string>().size(), 24u);  // 2027-01-01T12:00:00.123Z
     EXPECT_NE(lines[5]["time"], "2026-03-01T12:00:00.000Z");
 }
 
 TEST_F(CrashReporterTest, DesktopReporterStartsANewFileWhenTheOldOneIsFull) {
-    DesktopCrashReporter reporter(folder.path() / "crash.log");
+    DesktopCrashReporter reporter(dataFolder() / "crash.log");
     std::string message(64 * 1024, 'm');
     size_t lines = DesktopCrashReporter::kMaxBytes / message.size() + 2;
     for (size_t i = 0; i < lines; ++i)
         reporter.Log(message);
-    EXPECT_LE(fs::file_size(folder.path() / "crash.log"), DesktopCrashReporter::kMaxBytes);
-    EXPECT_LE(fs::file_size(folder.path() / "crash.log.1"), DesktopCrashReporter::kMaxBytes);
-    EXPECT_EQ(ReadJsonLines(folder.path() / "crash.log").size() +
-                  ReadJsonLines(folder.path() / "crash.log.1").size(),
-              lines);
+    EXPECT_LE(fs::file_size(dataFolder() / "crash.log"), DesktopCrashReporter::kMaxBytes);
+    EXPECT_LE(fs::file_size(dataFolder() / "crash.log.1"), DesktopCrashReporter::kMaxBytes);
+    EXPECT_EQ(
+        ReadJsonLines(dataFolder() / "crash.log").size() + ReadJsonLines(dataFolder() / "crash.log.1").size(),
+        lines);
 }
 
 TEST_F(CrashReporterTest, SinkForwardsErrorsButNotWarningsOrInfo) {
@@ -130,8 +136,8 @@ TEST_F(CrashReporterTest, MessagesSentToTheReporterArriveOnceEvenWithTheEngineLo
     SendExceptionToCrashReporter(std::make_exception_ptr(std::runtime_error("missing template")));
     EXPECT_EQ(reporter.logs, (std::vector<std::string>{"position (1, 0, 2) far from the mesh"}));
     EXPECT_EQ(reporter.exceptions, (std::vector<std::string>{"bad role data", "missing template"}));
-    EXPECT_TRUE(log.Saw(LogLevel::Info, "far from the mesh"));
-    EXPECT_TRUE(log.Saw(LogLevel::Error, "bad role data"));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Info, HasSubstr("far from the mesh"))));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Error, HasSubstr("bad role data"))));
 
     // The game switches the engine log off at start; its own messages still reach the report.
     Log::SetEnabled(false);
@@ -143,7 +149,7 @@ TEST_F(CrashReporterTest, SinkWithTheDesktopReporterWritesTheCrashLog) {
     sink = InstallCrashLogSink();
     Log::Error("first failure");
     Log::Warning("dropped");
-    std::vector<Json> lines = ReadJsonLines(folder.path() / "crash.log");
+    std::vector<Json> lines = ReadJsonLines(dataFolder() / "crash.log");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["message"], "first failure");
 
@@ -155,17 +161,14 @@ TEST_F(CrashReporterTest, SinkWithTheDesktopReporterWritesTheCrashLog) {
 
 TEST_F(CrashReporterTest, UnwritableCrashLogWarnsOnceOutsideTheSink) {
     Registry::Set<ICrashReporter>(
-        std::make_unique<DesktopCrashReporter>(folder.path() / "no-such" / "crash.log"));
+        std::make_unique<DesktopCrashReporter>(dataFolder() / "no-such" / "crash.log"));
     sink = InstallCrashLogSink();
     LogCapture log;
     Log::Error("inside the sink");  // must neither hang nor warn from inside the log
-    EXPECT_FALSE(log.Saw(LogLevel::Warning, "cannot write"));
+    EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("cannot write")))));
     Registry::Get<ICrashReporter>().Log("direct");
     Registry::Get<ICrashReporter>().Log("direct again");
-    int warnings = 0;
-    for (const auto& line : log.lines)
-        warnings += line.text.find("cannot write") != std::string::npos;
-    EXPECT_EQ(warnings, 1);
+    EXPECT_THAT(log.lines(), Contains(LoggedText(HasSubstr("cannot write"))).Times(1));
 }
 
 }  // namespace

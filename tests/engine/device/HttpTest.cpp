@@ -37,7 +37,7 @@ class HttpTest : public DeviceTest {
             answer = r;
         });
         EXPECT_FALSE(answer.has_value()) << "answered inside the call";
-        EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 2000));
+        EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 2000 * kFrame, kThreadPause));
         return answer.value_or(HttpResponse{});
     }
     DownloadResult DownloadNow(IHttp& http, const std::string& url, const std::string& name,
@@ -48,7 +48,7 @@ class HttpTest : public DeviceTest {
             answer = r;
         });
         EXPECT_FALSE(answer.has_value()) << "answered inside the call";
-        EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 2000));
+        EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 2000 * kFrame, kThreadPause));
         return answer.value_or(DownloadResult{});
     }
 
@@ -70,7 +70,7 @@ TEST_F(HttpTest, GetsTextAndDownloadsAFileFromALoopbackServer) {
 
     DownloadResult picture = DownloadNow(http, server.Url("/picture"), "/AppPromotion/Image/com.other.game7");
     ASSERT_TRUE(picture.ok()) << picture.error;
-    EXPECT_EQ(picture.file, folder.path() / "AppPromotion" / "Image" / "com.other.game7");
+    EXPECT_EQ(picture.file, dataFolder() / "AppPromotion" / "Image" / "com.other.game7");
     EXPECT_EQ(picture.bytes, LoopbackServer::Picture().size());
     std::optional<std::vector<uint8_t>> bytes = Files::ReadBytes("/AppPromotion/Image/com.other.game7");
     ASSERT_TRUE(bytes.has_value());
@@ -84,7 +84,7 @@ TEST_F(HttpTest, FailedRequestsAreAnswersAndLeaveSavedFilesAlone) {
     Registry::Set<IHttp>(std::make_unique<DesktopHttp>(settings));
     IHttp& http = Registry::Get<IHttp>();
     ASSERT_TRUE(Files::WriteText("/saved.png", "old picture"));
-    fs::path outside = folder.path().parent_path() / (folder.path().filename().string() + "-outside.png");
+    fs::path outside = dataFolder().parent_path() / (dataFolder().filename().string() + "-outside.png");
 
     struct Case {
         std::string url;
@@ -189,12 +189,12 @@ TEST_F(HttpTest, RedirectsAreCappedAndCheckedAndARequestEndsAtItsWholeTime) {
         DownloadResult d = DownloadNow(http, server.Url(c.path), "/hop.txt");
         EXPECT_EQ(d.ok(), !c.body.empty()) << d.error;
         EXPECT_EQ(Files::Exists("/hop.txt"), !c.body.empty());
-        fs::remove(folder.path() / "hop.txt");
+        fs::remove(dataFolder() / "hop.txt");
     }
 
     std::optional<HttpResponse> answer;
     http.Get(server.Url("/trickle"), [&](const HttpResponse& r) { answer = r; });
-    EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 4000));
+    EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 4000 * kFrame, kThreadPause));
     ASSERT_TRUE(answer.has_value());
     EXPECT_FALSE(answer->ok());
     EXPECT_TRUE(answer->body.empty());

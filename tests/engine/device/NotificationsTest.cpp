@@ -5,7 +5,13 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/WallClock.h"
 #include "tests/engine/device/DeviceTest.h"
-#include "tests/engine/store/LogCapture.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace engine::device {
 namespace {
@@ -17,17 +23,12 @@ class NotificationsTest : public DeviceTest {
   protected:
     void SetUp() override {
         DeviceTest::SetUp();
-        ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
-    }
-    void TearDown() override {
-        PlayerPrefs::Close();
-        DeviceTest::TearDown();
+        OpenStore();
     }
     // The next run: the store closed and opened again, a new service.
     INotifications& Reopen() {
         Registry::Reset();
-        PlayerPrefs::Close();
-        EXPECT_TRUE(PlayerPrefs::Open(folder.path()));
+        ReopenStore();
         return Registry::Get<INotifications>();
     }
     static void AddChannels(INotifications& n) {
@@ -69,13 +70,13 @@ TEST_F(NotificationsTest, NotificationsOutlastTheStoreAndTurnDeliveredWhenTheClo
     EXPECT_NE(third, soon);
     EXPECT_NE(third, later);
 
-    engine::testing::LogCapture log;
+    LogCapture log;
     WallClock::Jump(3599);
     Step();
-    EXPECT_FALSE(log.Saw(LogLevel::Info, "delivered"));
+    EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(LogLevel::Info, HasSubstr("delivered")))));
     WallClock::Jump(1);
     Step();  // the frame hook delivers without anyone asking
-    EXPECT_TRUE(log.Saw(LogLevel::Info, "Free spin!"));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Info, HasSubstr("Free spin!"))));
     EXPECT_EQ(Reopen().Status(soon), NotificationStatus::Delivered);
     EXPECT_EQ(Registry::Get<INotifications>().Status(later), NotificationStatus::Scheduled);
 
@@ -111,10 +112,10 @@ TEST_F(NotificationsTest, RescheduleMovesAPendingOneInPlaceAndCancelForgetsIt) {
 }
 
 TEST_F(NotificationsTest, RefusesUnknownChannelsAndSurvivesABrokenStoredText) {
-    engine::testing::LogCapture log;
+    LogCapture log;
     INotifications& n = Registry::Get<INotifications>();
     EXPECT_EQ(n.Schedule(Reminder("channel_lucky", "Spin", start + kDay)), 0);
-    EXPECT_TRUE(log.Saw(LogLevel::Warning, "no channel"));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("no channel"))));
     EXPECT_FALSE(n.CreateChannel({"", "nameless", "", 3}));
 
     const std::string broken = R"({"nextId": 4, "channels": {}, "items": [{"id": "x"}]})";
@@ -122,7 +123,7 @@ TEST_F(NotificationsTest, RefusesUnknownChannelsAndSurvivesABrokenStoredText) {
     PlayerPrefs::SetString(DesktopNotifications::kPrefsKey, broken);
     INotifications& fresh = Registry::Get<INotifications>();
     EXPECT_TRUE(fresh.List().empty());
-    EXPECT_TRUE(log.Saw(LogLevel::Warning, "do not parse"));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("do not parse"))));
     EXPECT_EQ(PlayerPrefs::GetString(std::string(DesktopNotifications::kPrefsKey) + ".bad"), broken);
     AddChannels(fresh);
     EXPECT_NE(fresh.Schedule(Reminder("channel_lucky", "Spin", start + kDay)), 0);

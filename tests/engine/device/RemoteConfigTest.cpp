@@ -9,7 +9,13 @@
 #include "engine/device/Registry.h"
 #include "engine/device/RemoteConfigValues.h"
 #include "tests/engine/device/DeviceTest.h"
-#include "tests/engine/store/LogCapture.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace engine::device {
 namespace {
@@ -19,7 +25,7 @@ using testing::DeviceTest;
 class RemoteConfigTest : public DeviceTest {
   protected:
     void WriteServer(const std::string& text) {
-        std::ofstream(folder.path() / "remote_config.json", std::ios::binary) << text;
+        std::ofstream(dataFolder() / "remote_config.json", std::ios::binary) << text;
     }
     // Fetches and waits for the completion, which must not come inside the call.
     FetchResult FetchNow(IRemoteConfig& config, double expiry = 3 * 3600) {
@@ -78,16 +84,20 @@ TEST_F(RemoteConfigTest, DefaultsBeforeActivationAndServerValuesAfter) {
 }
 
 TEST_F(RemoteConfigTest, FileThatDoesNotParseIsIgnoredAndEveryGetterAnswersItsDefault) {
-    for (const char* text : {"{\"config_show_rate_game\": 3", "[1, 2]", "", "\"text\""}) {
-        SCOPED_TRACE(text);
+    // The last: valid JSON, but past the size a fetch reads.
+    const std::string huge = "{\"config_show_rate_game\": 3, \"pad\": \"" +
+                             std::string(DesktopRemoteConfig::kMaxBytes, 'p') + "\"}";
+    for (const std::string& text : {std::string("{\"config_show_rate_game\": 3"), std::string("[1, 2]"),
+                                    std::string(), std::string("\"text\""), huge}) {
+        SCOPED_TRACE(text.substr(0, 40));
         Registry::Reset();
         WriteServer(text);
-        engine::testing::LogCapture log;
+        LogCapture log;
         IRemoteConfig& config = Registry::Get<IRemoteConfig>();
         config.SetDefaults(Defaults(), nullptr);
         FetchResult fetched = FetchNow(config);
         EXPECT_EQ(fetched.status, FetchStatus::Failure);
-        EXPECT_TRUE(log.Saw(LogLevel::Warning, "remote_config.json"));
+        EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("remote_config.json"))));
         ActivateNow(config);
         EXPECT_FALSE(config.HasRemoteValue("config_show_rate_game"));
         EXPECT_EQ(config.GetInt("config_show_rate_game", 5), 1000);

@@ -17,12 +17,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiPath.h"
 #include "tests/engine/device/DeviceTest.h"
-#include "tests/engine/store/LogCapture.h"
+#include "tests/support/LogCapture.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace engine::device {
 namespace {
 
-using engine::testing::LogCapture;
 using testing::DeviceTest;
 
 class ReviewAndLinksTest : public DeviceTest {
@@ -75,9 +80,12 @@ TEST_F(ReviewAndLinksTest, OnlyWebAndStoreLinksOpen) {
         EXPECT_EQ(IsOpenableUrl(c.url), c.opens) << c.url;
         if (c.opens) {
             expected.emplace_back(c.url);
-            EXPECT_TRUE(log.Saw(LogLevel::Info, std::string("open ") + c.url)) << c.url;
+            EXPECT_THAT(log.lines(),
+                        Contains(LoggedAtLeast(LogLevel::Info, HasSubstr(std::string("open ") + c.url))))
+                << c.url;
         } else {
-            EXPECT_TRUE(log.Saw(LogLevel::Warning, "refused link")) << c.url;
+            EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("refused link"))))
+                << c.url;
         }
     }
     EXPECT_EQ(heard, expected);
@@ -143,7 +151,9 @@ TEST_F(ReviewAndLinksTest, DesktopReviewAnswersOnLaterFramesAndTheDialogEndsTheF
     EXPECT_FALSE(out.launchError) << "answered inside the tap";
     Step();
     EXPECT_EQ(out.launchError, ReviewError::None);
-    EXPECT_TRUE(log.Saw(LogLevel::Info, "review flow ended: the player submitted a rating"));
+    EXPECT_THAT(log.lines(),
+                Contains(LoggedAtLeast(LogLevel::Info,
+                                       HasSubstr("review flow ended: the player submitted a rating"))));
     Step();
     EXPECT_EQ(ui::FindPath("DesktopReviewDialog"), nullptr);
 
@@ -168,7 +178,8 @@ TEST_F(ReviewAndLinksTest, DesktopReviewFailsOfflineRefusesASecondFlowAndTimesOu
     Step();
     EXPECT_EQ(offline.ticketError, ReviewError::NoNetwork);
     EXPECT_FALSE(offline.ticket);
-    EXPECT_TRUE(log.Saw(LogLevel::Info, "no review ticket: no network"));
+    EXPECT_THAT(log.lines(),
+                Contains(LoggedAtLeast(LogLevel::Info, HasSubstr("no review ticket: no network"))));
 
     reachability->reachable = true;
     Outcome first, second;
@@ -186,7 +197,8 @@ TEST_F(ReviewAndLinksTest, DesktopReviewFailsOfflineRefusesASecondFlowAndTimesOu
     StepSeconds(review.dialogSeconds + 0.1);
     EXPECT_EQ(first.launchError, ReviewError::None);
     EXPECT_FALSE(review.DialogShown());
-    EXPECT_TRUE(log.Saw(LogLevel::Info, "review flow ended: the dialog timed out"));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Info,
+                                                    HasSubstr("review flow ended: the dialog timed out"))));
     EXPECT_EQ(review.requests(), 3);
 }
 

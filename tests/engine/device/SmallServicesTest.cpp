@@ -12,12 +12,18 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/scene/Content.h"
 #include "tests/engine/device/DeviceTest.h"
-#include "tests/engine/store/LogCapture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace engine::device {
 namespace {
 
-using engine::testing::LogCapture;
 using testing::DeviceTest;
 namespace fs = std::filesystem;
 
@@ -38,8 +44,8 @@ class SmallServicesTest : public DeviceTest {
         return dir / name;
     }
 
-    engine::testing::TempFolder content;
-    engine::testing::TempFolder pictures;
+    testsupport::TempFolder content;
+    testsupport::TempFolder pictures;
     fs::path savedContentRoot;
 };
 
@@ -109,8 +115,8 @@ TEST_F(SmallServicesTest, AppIdentityComesFromTheContentSettingsOrDefaults) {
         Registry::Reset();
         LogCapture log;
         const AppIdentity& got = Registry::Get<IAppInfo>().Identity();
-        EXPECT_TRUE(log.Saw(LogLevel::Warning, c.warning));
-        EXPECT_FALSE(log.Saw(LogLevel::Trace, "s3cr3t"));
+        EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr(c.warning))));
+        EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(LogLevel::Trace, HasSubstr("s3cr3t")))));
         EXPECT_EQ(got.packageId, AppIdentity{}.packageId);
         EXPECT_EQ(got.versionCode, AppIdentity{}.versionCode);
         EXPECT_EQ(got.versionName, AppIdentity{}.versionName);
@@ -125,7 +131,8 @@ TEST_F(SmallServicesTest, LinksInstalledAppsAndReviewPromptsAreObservableOnTheDe
     EXPECT_FALSE(opener.Open("no scheme here"));
     EXPECT_EQ(opener.lastUrl(), "market://details?id=com.botchase.game");
     EXPECT_EQ(opener.opened(), 1);
-    EXPECT_TRUE(log.Saw(LogLevel::Info, "open market://details?id=com.botchase.game"));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(
+                                 LogLevel::Info, HasSubstr("open market://details?id=com.botchase.game"))));
 
     auto& apps = dynamic_cast<DesktopAppQuery&>(Registry::Get<IAppQuery>());
     EXPECT_FALSE(apps.IsInstalled("com.other.game"));
@@ -139,7 +146,7 @@ TEST_F(SmallServicesTest, LinksInstalledAppsAndReviewPromptsAreObservableOnTheDe
     review.Request();
     review.Request();
     EXPECT_EQ(review.requests(), 2);
-    EXPECT_TRUE(log.Saw(LogLevel::Info, "review prompt"));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Info, HasSubstr("review prompt"))));
 }
 
 }  // namespace

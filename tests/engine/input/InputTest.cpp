@@ -14,7 +14,7 @@ class TouchTest : public InputFixture {};
 
 TEST_F(TouchTest, OneFingerGoesThroughEveryPhaseWithItsPosition) {
     Input::InjectTouchDown(0, {100, 50});
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
@@ -22,36 +22,36 @@ TEST_F(TouchTest, OneFingerGoesThroughEveryPhaseWithItsPosition) {
     EXPECT_TRUE(Input::anyKeyDown());
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
 
-    Frame();
+    Step();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
     EXPECT_FALSE(Input::anyKeyDown());
     EXPECT_TRUE(Input::GetMouseButton(0));
 
     Input::InjectTouchMove(0, {110, 40});
     Input::InjectTouchMove(0, {130, 45});
-    Frame();
+    Step();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(130, 45));
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vec2(30, -5));
 
     Input::InjectTouchUp(0, {131, 46});
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(0));
 
-    Frame();
+    Step();
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
 }
 
 TEST_F(TouchTest, TwoFingersAtOnceKeepTheirIdsAndPositions) {
     Input::InjectTouchDown(0, {10, 10});
-    Frame();
+    Step();
     Input::InjectTouchDown(1, {900, 400});
     Input::InjectTouchMove(0, {20, 10});
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
@@ -61,10 +61,10 @@ TEST_F(TouchTest, TwoFingersAtOnceKeepTheirIdsAndPositions) {
 
     // The first finger lifts; the second keeps its id and becomes the only touch.
     Input::InjectTouchUp(0, {20, 10});
-    Frame();
+    Step();
     EXPECT_EQ(Input::FindTouch(0)->phase, TouchPhase::Ended);
     EXPECT_EQ(Input::FindTouch(1)->phase, TouchPhase::Stationary);
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
     // Finger 0 is free again; 1 is still held.
@@ -74,14 +74,14 @@ TEST_F(TouchTest, TwoFingersAtOnceKeepTheirIdsAndPositions) {
 TEST_F(TouchTest, ATapBetweenTwoFramesIsSeenBeganThenEnded) {
     Input::InjectTouchDown(3, {5, 5});
     Input::InjectTouchUp(3, {6, 6});
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(6, 6));
-    Frame();
+    Step();
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
@@ -89,32 +89,32 @@ TEST_F(TouchTest, CanceledFingerAndIgnoredEvents) {
     Input::InjectTouchMove(2, {1, 1});  // not down: nothing
     Input::InjectTouchUp(4, {1, 1});
     Input::InjectTouchDown(40, {1, 1});  // outside the id range: ignored
-    Frame();
+    Step();
     EXPECT_EQ(Input::touchCount(), 0);
 
     Input::InjectTouchDown(2, {1, 1});
-    Frame();
+    Step();
     Input::InjectTouchCancel(2);
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
-    Frame();
+    Step();
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
 TEST_F(TouchTest, KeysHaveDownHeldAndUpFrames) {
     Input::InjectKeyDown(KeyCode::E);
-    Frame();
+    Step();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::E));
     EXPECT_TRUE(Input::GetKey(KeyCode::E));
     EXPECT_TRUE(Input::anyKeyDown());
-    Frame();
+    Step();
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::E));
     EXPECT_TRUE(Input::GetKey(KeyCode::E));
     EXPECT_TRUE(Input::anyKey());
     EXPECT_FALSE(Input::anyKeyDown());
     Input::InjectKeyUp(KeyCode::E);
-    Frame();
+    Step();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::E));
     EXPECT_FALSE(Input::GetKey(KeyCode::E));
     EXPECT_FALSE(Input::anyKey());
@@ -123,7 +123,7 @@ TEST_F(TouchTest, KeysHaveDownHeldAndUpFrames) {
 TEST_F(TouchTest, ResetDropsFingersAndKeys) {
     Input::InjectTouchDown(0, {1, 1});
     Input::InjectKeyDown(KeyCode::Q);
-    Frame();
+    Step();
     engine::World::Get().Reset();
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_FALSE(Input::GetKey(KeyCode::Q));

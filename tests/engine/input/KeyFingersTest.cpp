@@ -35,42 +35,42 @@ TEST_F(KeyFingersTest, AKeyMappedToTheJoystickPressesAtItsPointThenDragsOnTheNex
     // A floating joystick puts its base where the finger goes down: the press comes at the
     // group's point alone, the drag to the key's offset a frame later.
     Input::InjectKeyDown(KeyCode::W);
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(200, 100));
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(200, 150));
 
     for (int i = 0; i < 5; ++i)
-        Frame();
+        Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(200, 150));
 
     // A second key of the group moves the same finger.
     Input::InjectKeyDown(KeyCode::D);
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(250, 150));
 
     Input::InjectKeyUp(KeyCode::W);
     Input::InjectKeyUp(KeyCode::D);
-    Frame();
+    Step();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-    Frame();
+    Step();
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
 TEST_F(KeyFingersTest, VirtualFingerTakesAFreeIdBesideARealOne) {
     Input::InjectTouchDown(Input::AcquireFingerId(), {700, 300});
-    Frame();
+    Step();
     Input::InjectKeyDown(KeyCode::S);
-    Frame();
-    Frame();
+    Step();
+    Step();
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
     EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
@@ -79,14 +79,14 @@ TEST_F(KeyFingersTest, VirtualFingerTakesAFreeIdBesideARealOne) {
 
 TEST_F(KeyFingersTest, SpaceTapsItsPoint) {
     Input::InjectKeyDown(KeyCode::Space);
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(900, 150));
-    Frame();  // still held, but a tap lifts at once
+    Step();  // still held, but a tap lifts at once
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-    Frame();
+    Step();
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
@@ -97,7 +97,7 @@ TEST_F(KeyFingersTest, PathResolverPlacesTheFingerOnAUiElement) {
         return std::nullopt;
     });
     Input::InjectKeyDown(KeyCode::R);
-    Frame();
+    Step();
     KeyFingers::SetPathResolver(nullptr);
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(640, 360));
@@ -122,7 +122,7 @@ TEST_F(KeyFingersTest, PathListPressesTheFirstShownElementAndNothingWhenNoneIs) 
     for (const Case& c : cases) {
         shown = c.shown;
         Input::InjectKeyDown(KeyCode::Escape);
-        Frame();
+        Step();
         if (c.pressedAt) {
             ASSERT_EQ(Input::touchCount(), 1);
             EXPECT_EQ(Input::GetTouch(0).position, *c.pressedAt);
@@ -130,8 +130,8 @@ TEST_F(KeyFingersTest, PathListPressesTheFirstShownElementAndNothingWhenNoneIs) 
             EXPECT_EQ(Input::touchCount(), 0);
         }
         Input::InjectKeyUp(KeyCode::Escape);
-        Frame();
-        Frame();
+        Step();
+        Step();
     }
     KeyFingers::SetPathResolver(nullptr);
 }
@@ -141,8 +141,8 @@ TEST_F(KeyFingersTest, TableLoadsFromContentAndBadKeysAreSkipped) {
     engine::Assets::Clear();
     KeyFingers::LoadFromContent("Input/KeyFingers");
     Input::InjectKeyDown(KeyCode::UpArrow);
-    Frame();
-    Frame();
+    Step();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(500, 250));
 
@@ -151,10 +151,10 @@ TEST_F(KeyFingersTest, TableLoadsFromContentAndBadKeysAreSkipped) {
     engine::Assets::Clear();
     Input::InjectKeyUp(KeyCode::UpArrow);
     Input::InjectKeyDown(KeyCode::W);
-    Frame();  // the old finger lifts; the new one waits for its id
-    Frame();  // down at the joystick's point
-    Frame();  // dragged to the key's offset
-    Frame();
+    Step();  // the old finger lifts; the new one waits for its id
+    Step();  // down at the joystick's point
+    Step();  // dragged to the key's offset
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
 }

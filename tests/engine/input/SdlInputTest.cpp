@@ -37,18 +37,18 @@ class SdlInputTest : public InputFixture {
 
 TEST_F(SdlInputTest, MouseIsFingerZeroWithYFlipped) {
     SdlInput::Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 0));
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
     // The top row of the window is the top of the screen: y up.
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(100, 499));
 
     SdlInput::Handle(Mouse(SDL_MOUSEMOTION, 100, 99));
-    Frame();
+    Step();
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(100, 400));
     EXPECT_LT(Input::GetTouch(0).deltaPosition.y, 0) << "dragging down the window moves down the screen";
     SdlInput::Handle(Mouse(SDL_MOUSEBUTTONUP, 100, 99));
-    Frame();
+    Step();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
@@ -60,12 +60,12 @@ TEST_F(SdlInputTest, SyntheticMouseFromTouchIsNotASecondFinger) {
     f.tfinger.y = 0.25f;
     SdlInput::Handle(f);
     SdlInput::Handle(Mouse(SDL_MOUSEBUTTONDOWN, 500, 125, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
-    Frame();
+    Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(500, 375));
     f.type = SDL_FINGERUP;
     SdlInput::Handle(f);
-    Frame();
+    Step();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
@@ -74,13 +74,13 @@ TEST_F(SdlInputTest, FocusLossReleasesHeldKeys) {
     k.type = SDL_KEYDOWN;
     k.key.keysym.sym = SDLK_a;
     SdlInput::Handle(k);
-    Frame();
+    Step();
     EXPECT_TRUE(Input::GetKey(engine::KeyCode::A));
     SDL_Event w{};
     w.type = SDL_WINDOWEVENT;
     w.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     SdlInput::Handle(w);
-    Frame();
+    Step();
     EXPECT_FALSE(Input::GetKey(engine::KeyCode::A));
 }
 

@@ -66,7 +66,7 @@ TEST_F(AgentLevel, FollowsThePathRoundAWallToWithinStoppingDistance) {
             last = now;
             return Arrived(a);
         },
-        60 * 15));
+        15));
     EXPECT_LE(Distance(a->transform()->position(), target), 0.5f + 0.1f);
     EXPECT_GT(Distance(a->transform()->position(), target), 0.2f) << "should stop at the stopping distance";
     EXPECT_EQ(a->transform()->position(), a->nextPosition());
@@ -112,7 +112,7 @@ TEST_F(AgentLevel, ClosedDoorwayKeepsRoomsApartUntilABridgeJoinsThem) {
     ASSERT_TRUE(a->SetDestination({0, 0, 5}));
     Step();
     EXPECT_EQ(a->pathStatus(), NavMeshPathStatus::Complete);
-    ASSERT_TRUE(StepUntil([&] { return Arrived(a); }, 60 * 10));
+    ASSERT_TRUE(StepUntil([&] { return Arrived(a); }, 10));
     EXPECT_LE(Distance(a->transform()->position(), {0, 0, 5}), 0.45f);
 
     engine::Object::Destroy(bridge);
@@ -195,7 +195,7 @@ TEST_F(AgentLevel, UpdatePositionOffLeavesTheTransformAndMovingItMovesTheAgent) 
     b->transform()->setPosition({0, 0, -6});  // moved by game code: carries on from there
     Step();
     EXPECT_NEAR(b->nextPosition().z, -6.f, 0.2f);
-    ASSERT_TRUE(StepUntil([&] { return Arrived(b); }, 60 * 10));
+    ASSERT_TRUE(StepUntil([&] { return Arrived(b); }, 10));
     EXPECT_LE(Distance(b->transform()->position(), {5, 0, 3}),
               0.15f);  // the mesh lies up to a cell above the floor
 }

@@ -9,6 +9,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/TypeRegistry.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace navtest {
 
@@ -27,19 +29,13 @@ namespace {
 using engine::NavMesh;
 using engine::NavMeshHit;
 
-class LogCapture {
-  public:
-    LogCapture() {
-        id_ = engine::Log::AddSink([this](const engine::LogMessage& m) {
-            if (m.level >= engine::LogLevel::Warning) text += std::string(m.text) + "\n";
-        });
-    }
-    ~LogCapture() { engine::Log::RemoveSink(id_); }
-    std::string text;
-
-  private:
-    int id_;
-};
+using engine::LogLevel;
+using ::testing::_;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 class Bake : public NavFixture {};
 
@@ -47,10 +43,12 @@ TEST_F(Bake, SceneWithoutGeometryHasNoMeshAndAgentsAreOffIt) {
     LogCapture log;
     engine::GameObject::Create("Nothing");
     EXPECT_FALSE(NavMesh::Bake(*scene_));
-    EXPECT_EQ(log.text, "") << "a scene that is not a level has no mesh and no complaint";
+    EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(LogLevel::Warning, _))))
+        << "a scene that is not a level has no mesh and no complaint";
     Settings();
     EXPECT_FALSE(NavMesh::Bake(*scene_));
-    EXPECT_NE(log.text.find("no usable geometry"), std::string::npos) << "a level without geometry says so";
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("no usable geometry"))))
+        << "a level without geometry says so";
     EXPECT_FALSE(NavMesh::HasMesh(*scene_));
     engine::NavMeshAgent* a = Agent({0, 0, 0});
     EXPECT_FALSE(a->isOnNavMesh());
@@ -68,9 +66,9 @@ TEST_F(Bake, BrokenSourcesAreSkippedWithAClearError) {
     auto* flat = Box("FlatBox", {0, 0, 0}, {1, 0, 1});
     (void)flat;
     EXPECT_TRUE(NavMesh::Bake(*scene_));
-    EXPECT_NE(log.text.find("BadMesh"), std::string::npos) << log.text;
-    EXPECT_NE(log.text.find("index 2"), std::string::npos) << log.text;
-    EXPECT_NE(log.text.find("FlatBox"), std::string::npos) << log.text;
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("BadMesh"))));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("index 2"))));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("FlatBox"))));
     NavMeshHit hit;
     EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.5f));
 }
@@ -79,7 +77,7 @@ TEST_F(Bake, AbsurdlyLargeGeometryIsRefusedNotBaked) {
     LogCapture log;
     Floor(-1e20f, 1e20f, -5, 5);
     EXPECT_FALSE(NavMesh::Bake(*scene_));
-    EXPECT_NE(log.text.find("too large"), std::string::npos) << log.text;
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("too large"))));
 }
 
 TEST_F(Bake, OnlyBrokenOrBlockingGeometryGivesNoMesh) {
@@ -88,7 +86,7 @@ TEST_F(Bake, OnlyBrokenOrBlockingGeometryGivesNoMesh) {
     auto* nan = Box("NaN", {0, 0, 0}, {1, 1, 1});
     nan->GetComponent<engine::NavMeshSource>()->size.x = std::nanf("");
     EXPECT_FALSE(NavMesh::Bake(*scene_));
-    EXPECT_NE(log.text.find("no walkable geometry"), std::string::npos) << log.text;
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("no walkable geometry"))));
     EXPECT_FALSE(NavMesh::HasMesh(*scene_));
 }
 
@@ -113,13 +111,9 @@ class LevelFiles : public NavFixture {
     void SetUp() override {
         NavFixture::SetUp();
         engine::TypeRegistry::Register<NavAwakeProbe>("NavAwakeProbe");
-        root_ = std::filesystem::temp_directory_path() / ("nav_levels_" + std::to_string(::getpid()));
+        root_ = content_.path();
         std::filesystem::create_directories(root_ / "Scenes");
         engine::Content::SetRoot(root_.string());
-    }
-    void TearDown() override {
-        NavFixture::TearDown();
-        std::filesystem::remove_all(root_);
     }
     // A 10 x 10 m floor whose corner is at (x0, 0, 0), a probe and an agent on it.
     void WriteLevel(const std::string& name, float x0, const std::string& settings) {
@@ -137,6 +131,7 @@ class LevelFiles : public NavFixture {
           << cx + 2 << R"(, 0, 5], "components": [{"type": "NavMeshAgent"}]}
 ]})";
     }
+    testsupport::TempFolder content_{"nav_levels"};
     std::filesystem::path root_;
 };
 
@@ -173,8 +168,8 @@ TEST_F(LevelFiles, BadSettingsFallBackToDefaults) {
     engine::Scene* s = engine::SceneManager::LoadSceneNow("Scenes/Odd");
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(NavMesh::HasMesh(*s));
-    EXPECT_NE(log.text.find("cellSize"), std::string::npos) << log.text;
-    EXPECT_NE(log.text.find("agentSlope"), std::string::npos) << log.text;
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("cellSize"))));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("agentSlope"))));
 }
 
 TEST_F(LevelFiles, KeptAgentWaitsForALevelAndMovesToTheNextOne) {

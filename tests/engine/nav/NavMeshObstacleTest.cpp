@@ -101,7 +101,7 @@ class OpenFloor : public NavFixture {
                 closest = std::min(closest, std::hypot(p.x, p.z));
                 return p.z > 5.5f;
             },
-            60 * 10);
+            10);
         EXPECT_GT(a->transform()->position().z, 5.5f) << "the agent got past";
         return closest;
     }
@@ -132,7 +132,7 @@ TEST_F(OpenFloor, AgentIgnoresTheObstacleOnItsOwnObject) {
             drift = std::max(drift, std::abs(a->transform()->position().x));
             return a->transform()->position().z > 5.9f;
         },
-        60 * 10));
+        10));
     EXPECT_LT(drift, 0.05f);
     EXPECT_FALSE(own->isCarved());
 }

@@ -69,7 +69,7 @@ TEST_F(WallRoom, SamplePositionFindsWithinItsRadiusByTrueDistance) {
 }
 
 TEST_F(WallRoom, SamplePositionWithoutAnyMeshReportsInfinity) {
-    engine::World::Get().Reset();
+    ResetWorld();
     NavMeshHit hit;
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, kInf));
     EXPECT_EQ(hit.position, Vec3(kInf, kInf, kInf));

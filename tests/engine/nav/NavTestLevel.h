@@ -14,7 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/time/Time.h"
+#include "tests/support/WorldTest.h"
 
 namespace navtest {
 
@@ -59,34 +59,14 @@ inline engine::NavMeshAgent* Agent(const Vec3& at, float speed = 3.5f) {
     return a;
 }
 
-class NavFixture : public ::testing::Test {
+class NavFixture : public testsupport::WorldTest {
   protected:
     void SetUp() override {
-        engine::World::Get().Reset();
-        clock_ = std::make_shared<engine::SteppedClock>();
-        engine::Time::SetClock(clock_);
+        WorldTest::SetUp();
         scene_ = engine::SceneManager::CreateScene("Level");
-    }
-    void TearDown() override { engine::World::Get().Reset(); }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            clock_->Advance(1.0 / 60.0);
-            engine::World::Get().Step();
-        }
-    }
-    // Steps until done() or the frame budget runs out; answers whether done() came true.
-    template <class F>
-    bool StepUntil(F done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
     }
     void Bake() { ASSERT_TRUE(engine::NavMesh::Bake(*scene_)); }
 
-    std::shared_ptr<engine::SteppedClock> clock_;
     engine::Scene* scene_ = nullptr;
 };
 

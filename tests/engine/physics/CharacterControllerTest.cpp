@@ -101,7 +101,7 @@ TEST_F(CharacterControllerTest, SlopesBelowTheLimitAreWalkedAboveItStop) {
     };
     for (Case c : {Case{30, true}, Case{60, false}}) {
         SCOPED_TRACE(c.degrees);
-        World::Get().Reset();
+        ResetWorld();
         Floor();
         Ramp(c.degrees);
         auto* cc = Player({-2, 0, 0});

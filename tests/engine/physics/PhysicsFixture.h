@@ -14,23 +14,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/time/Time.h"
+#include "tests/support/WorldTest.h"
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
-        engine::World::Get().Reset();
-        clock_ = std::make_shared<engine::SteppedClock>();
-        engine::Time::SetClock(clock_);
+        WorldTest::SetUp();
         engine::World::Get().Step();  // the first frame has no time
-    }
-    void TearDown() override { engine::World::Get().Reset(); }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            clock_->Advance(1.0 / 60.0);
-            engine::World::Get().Step();
-        }
     }
 
     static engine::GameObject* Object(const std::string& name, const engine::Vec3& position, int layer = 0) {
@@ -60,6 +50,4 @@ class PhysicsTest : public ::testing::Test {
     }
     // A 40 x 1 x 40 floor whose top is at y = 0.
     static engine::BoxCollider* Floor() { return Box("Floor", {0, -0.5f, 0}, {40, 1, 40}); }
-
-    std::shared_ptr<engine::SteppedClock> clock_;
 };

@@ -44,7 +44,7 @@ TEST_F(QueriesTest, RayMasksLayerTwoAndTriggers) {
     };
     for (const MaskCase& c : cases) {
         SCOPED_TRACE(c.name);
-        World::Get().Reset();
+        ResetWorld();
         auto* target = Box("Target", {0, 0, 5}, {1, 1, 1}, c.layer);
         target->setIsTrigger(c.trigger);
         RaycastHit hit;

@@ -30,7 +30,7 @@ TEST_F(RigidbodyTest, ForceModesScaleByMassAndTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        World::Get().Reset();
+        ResetWorld();
         Rigidbody* rb = FreeBody(2);
         rb->AddForce({10, 0, 0}, c.mode);
         Physics::Simulate(0.02f);

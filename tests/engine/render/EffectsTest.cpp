@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/TempPath.h"
+#include "tests/support/TempFolder.h"
 
 #include <fstream>
 #include "RenderFixture.h"
@@ -34,18 +34,18 @@ TEST_F(EffectsTest, BurstLivesItsLifetimeThenStopsOnce) {
     ParticleSystem* ps = Burst(30, 1.f);
     int stopped = 0;
     ps->onStopped.AddListener([&] { ++stopped; });
-    Frame();
+    Step();
     EXPECT_TRUE(ps->isPlaying()) << "plays on awake";
     EXPECT_EQ(ps->particleCount(), 30);
-    Frame(30);
+    Step(30);
     EXPECT_EQ(ps->particleCount(), 30);
     EXPECT_FALSE(ps->isEmitting()) << "a non-looping system stops emitting after its duration";
-    Frame(35);
+    Step(35);
     EXPECT_EQ(ps->particleCount(), 0);
     EXPECT_TRUE(ps->isStopped());
     EXPECT_FALSE(ps->isPlaying());
     EXPECT_EQ(stopped, 1);
-    Frame(10);
+    Step(10);
     EXPECT_EQ(stopped, 1);
 }
 
@@ -53,11 +53,11 @@ TEST_F(EffectsTest, RateStopClearAndStopAction) {
     auto* ps = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
     ps->emission.rateOverTime = 60;
     ps->main.startLifetime = 10;
-    Frame(60);
+    Step(60);
     EXPECT_NEAR(ps->particleCount(), 60, 1);
     ps->Stop();
     EXPECT_FALSE(ps->isEmitting());
-    Frame(10);
+    Step(10);
     EXPECT_NEAR(ps->particleCount(), 60, 1) << "stopping lets the living particles finish";
     ps->main.stopAction = ParticleStopAction::Disable;
     ps->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
@@ -97,17 +97,17 @@ TEST_F(EffectsTest, TrailDropsPointsThatFadeAndCanBeCleared) {
     trail->minVertexDistance = 0.1f;
     for (int i = 0; i < 10; ++i) {
         g->transform()->setPosition({static_cast<float>(i), 0, 0});
-        Frame();
+        Step();
     }
     // 0.25 s at 60 frames a second keeps the last 15 or 16 positions of a trail that moved 10 times.
     EXPECT_EQ(trail->positionCount(), 10);
     int moving = trail->positionCount();
     trail->emitting = false;
-    Frame(30);
+    Step(30);
     EXPECT_EQ(trail->positionCount(), 0) << "points older than the trail's time go";
     EXPECT_GT(moving, 0);
     trail->emitting = true;
-    Frame(2);
+    Step(2);
     trail->Clear();
     EXPECT_EQ(trail->positionCount(), 0);
 }
@@ -129,22 +129,23 @@ namespace {
 class ContentRenderTest : public RenderFixture {
   protected:
     std::string Root() {
-        std::string root = testsupport::TempPath("render_content");
+        std::string root = content_.string();
         std::filesystem::create_directories(root + "/Render");
         Content::SetRoot(root);
         Assets::Clear();
         return root;
     }
+    testsupport::TempFolder content_{"render_content"};
 };
 
 TEST_F(ContentRenderTest, TextMeshSizeFollowsTextAndCharacterSize) {
     auto* t = GameObject::Create("Label")->AddComponent<TextMesh>();
     t->setText("AB");
     t->characterSize = 0.5f;
-    Frame();
+    Step();
     Vec3 two = t->bounds().size();
     t->setText("ABCD");
-    Frame();
+    Step();
     Vec3 four = t->bounds().size();
     EXPECT_GT(two.x, 0.1f);
     EXPECT_NEAR(four.x / two.x, 2.f, 0.35f);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/TempPath.h"
+#include "tests/support/TempFolder.h"
 
 #include <stb_image_write.h>
 
@@ -24,7 +24,7 @@ class MaterialTest : public RenderFixture {
   protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        root_ = testsupport::TempPath("material_content");
+        root_ = folder_.string();
         std::filesystem::create_directories(root_ + "/Materials");
         std::filesystem::create_directories(root_ + "/Textures");
         const uint8_t px[2 * 2 * 4] = {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255};
@@ -36,6 +36,7 @@ class MaterialTest : public RenderFixture {
     void Write(const std::string& path, const std::string& json) {
         std::ofstream(root_ + "/" + path + ".json") << json;
     }
+    testsupport::TempFolder folder_{"material_content"};
     std::string root_;
 };
 
@@ -162,7 +163,7 @@ TEST_F(MaterialTest, ObjectsFromContentGetTheirMeshMaterialsAndLayer) {
     ASSERT_EQ(loader.errors().size(), 1u);
     EXPECT_NE(loader.errors()[0].find("mesh"), std::string::npos) << loader.errors()[0];
     EXPECT_EQ(roots[1]->GetComponent<engine::MeshFilter>()->sharedMesh(), nullptr);
-    Frame();  // a renderer without a mesh draws nothing and does not fail
+    Step();  // a renderer without a mesh draws nothing and does not fail
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/TempPath.h"
+#include "tests/support/TempFolder.h"
 
 #include <fstream>
 
@@ -115,7 +115,8 @@ TEST_F(MeshFilterTest, SharedOwnNewAndContentMeshes) {
     EXPECT_EQ(fresh->vertexCount(), 0);
     EXPECT_EQ(f->sharedMesh(), fresh);
 
-    const std::string root = testsupport::TempPath("mesh_content");
+    testsupport::TempFolder folder("mesh_content");
+    const std::string root = folder.string();
     std::filesystem::create_directories(root + "/Meshes");
     std::ofstream(root + "/Meshes/Cone.json")
         << R"({"type": "Mesh", "vertices": [[0,0,0],[0,1,0],[1,0,0]], "triangles": [0,1,2]})";

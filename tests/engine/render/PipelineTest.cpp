@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/TempPath.h"
+#include "tests/support/TempFolder.h"
 
 #include <fstream>
 
@@ -58,7 +58,7 @@ TEST_F(PipelineTest, CreateOnceAddPassesPerCameraInEventOrder) {
     RenderPipelineAsset asset;
     auto* f = static_cast<RecordingFeature*>(asset.AddOwnedFeature(std::make_unique<RecordingFeature>()));
     GraphicsSettings::setRenderPipeline(&asset);
-    Frame(3);
+    Step(3);
     EXPECT_EQ(f->creates, 1);
     EXPECT_EQ(f->addCalls, 6);
     ASSERT_GE(f->log.size(), 4u);
@@ -69,11 +69,11 @@ TEST_F(PipelineTest, CreateOnceAddPassesPerCameraInEventOrder) {
     // Swapping the asset at run time: the old one's feature is no longer asked.
     RenderPipelineAsset plain;
     GraphicsSettings::setRenderPipeline(&plain);
-    Frame();
+    Step();
     EXPECT_EQ(f->addCalls, 6);
     f->isActive = false;
     GraphicsSettings::setRenderPipeline(&asset);
-    Frame();
+    Step();
     EXPECT_EQ(f->addCalls, 6) << "inactive features add nothing";
 }
 
@@ -85,13 +85,13 @@ TEST_F(PipelineTest, VisibilityFollowsCullingAndLayers) {
     auto* hidden = CreatePrimitive(PrimitiveType::Cube)->GetComponent<MeshRenderer>();
     hidden->gameObject()->setLayer(9);
     cam->cullingMask = ~(1 << 9);
-    Frame();
+    Step();
     EXPECT_TRUE(front->isVisible());
     EXPECT_FALSE(behind->isVisible());
     EXPECT_FALSE(hidden->isVisible());
     EXPECT_EQ(RenderSystem::stats().visibleRenderers, 1);
     front->setEnabled(false);
-    Frame();
+    Step();
     EXPECT_FALSE(front->isVisible());
 }
 
@@ -118,7 +118,7 @@ TEST_F(PipelineTest, AnOverlayCameraWithNothingToAddIsSkipped) {
     for (const Case& c : cases) {
         weapon->gameObject()->SetActive(c.weaponShown);
         overlay->clearFlags = c.clear;
-        Frame();
+        Step();
         EXPECT_EQ(RenderSystem::stats().cameras, 2) << c.what;
         EXPECT_EQ(RenderSystem::stats().skippedCameras, c.skipped) << c.what;
         EXPECT_EQ(RenderSystem::stats().visibleRenderers, c.weaponShown ? 2 : 1) << c.what;
@@ -126,7 +126,8 @@ TEST_F(PipelineTest, AnOverlayCameraWithNothingToAddIsSkipped) {
 }
 
 TEST_F(PipelineTest, EyeFeatureFromContentRedrawsItsLayer) {
-    const std::string root = testsupport::TempPath("pipeline_content");
+    testsupport::TempFolder folder("pipeline_content");
+    const std::string root = folder.string();
     std::filesystem::create_directories(root + "/Render");
     std::ofstream(root + "/Render/EyeMaterial.json")
         << R"({"type": "Material", "shader": "Solid", "zTest": "Always"})";
@@ -148,10 +149,10 @@ TEST_F(PipelineTest, EyeFeatureFromContentRedrawsItsLayer) {
     for (int i = 0; i < 3; ++i)
         CreatePrimitive(PrimitiveType::Capsule)->setLayer(9);
     CreatePrimitive(PrimitiveType::Cube);
-    Frame();
+    Step();
     int plain = RenderSystem::stats().drawCalls;
     GraphicsSettings::setRenderPipeline(eye);
-    Frame();
+    Step();
     EXPECT_EQ(RenderSystem::stats().drawCalls, plain + 3) << "the three enemies are drawn once more";
 }
 

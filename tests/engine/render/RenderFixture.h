@@ -10,25 +10,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/time/Time.h"
+#include "tests/support/WorldTest.h"
 
-class RenderFixture : public ::testing::Test {
+class RenderFixture : public testsupport::WorldTest {
   protected:
     void SetUp() override {
-        engine::World::Get().Reset();
-        clock_ = std::make_shared<engine::SteppedClock>();
-        engine::Time::SetClock(clock_);
+        WorldTest::SetUp();
         engine::Screen::SetSize(1280, 720);
-    }
-    void TearDown() override {
-        engine::World::Get().Reset();
-        engine::Assets::Clear();
-    }
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            clock_->Advance(1.0 / 60.0);
-            engine::World::Get().Step();
-        }
+        AtTearDown([] { engine::Assets::Clear(); });
     }
     engine::Camera* MakeCamera(const engine::Vec3& at = {0, 0, 0}, const engine::Vec3& euler = {0, 0, 0}) {
         auto* g = engine::GameObject::Create("Camera");
@@ -37,5 +26,4 @@ class RenderFixture : public ::testing::Test {
         g->transform()->setEulerAngles(euler);
         return g->AddComponent<engine::Camera>();
     }
-    std::shared_ptr<engine::SteppedClock> clock_;
 };

@@ -2,7 +2,8 @@
 // pixel colours where each part of the scene must show.
 #include <gtest/gtest.h>
 
-#include "tests/support/TempPath.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WorldTest.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,15 +39,10 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 360;
 
-class ScreenshotTest : public ::testing::Test {
+class ScreenshotTest : public testsupport::WorldTest {
   protected:
-    void SetUp() override {
-        World::Get().Reset();
-        clock_ = std::make_shared<SteppedClock>();
-        Time::SetClock(clock_);
-    }
     void TearDown() override {
-        World::Get().Reset();
+        WorldTest::TearDown();
         window_.reset();
     }
 
@@ -64,13 +60,13 @@ class ScreenshotTest : public ::testing::Test {
     void RenderFrames(int n) {
         for (int i = 0; i < n; ++i) {
             window_->PumpEvents();
-            clock_->Advance(1.0 / 60.0);
-            World::Get().Step();
+            Step();
             if (i + 1 < n) window_->Swap();
         }
         ASSERT_TRUE(window_->ReadPixels(pixels_, w_, h_));
-        std::string out = testsupport::TempPath("render_test_scene") + ".png";
-        WritePng(out, pixels_, w_, h_);
+        // Kept for people to look at.
+        WritePng((testsupport::KeptFolder("botchase-pictures") / "render_test_scene.png").string(), pixels_,
+                 w_, h_);
     }
 
     Pixel At(int x, int y) const {
@@ -95,7 +91,6 @@ class ScreenshotTest : public ::testing::Test {
         return g;
     }
 
-    std::shared_ptr<SteppedClock> clock_;
     std::unique_ptr<Window> window_;
     std::vector<uint8_t> pixels_;
     int w_ = 0, h_ = 0;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/TempPath.h"
+#include "tests/support/TempFolder.h"
 
 #include <stb_image_write.h>
 
@@ -75,8 +75,8 @@ TEST(Texture2DTest, BrokenBytesAreRefused) {
 class PictureContentTest : public RenderFixture {};
 
 TEST_F(PictureContentTest, AJpegUnderAPngNameLoadsByItsContent) {
-    const std::string root = testsupport::TempPath("picture_content");
-    std::filesystem::create_directories(root);
+    testsupport::TempFolder folder("picture_content");
+    const std::string root = folder.string();
     auto jpeg = Encode(16, 16, true);
     std::ofstream(root + "/SavedIcon.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));

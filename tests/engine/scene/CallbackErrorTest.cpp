@@ -7,14 +7,22 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/scene/Recorder.h"
-#include "tests/engine/scene/WorldFixture.h"
+#include "tests/engine/scene/SceneData.h"
+#include "tests/support/LogCapture.h"
+
+using engine::LogLevel;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace {
 
 using engine::GameObject;
 using testing_support::Journal;
 using testing_support::JournalOf;
-using testing_support::LogCapture;
 using testing_support::Recorder;
 using Lines = std::vector<std::string>;
 
@@ -30,10 +38,10 @@ struct Thrower : engine::Component {
     void OnDestroy() override { Throw("OnDestroy"); }
 };
 
-class CallbackErrors : public testing_support::WorldTest {
+class CallbackErrors : public testing_support::SceneDataTest {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        SceneDataTest::SetUp();
         Journal().clear();
     }
 };
@@ -41,8 +49,7 @@ class CallbackErrors : public testing_support::WorldTest {
 TEST_F(CallbackErrors, AThrowingCallbackEndsOnlyThatCall) {
     for (const char* callback : {"Awake", "Start", "Update", "LateUpdate", "OnDestroy"}) {
         SCOPED_TRACE(callback);
-        engine::World::Get().Reset();
-        engine::Errors::Reset();
+        ResetWorld();
         Journal().clear();
         LogCapture log;
         // The thrower sits between two recorders, on the same object as the first.
@@ -60,14 +67,16 @@ TEST_F(CallbackErrors, AThrowingCallbackEndsOnlyThatCall) {
             holder->SetActive(true);
         }
         GameObject::Create("After")->AddComponent<Recorder>()->label = "After";
-        Frames(2);
+        Step(2);
         engine::Object::Destroy(holder);
-        Frame();
+        Step();
         EXPECT_EQ(JournalOf("Update").size(), 6u) << "both recorders updated in every frame";
         EXPECT_EQ(JournalOf("LateUpdate").size(), 6u);
         EXPECT_GE(engine::Errors::Count(), 1);
-        EXPECT_TRUE(log.Has({"Thrower on 'Holder'", callback, std::string("boom in ") + callback}))
-            << log.All();
+        EXPECT_THAT(log.lines(),
+                    Contains(LoggedAtLeast(LogLevel::Warning,
+                                           AllOf(HasSubstr("Thrower on 'Holder'"), HasSubstr(callback),
+                                                 HasSubstr(std::string("boom in ") + callback)))));
         EXPECT_EQ(GameObject::Find("Holder"), nullptr) << "destroyed even though OnDestroy threw";
     }
 }
@@ -76,19 +85,19 @@ TEST_F(CallbackErrors, StrictModeKeepsTheFirstFailure) {
     engine::Errors::SetStrict(true);
     GameObject::Create("First")->AddComponent<Thrower>()->in = "Update";
     GameObject::Create("Second")->AddComponent<Thrower>()->in = "LateUpdate";
-    Frame();
+    Step();
     ASSERT_TRUE(engine::Errors::Failed());
     EXPECT_NE(engine::Errors::FirstFailure().find("'First'"), std::string::npos)
         << engine::Errors::FirstFailure();
     EXPECT_NE(engine::Errors::FirstFailure().find("boom in Update"), std::string::npos);
-    Frame();
+    Step();
     EXPECT_EQ(engine::Errors::Count(), 4);
     EXPECT_NE(engine::Errors::FirstFailure().find("'First'"), std::string::npos);
 }
 
 TEST_F(CallbackErrors, WithoutStrictModeNothingIsRecordedAsAFailure) {
     GameObject::Create("First")->AddComponent<Thrower>()->in = "Update";
-    Frame();
+    Step();
     EXPECT_EQ(engine::Errors::Count(), 1);
     EXPECT_FALSE(engine::Errors::Failed());
 }

@@ -9,7 +9,16 @@
 #include "engine/scene/Transform.h"
 #include "tests/engine/scene/ContentTypes.h"
 #include "tests/engine/scene/Recorder.h"
-#include "tests/engine/scene/WorldFixture.h"
+#include "tests/engine/scene/SceneData.h"
+#include "tests/support/LogCapture.h"
+
+using engine::LogLevel;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace {
 
@@ -19,13 +28,7 @@ using testing_support::Counter;
 using testing_support::Door;
 using testing_support::Recorder;
 
-class ContentCopies : public testing_support::WorldTest {
-  protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        testing_support::RegisterTestTypes();
-    }
-};
+class ContentCopies : public testing_support::RegisteredSceneTest {};
 
 TEST_F(ContentCopies, ATemplateInstanceInASceneTakesItsOverrides) {
     ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Instances"), nullptr);
@@ -79,9 +82,9 @@ TEST_F(ContentCopies, ReferencesInsideACopyPointIntoTheCopy) {
 TEST_F(ContentCopies, ATemplateCannotBeDestroyed) {
     auto* bot = engine::Assets::Load<GameObject>("Templates/Bot");
     ASSERT_NE(bot, nullptr);
-    testing_support::LogCapture log;
+    LogCapture log;
     engine::Object::Destroy(bot);
-    Frame();
+    Step();
     engine::Object::DestroyImmediate(bot);
     engine::Object::DestroyImmediate(bot->GetComponent<Recorder>());
     engine::Ref<GameObject> ref(bot);
@@ -91,7 +94,7 @@ TEST_F(ContentCopies, ATemplateCannotBeDestroyed) {
     GameObject* copy = engine::Instantiate(bot);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy->GetComponent<Recorder>(), nullptr);
-    EXPECT_TRUE(log.Has({"template"})) << log.All();
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("template"))));
 }
 
 TEST_F(ContentCopies, ContentPathsStayInsideTheContentFolder) {

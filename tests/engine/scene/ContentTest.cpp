@@ -16,7 +16,17 @@
 #include "engine/scene/Transform.h"
 #include "tests/engine/scene/ContentTypes.h"
 #include "tests/engine/scene/Recorder.h"
-#include "tests/engine/scene/WorldFixture.h"
+#include "tests/engine/scene/SceneData.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+using engine::LogLevel;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace {
 
@@ -24,16 +34,9 @@ using engine::GameObject;
 using engine::SceneManager;
 using testing_support::Counter;
 using testing_support::Door;
-using testing_support::LogCapture;
 using testing_support::RoleData;
 
-class ContentFiles : public testing_support::WorldTest {
-  protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        testing_support::RegisterTestTypes();
-    }
-};
+class ContentFiles : public testing_support::RegisteredSceneTest {};
 
 TEST_F(ContentFiles, FieldsLoadAndAbsentFieldsKeepTheirDefaults) {
     ASSERT_NE(SceneManager::LoadSceneNow("Scenes/Content"), nullptr);
@@ -107,24 +110,18 @@ TEST_F(ContentFiles, ErrorsNameTheFileAndTheFieldAndTheRestLoads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        engine::World::Get().Reset();
-        engine::Errors::Reset();
+        ResetWorld();
         LogCapture log;
         std::string path = std::string("Scenes/Bad/") + c.file;
         engine::Scene* s = nullptr;
         EXPECT_NO_THROW(s = SceneManager::LoadSceneNow(path));
         ASSERT_NE(s, nullptr);
         EXPECT_GE(engine::Errors::Count(), 1);
-        std::vector<std::string> words = c.mentions;
-        if (std::string(c.file) != "BadAssetType") words.push_back(path);
-        bool found = false;
-        for (const std::string& line : log.lines) {
-            bool all = true;
-            for (const std::string& p : words)
-                all = all && line.find(p) != std::string::npos;
-            found = found || all;
-        }
-        EXPECT_TRUE(found) << log.All();
+        std::vector<::testing::Matcher<const std::string&>> words;
+        for (const std::string& p : c.mentions)
+            words.push_back(HasSubstr(p));
+        if (std::string(c.file) != "BadAssetType") words.push_back(HasSubstr(path));
+        EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, ::testing::AllOfArray(words))));
         GameObject* good = GameObject::Find("Good");
         ASSERT_NE(good, nullptr) << "the rest of the file still loads";
         EXPECT_EQ(good->GetComponent<Door>()->hp, 5);
@@ -141,9 +138,11 @@ TEST_F(ContentFiles, AFieldWithAnErrorKeepsItsDefault) {
 TEST_F(ContentFiles, AFileThatIsNotJsonLoadsNothingAndSaysWhich) {
     LogCapture log;
     EXPECT_EQ(SceneManager::LoadSceneNow("Scenes/Bad/NotJson"), nullptr);
-    EXPECT_TRUE(log.Has({"NotJson", "not valid JSON"})) << log.All();
+    EXPECT_THAT(
+        log.lines(),
+        Contains(LoggedAtLeast(LogLevel::Warning, AllOf(HasSubstr("NotJson"), HasSubstr("not valid JSON")))));
     EXPECT_EQ(SceneManager::LoadSceneNow("Scenes/NoSuchScene"), nullptr);
-    EXPECT_TRUE(log.Has({"Scenes/NoSuchScene"})) << log.All();
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("Scenes/NoSuchScene"))));
     EXPECT_EQ(SceneManager::sceneCount(), 0);
 }
 
@@ -190,7 +189,8 @@ TEST_F(ContentFiles, ABoundCallToADestroyedTargetIsSkipped) {
     engine::Object::DestroyImmediate(GameObject::Find("Back"));
     LogCapture log;
     EXPECT_NO_THROW(front->onOpen.Invoke());
-    EXPECT_TRUE(log.Has({"Hit", "gone"})) << log.All();
+    EXPECT_THAT(log.lines(),
+                Contains(LoggedAtLeast(LogLevel::Warning, AllOf(HasSubstr("Hit"), HasSubstr("gone")))));
 }
 
 TEST_F(ContentFiles, AThrowingBoundCallIsLoggedWithItsTargetAndTheNextOneRuns) {
@@ -205,7 +205,9 @@ TEST_F(ContentFiles, AThrowingBoundCallIsLoggedWithItsTargetAndTheNextOneRuns) {
     LogCapture log;
     front->onOpen.Invoke();
     EXPECT_EQ(counter->hits, 1);
-    EXPECT_TRUE(log.Has({"Counter.Fail", "'Back'", "bound failure"})) << log.All();
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning,
+                                                    AllOf(HasSubstr("Counter.Fail"), HasSubstr("'Back'"),
+                                                          HasSubstr("bound failure")))));
 }
 
 TEST_F(ContentFiles, ListenersMayChangeTheListWhileItRuns) {
@@ -223,7 +225,7 @@ TEST_F(ContentFiles, ListenersMayChangeTheListWhileItRuns) {
     LogCapture log;
     e.Invoke(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "last"}));
-    EXPECT_TRUE(log.Has({"listener failed"}));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("listener failed"))));
     calls.clear();
     e.Invoke(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "last", "added"}));
@@ -235,8 +237,8 @@ namespace {
 
 TEST(ContentBytes, FilesReadWholeThroughTheFileAbstractionAndAMissingOneSaysWhich) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("botchase-bytes-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const testsupport::TempFolder tmp{"botchase-bytes"};
+    const fs::path dir = tmp.path();
     std::string big(3u << 20, '\0');
     for (size_t i = 0; i < big.size(); ++i)
         big[i] = static_cast<char>(i * 7 + i / 4096);
@@ -255,7 +257,16 @@ TEST(ContentBytes, FilesReadWholeThroughTheFileAbstractionAndAMissingOneSaysWhic
     EXPECT_FALSE(engine::Content::ReadBytes(dir / "missing", out, error));
     EXPECT_TRUE(out.empty());
     EXPECT_NE(error.find("cannot open " + (dir / "missing").string()), std::string::npos) << error;
-    fs::remove_all(dir);
+
+    // Past the limit nothing is read, from a file or from a stream of unknown size.
+    std::ofstream(dir / "huge", std::ios::binary) << std::string(engine::Content::kMaxJsonBytes + 1, ' ');
+    out = {1};
+    EXPECT_FALSE(engine::Content::ReadBytes(dir / "huge", out, error, engine::Content::kMaxJsonBytes));
+    EXPECT_TRUE(out.empty());
+    EXPECT_NE(error.find("larger than 16 MiB"), std::string::npos) << error;
+    EXPECT_TRUE(engine::Content::ReadBytes(dir / "huge", out, error)) << "within the limit for other files";
+    EXPECT_FALSE(engine::Content::ReadBytes("/dev/zero", out, error, 1u << 20));
+    EXPECT_NE(error.find("larger than 1 MiB"), std::string::npos) << error;
 }
 
 }  // namespace

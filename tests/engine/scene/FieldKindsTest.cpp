@@ -10,7 +10,16 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "tests/engine/scene/WorldFixture.h"
+#include "tests/engine/scene/SceneData.h"
+#include "tests/support/LogCapture.h"
+
+using engine::LogLevel;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace {
 
@@ -46,7 +55,7 @@ struct Styled : engine::Component {
     }
 };
 
-class FieldKinds : public testing_support::WorldTest {
+class FieldKinds : public testing_support::SceneDataTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -71,7 +80,7 @@ class FieldKinds : public testing_support::WorldTest {
 };
 
 TEST_F(FieldKinds, EveryKindLoadsAndAbsentOnesKeepTheirDefaults) {
-    testing_support::LogCapture log;
+    LogCapture log;
     Styled* s = Load(R"({"tint": "#FF800080", "offset": {"y": 5}, "turn": [0, 90, 0], "side": 1,
                         "first": {"count": 7}, "waves": [{"delay": 2}, {}], "prices": {"sword": 30},
                         "limit": 4})");
@@ -116,11 +125,12 @@ TEST_F(FieldKinds, BadShapesAreErrorsNamingTheNestedField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
         engine::Errors::Reset();
-        testing_support::LogCapture log;
+        LogCapture log;
         Styled* s = Load(c.fields);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(engine::Errors::Count(), 1);
-        EXPECT_TRUE(log.Has({"Test/Fields", c.mentions})) << log.All();
+        EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, AllOf(HasSubstr("Test/Fields"),
+                                                                                 HasSubstr(c.mentions)))));
     }
 }
 

@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
-#include "tests/engine/scene/WorldFixture.h"
+#include "tests/engine/scene/SceneData.h"
 
 namespace {
 std::atomic<bool> counting{false};
@@ -50,7 +50,7 @@ engine::Routine Ticker(int& n) {
     }
 }
 
-class FrameAllocations : public testing_support::WorldTest {};
+class FrameAllocations : public testing_support::SceneDataTest {};
 
 TEST_F(FrameAllocations, ASteadyFrameAllocatesNothing) {
     int ticks = 0, calls = 0;
@@ -60,10 +60,10 @@ TEST_F(FrameAllocations, ASteadyFrameAllocatesNothing) {
         if (i % 5 == 0) m->StartCoroutine(Ticker(ticks));
         if (i == 0) m->InvokeRepeating([&calls] { ++calls; }, 0.f, 0.1f);
     }
-    Frames(10);  // everything started, queues at their working size
+    Step(10);  // everything started, queues at their working size
     allocations = 0;
     counting = true;
-    Frames(60);
+    Step(60);
     counting = false;
     EXPECT_GT(ticks, 0);
     EXPECT_GT(calls, 0);

@@ -7,7 +7,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
-#include "tests/engine/scene/WorldFixture.h"
+#include "tests/engine/scene/SceneData.h"
+#include "tests/support/LogCapture.h"
+
+using engine::LogLevel;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace {
 
@@ -16,7 +25,7 @@ using engine::Quat;
 using engine::Transform;
 using engine::Vec3;
 
-class Hierarchy : public testing_support::WorldTest {};
+class Hierarchy : public testing_support::SceneDataTest {};
 
 struct Marker : engine::Component {};
 struct Special : Marker {};
@@ -192,7 +201,7 @@ TEST_F(Hierarchy, SiblingOrderOfChildrenAndRoots) {
 }
 
 TEST_F(Hierarchy, LayersAndTagsComeFromTheContentTable) {
-    testing_support::LogCapture log;
+    LogCapture log;
     engine::Layers::Load();
     EXPECT_EQ(engine::Layers::NameToLayer("Enemy"), 9);
     EXPECT_EQ(engine::Layers::NameToLayer("Default"), 0);
@@ -200,8 +209,10 @@ TEST_F(Hierarchy, LayersAndTagsComeFromTheContentTable) {
     EXPECT_EQ(engine::Layers::LayerToName(12), "Collectibles");
     EXPECT_EQ(engine::Layers::GetMask({"Enemy", "Default", "NoSuchLayer"}), (1 << 9) | 1);
     EXPECT_TRUE(engine::Layers::IsTag("Bot"));
-    EXPECT_TRUE(log.Has({"layers", "'x'"})) << log.All();
-    EXPECT_TRUE(log.Has({"layers", "'40'"})) << log.All();
+    EXPECT_THAT(log.lines(),
+                Contains(LoggedAtLeast(LogLevel::Warning, AllOf(HasSubstr("layers"), HasSubstr("'x'")))));
+    EXPECT_THAT(log.lines(),
+                Contains(LoggedAtLeast(LogLevel::Warning, AllOf(HasSubstr("layers"), HasSubstr("'40'")))));
 
     ASSERT_NE(engine::SceneManager::LoadSceneNow("Scenes/Layers"), nullptr);
     EXPECT_EQ(GameObject::Find("ByName")->layer(), 9);
@@ -209,7 +220,9 @@ TEST_F(Hierarchy, LayersAndTagsComeFromTheContentTable) {
     EXPECT_EQ(GameObject::FindWithTag("Bot"), GameObject::Find("ByName"));
     EXPECT_EQ(GameObject::Find("ByNumber")->layer(), 12);
     EXPECT_EQ(GameObject::Find("Unknown")->layer(), 0);
-    EXPECT_TRUE(log.Has({"Scenes/Layers", "objects[2].layer", "NoSuchLayer"})) << log.All();
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, AllOf(HasSubstr("Scenes/Layers"),
+                                                                             HasSubstr("objects[2].layer"),
+                                                                             HasSubstr("NoSuchLayer")))));
 }
 
 }  // namespace

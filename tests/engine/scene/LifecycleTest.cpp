@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/engine/scene/Recorder.h"
-#include "tests/engine/scene/WorldFixture.h"
+#include "tests/engine/scene/SceneData.h"
 
 namespace {
 
@@ -18,11 +18,10 @@ using testing_support::JournalOf;
 using testing_support::Recorder;
 using Lines = std::vector<std::string>;
 
-class Lifecycle : public testing_support::WorldTest {
+class Lifecycle : public testing_support::RegisteredSceneTest {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        testing_support::RegisterTestTypes();
+        RegisteredSceneTest::SetUp();
         Journal().clear();
     }
     // A live object with one Recorder.
@@ -43,21 +42,21 @@ TEST_F(Lifecycle, SceneFileWakesEveryObjectInFileOrderBeforeAnyStart) {
     EXPECT_EQ(Journal(), afterLoad);
 
     Journal().clear();
-    Frame();
+    Step();
     const Lines firstFrame = {"A1.Start",      "A2.Start",      "Ac.Start",      "B.Start",
                               "A1.Update",     "A2.Update",     "Ac.Update",     "B.Update",
                               "A1.LateUpdate", "A2.LateUpdate", "Ac.LateUpdate", "B.LateUpdate"};
     EXPECT_EQ(Journal(), firstFrame);
 
     Journal().clear();
-    Frame();
+    Step();
     EXPECT_EQ(JournalOf("Start"), Lines{});
     EXPECT_EQ(JournalOf("Update"), (Lines{"A1.Update", "A2.Update", "Ac.Update", "B.Update"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectAndDisabledComponentWakeWhenSwitchedOn) {
     ASSERT_NE(engine::SceneManager::LoadSceneNow("Scenes/Order"), nullptr);
-    Frame();
+    Step();
     Journal().clear();
 
     GameObject* sleeping = nullptr;
@@ -71,7 +70,7 @@ TEST_F(Lifecycle, InactiveObjectAndDisabledComponentWakeWhenSwitchedOn) {
     EXPECT_EQ(Journal(), (Lines{"Sleeping.Awake", "Sleeping.OnEnable", "C.OnEnable"}));
 
     Journal().clear();
-    Frame();
+    Step();
     EXPECT_EQ(JournalOf("Start"), (Lines{"Sleeping.Start", "C.Start"}));
 }
 
@@ -92,7 +91,7 @@ TEST_F(Lifecycle, InstantiateWakesBeforeReturningAndStartsOnTheNextFrame) {
     // The spawner configures the copy between its wake-up and its Start.
     copy->GetComponent<Recorder>()->label = "Configured";
     Journal().clear();
-    Frame();
+    Step();
     EXPECT_EQ(JournalOf("Start"), (Lines{"Configured.Start", "Gun.Start"}));
 }
 
@@ -105,10 +104,10 @@ TEST_F(Lifecycle, InstantiateDuringUpdateStartsBeforeTheCopysFirstUpdate) {
         }
     };
     GameObject::Create("Spawner")->AddComponent<Spawner>();
-    Frame();
+    Step();
     EXPECT_EQ(Journal(), (Lines{"Bot.Awake", "Bot.OnEnable", "Gun.Awake", "Gun.OnEnable"}));
     Journal().clear();
-    Frame();
+    Step();
     EXPECT_EQ(Journal(), (Lines{"Bot.Start", "Gun.Start", "Bot.Update", "Gun.Update", "Bot.LateUpdate",
                                 "Gun.LateUpdate"}));
 }
@@ -120,7 +119,7 @@ TEST_F(Lifecycle, InactiveTemplateGivesInactiveCopy) {
     ASSERT_NE(copy, nullptr);
     EXPECT_FALSE(copy->activeSelf());
     EXPECT_FALSE(copy->activeInHierarchy());
-    Frame();
+    Step();
     EXPECT_TRUE(Journal().empty());
     copy->SetActive(true);
     EXPECT_EQ(Journal(), (Lines{"Sleeper.Awake", "Sleeper.OnEnable"}));
@@ -149,7 +148,7 @@ TEST_F(Lifecycle, DeactivatingCallsOnDisableBelowAndChildrenKeepTheirOwnFlag) {
     Recorder* leaf = Make("Leaf", mid->transform());
     Recorder* off = Make("Off", root->transform());
     off->gameObject()->SetActive(false);
-    Frame();
+    Step();
     Journal().clear();
 
     root->gameObject()->SetActive(false);
@@ -159,14 +158,14 @@ TEST_F(Lifecycle, DeactivatingCallsOnDisableBelowAndChildrenKeepTheirOwnFlag) {
     EXPECT_FALSE(leaf->isActiveAndEnabled());
 
     Journal().clear();
-    Frame();
+    Step();
     EXPECT_TRUE(Journal().empty()) << "an inactive tree gets no updates";
 
     root->gameObject()->SetActive(true);
     EXPECT_EQ(Journal(), (Lines{"Root.OnEnable", "Mid.OnEnable", "Leaf.OnEnable"}));
     EXPECT_FALSE(off->gameObject()->activeInHierarchy()) << "a child switched off stays off";
     Journal().clear();
-    Frame();
+    Step();
     EXPECT_EQ(JournalOf("Start"), Lines{}) << "Start runs once in an object's life";
     EXPECT_EQ(JournalOf("Update"), (Lines{"Root.Update", "Mid.Update", "Leaf.Update"}));
 }
@@ -174,7 +173,7 @@ TEST_F(Lifecycle, DeactivatingCallsOnDisableBelowAndChildrenKeepTheirOwnFlag) {
 TEST_F(Lifecycle, DisabledComponentGetsNoUpdatesUntilEnabledAgain) {
     Recorder* r = Make("R");
     Recorder* other = Make("Other");
-    Frame();
+    Step();
     Journal().clear();
 
     r->setEnabled(false);
@@ -182,24 +181,24 @@ TEST_F(Lifecycle, DisabledComponentGetsNoUpdatesUntilEnabledAgain) {
     r->setEnabled(false);
     EXPECT_EQ(Journal().size(), 1u) << "disabling twice calls OnDisable once";
     int before = r->updates;
-    Frames(3);
+    Step(3);
     EXPECT_EQ(r->updates, before);
     EXPECT_EQ(other->updates, 4);
 
     r->setEnabled(true);
-    Frame();
+    Step();
     EXPECT_EQ(r->updates, before + 1);
 }
 
 TEST_F(Lifecycle, ComponentDisabledBeforeItsFirstFrameStartsOnlyOnceEnabled) {
     Recorder* r = Make("R");
     r->setEnabled(false);
-    Frame();
+    Step();
     EXPECT_EQ(JournalOf("Start"), Lines{});
     r->setEnabled(true);
     r->setEnabled(false);
     r->setEnabled(true);
-    Frames(2);
+    Step(2);
     EXPECT_EQ(JournalOf("Start"), Lines{"R.Start"});
 }
 
@@ -212,7 +211,7 @@ TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrame) {
     GameObject::Create("Killer")->AddComponent<Killer>()->victim = victim->gameObject();
     engine::Ref<Recorder> ref(victim);
     Journal().clear();
-    Frame();
+    Step();
     // The killer updates after the victim, yet the victim still gets its LateUpdate.
     EXPECT_EQ(Journal(), (Lines{"Victim.Start", "Victim.Update", "Victim.LateUpdate", "Victim.OnDisable",
                                 "Victim.OnDestroy"}));
@@ -231,17 +230,17 @@ TEST_F(Lifecycle, DestroyImmediateRunsOnDisableAndOnDestroyAtOnce) {
     EXPECT_EQ(ref, nullptr);
     EXPECT_EQ(childRef, nullptr);
     EXPECT_EQ(GameObject::Find("R"), nullptr);
-    Frame();
+    Step();
 }
 
 TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject) {
     Recorder* r = Make("R");
     GameObject* g = r->gameObject();
-    Frame();
+    Step();
     Journal().clear();
     engine::Object::Destroy(r);
     EXPECT_EQ(g->GetComponent<Recorder>(), r) << "still there until the frame ends";
-    Frame();
+    Step();
     EXPECT_EQ(g->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(Journal(), (Lines{"R.Update", "R.LateUpdate", "R.OnDisable", "R.OnDestroy"}));
     EXPECT_NE(GameObject::Find("R"), nullptr);
@@ -251,9 +250,9 @@ TEST_F(Lifecycle, DelayedDestroyWaitsForScaledTime) {
     Recorder* r = Make("R");
     engine::Ref<Recorder> ref(r);
     engine::Object::Destroy(r->gameObject(), 0.5f);
-    Frames(29);
+    Step(29);
     EXPECT_NE(ref, nullptr);
-    Frames(2);
+    Step(2);
     EXPECT_EQ(ref, nullptr);
 }
 
@@ -338,12 +337,12 @@ TEST_F(Lifecycle, OnDestroySeesTheObjectAsItWas) {
         GameObject* child = GameObject::Create("Child", root->transform());
         child->AddComponent<Part>();
         child->AddComponent<Teardown>()->seen = &seen;
-        Frame();
+        Step();
         if (immediate)
             engine::Object::DestroyImmediate(root);
         else
             engine::Object::Destroy(root);
-        Frame();
+        Step();
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_TRUE(seen[0].sibling) << "the root's own Part";
         EXPECT_TRUE(seen[0].child) << "the child's Part, from the root";

@@ -13,8 +13,9 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/scene/ContentTypes.h"
 #include "tests/engine/scene/Recorder.h"
-#include "tests/engine/scene/WorldFixture.h"
-#include "tests/support/TempPath.h"
+#include "tests/engine/scene/SceneData.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -23,18 +24,17 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 using testing_support::Door;
-using testing_support::LogCapture;
+using testsupport::LogCapture;
 
-class NotBuiltYetTest : public testing_support::WorldTest {
+class NotBuiltYetTest : public testing_support::RegisteredSceneTest {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        testing_support::RegisterTestTypes();
+        RegisteredSceneTest::SetUp();
         engine::Content::SetRoot(std::string(BOTCHASE_TEST_DATA_DIR) + "/notbuilt");
     }
     static std::vector<std::string> NotBuiltLines(const LogCapture& log) {
         std::vector<std::string> out;
-        for (const std::string& line : log.lines)
+        for (const std::string& line : log.texts())
             if (line.find("not built yet") != std::string::npos) out.push_back(line);
         return out;
     }
@@ -42,7 +42,7 @@ class NotBuiltYetTest : public testing_support::WorldTest {
 
 TEST_F(NotBuiltYetTest, ListedNamesAreLeftOutOnceEachAndOnlyAnUnlistedTypeIsAnError) {
     LogCapture log(engine::LogLevel::Info);
-    LogCapture problems;
+    LogCapture problems{engine::LogLevel::Warning};
     ASSERT_NE(engine::SceneManager::LoadSceneNow("Scenes/Nursery"), nullptr);
 
     // Two cribs of the scene and one of the template instance: one line for the scene.
@@ -51,8 +51,8 @@ TEST_F(NotBuiltYetTest, ListedNamesAreLeftOutOnceEachAndOnlyAnUnlistedTypeIsAnEr
                                      "Data/CribData: data asset type 'CribData' is not built yet",
                                      "Scenes/Nursery: component type 'Crib' is not built yet",
                                      "Scenes/Nursery: field 'crib' is not built yet"));
-    EXPECT_THAT(problems.lines, ElementsAre(HasSubstr("Scenes/Nursery: objects[3].components[0].type: "
-                                                      "unknown component type 'Nope'")));
+    EXPECT_THAT(problems.texts(), ElementsAre(HasSubstr("Scenes/Nursery: objects[3].components[0].type: "
+                                                        "unknown component type 'Nope'")));
     EXPECT_EQ(engine::Errors::Count(), 1);
 
     // The door loads; what it points at that was left out reads as null, with no call bound.
@@ -71,7 +71,7 @@ TEST_F(NotBuiltYetTest, ListedNamesAreLeftOutOnceEachAndOnlyAnUnlistedTypeIsAnEr
     LogCapture copies(engine::LogLevel::Info);
     engine::Instantiate(cot);
     engine::Instantiate(cot);
-    EXPECT_THAT(copies.lines, testing::IsEmpty());
+    EXPECT_THAT(copies.texts(), testing::IsEmpty());
 }
 
 TEST_F(NotBuiltYetTest, TheListIsTheContentFoldersOwn) {
@@ -90,15 +90,15 @@ TEST_F(NotBuiltYetTest, AMalformedListIsOneErrorAndListsNothing) {
     for (const char* text : files) {
         SCOPED_TRACE(text);
         // A folder of its own per case: the list is read once per content folder.
-        std::filesystem::path root = testsupport::TempPath("notbuilt-" + std::to_string(n++));
-        std::filesystem::create_directories(root);
+        testsupport::TempFolder tmp{"botchase-notbuilt-" + std::to_string(n++)};
+        const std::filesystem::path root = tmp.path();
         std::ofstream(root / "NotBuiltYet.json") << text;
         engine::Content::SetRoot(root);
-        LogCapture log;
+        LogCapture log{engine::LogLevel::Warning};
         EXPECT_FALSE(engine::NotBuiltYet::HasType("Crib"));
         EXPECT_FALSE(engine::NotBuiltYet::HasField("crib"));
-        ASSERT_EQ(log.lines.size(), 1u) << log.All();
-        EXPECT_THAT(log.lines[0], HasSubstr("NotBuiltYet"));
+        ASSERT_EQ(log.texts().size(), 1u) << log.All();
+        EXPECT_THAT(log.texts()[0], HasSubstr("NotBuiltYet"));
         std::filesystem::remove_all(root);
     }
 }

@@ -5,12 +5,22 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "tests/engine/scene/SceneData.h"
 
 namespace testing_support {
 
 // Registers the types this folder's content (data/) names: the Recorder and those of
 // ContentTypes.h. Fixtures that load that content call it; again is harmless.
 void RegisterTestTypes();
+
+// The scene tests' world with this folder's types registered.
+class RegisteredSceneTest : public SceneDataTest {
+  protected:
+    void SetUp() override {
+        SceneDataTest::SetUp();
+        RegisterTestTypes();
+    }
+};
 
 std::vector<std::string>& Journal();
 // The journal entries that end with the given callback name, in order.

@@ -3,7 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "tests/engine/scene/WorldFixture.h"
+#include "tests/engine/scene/SceneData.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ using engine::GameObject;
 using engine::Object;
 using engine::Ref;
 
-class Refs : public testing_support::WorldTest {};
+class Refs : public testing_support::SceneDataTest {};
 
 struct Health : engine::Component {
     int hp = 3;
@@ -41,7 +41,7 @@ TEST_F(Refs, GoesNullWhenTheTargetOrItsParentIsDestroyed) {
         Ref<Health> health(child->AddComponent<Health>());
         Ref<engine::Transform> childTransform(child->transform());
         k.kill(parent, child);
-        Frame();
+        Step();
         EXPECT_EQ(parentRef == nullptr, k.parentGone);
         EXPECT_EQ(childRef == nullptr, k.childGone);
         EXPECT_EQ(childTransform == nullptr, k.childGone);
@@ -89,7 +89,7 @@ TEST_F(Refs, DestroyQueuedThenKilledEarlierInTheSameFrameIsSafe) {
     std::vector<Ref<GameObject>> fresh;
     for (int i = 0; i < 4; ++i)
         fresh.emplace_back(GameObject::Create("Fresh"));
-    Frame();
+    Step();
     for (auto& r : fresh)
         EXPECT_NE(r, nullptr);
     EXPECT_EQ(engine::World::Get().objectCount(), 4);
@@ -120,12 +120,12 @@ TEST_F(Refs, ComponentsDestroyedBeforeTheirStartAreForgotten) {
         }
     };
     auto* maker = GameObject::Create("Maker")->AddComponent<Maker>();
-    Frame();
+    Step();
     Object::DestroyImmediate(maker->gameObject());
     // New components may now sit where the old ones were.
     for (int i = 0; i < 4; ++i)
         GameObject::Create("Fresh")->AddComponent<Starter>();
-    Frames(2);
+    Step(2);
     EXPECT_EQ(Starter::starts, 4);
 }
 
@@ -155,9 +155,9 @@ TEST_F(Refs, ObjectsAddedToOrTakenFromADyingTreeDieWithIt) {
         GameObject* child = GameObject::Create("Child", root->transform());
         child->AddComponent<Starter>();
         Ref<GameObject> childRef(child);
-        Frame();
+        Step();
         Object::DestroyImmediate(root);
-        Frames(2);  // the frame loop must not meet a freed component
+        Step(2);  // the frame loop must not meet a freed component
         EXPECT_EQ(childRef, nullptr);
         EXPECT_EQ(GameObject::Find("LateChild"), nullptr);
         EXPECT_EQ(GameObject::Find("Child"), nullptr);

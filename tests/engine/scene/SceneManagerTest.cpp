@@ -8,7 +8,16 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/engine/scene/Recorder.h"
-#include "tests/engine/scene/WorldFixture.h"
+#include "tests/engine/scene/SceneData.h"
+#include "tests/support/LogCapture.h"
+
+using engine::LogLevel;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace {
 
@@ -22,11 +31,10 @@ using Lines = std::vector<std::string>;
 
 constexpr int kStartup = 0, kMaster = 1, kLevel = 2;
 
-class Scenes : public testing_support::WorldTest {
+class Scenes : public testing_support::RegisteredSceneTest {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        testing_support::RegisterTestTypes();
+        RegisteredSceneTest::SetUp();
         Journal().clear();
     }
     static std::vector<std::string> LoadedNames() {
@@ -46,14 +54,14 @@ TEST_F(Scenes, BuildListComesFromContent) {
 TEST_F(Scenes, AdditiveLoadAndUnloadKeepTheLoadedListInLoadOrder) {
     SceneManager::LoadScene(kMaster);
     EXPECT_EQ(SceneManager::sceneCount(), 0) << "a load happens at the start of the next frame";
-    Frame();
+    Step();
     ASSERT_EQ(LoadedNames(), Lines{"Master"});
     Scene* master = SceneManager::GetSceneAt(0);
     EXPECT_EQ(SceneManager::GetActiveScene(), master);
     EXPECT_EQ(master->buildIndex(), kMaster);
 
     SceneManager::LoadScene(kLevel, LoadSceneMode::Additive);
-    Frame();
+    Step();
     ASSERT_EQ(LoadedNames(), (Lines{"Master", "Level"}));
     EXPECT_EQ(SceneManager::GetActiveScene(), master) << "an additive load leaves the active scene";
     GameObject* spawn = GameObject::Find("LevelRoot/Spawn");
@@ -71,7 +79,7 @@ TEST_F(Scenes, AdditiveLoadAndUnloadKeepTheLoadedListInLoadOrder) {
     Journal().clear();
     auto op = SceneManager::UnloadSceneAsync(SceneManager::GetSceneAt(1));
     EXPECT_FALSE(op->isDone());
-    Frame();
+    Step();
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(LoadedNames(), Lines{"Master"});
     EXPECT_EQ(JournalOf("OnDestroy"), (Lines{"LevelRoot.OnDestroy", "Spawn.OnDestroy"}));
@@ -80,7 +88,7 @@ TEST_F(Scenes, AdditiveLoadAndUnloadKeepTheLoadedListInLoadOrder) {
     // A single load replaces every loaded scene but keeps kept objects.
     engine::Ref<GameObject> keptRef(kept);
     SceneManager::LoadScene(kLevel);
-    Frame();
+    Step();
     EXPECT_EQ(LoadedNames(), Lines{"Level"});
     EXPECT_EQ(GameObject::Find("PlayerData"), nullptr);
     EXPECT_NE(keptRef, nullptr);
@@ -94,11 +102,11 @@ TEST_F(Scenes, LoadedAndUnloadedEventsFire) {
     });
     SceneManager::sceneUnloaded.AddListener([&](Scene* s) { seen.push_back("unloaded " + s->name()); });
     SceneManager::LoadScene(kMaster);
-    Frame();
+    Step();
     SceneManager::LoadScene(kLevel, LoadSceneMode::Additive);
-    Frame();
+    Step();
     SceneManager::UnloadSceneAsync(kLevel);
-    Frame();
+    Step();
     EXPECT_EQ(seen, (Lines{"loaded Master single", "loaded Level additive", "unloaded Level"}));
     // The listeners hold this test's locals; the world's teardown would call them again.
     SceneManager::sceneLoaded.RemoveAllListeners();
@@ -107,7 +115,7 @@ TEST_F(Scenes, LoadedAndUnloadedEventsFire) {
 
 TEST_F(Scenes, AsyncLoadReportsProgressAndNoObjectRunsBeforeTheEndStep) {
     SceneManager::LoadScene(kStartup);
-    Frame();
+    Step();
     Journal().clear();
 
     auto op = SceneManager::LoadSceneAsync(kMaster);
@@ -121,7 +129,7 @@ TEST_F(Scenes, AsyncLoadReportsProgressAndNoObjectRunsBeforeTheEndStep) {
     float last = op->progress();
     int frames = 0;
     while (!op->isDone() && frames < 20) {
-        Frame();
+        Step();
         ++frames;
         EXPECT_GE(op->progress(), last);
         last = op->progress();
@@ -154,12 +162,12 @@ TEST_F(Scenes, AsyncLoadReportsProgressAndNoObjectRunsBeforeTheEndStep) {
 }
 
 TEST_F(Scenes, AsyncLoadOfAMissingBuildIndexFinishesWithAnError) {
-    testing_support::LogCapture log;
+    LogCapture log;
     auto op = SceneManager::LoadSceneAsync(9);
-    Frames(4);
+    Step(4);
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(op->scene(), nullptr);
-    EXPECT_TRUE(log.Has({"build index 9"})) << log.All();
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("build index 9"))));
 }
 
 TEST_F(Scenes, BuildHooksRunOnTheWholeSceneBeforeAnyAwake) {
@@ -173,7 +181,7 @@ TEST_F(Scenes, BuildHooksRunOnTheWholeSceneBeforeAnyAwake) {
                         std::to_string(JournalOf("Awake").size()));
     });
     SceneManager::LoadScene(kMaster);
-    Frame();
+    Step();
     seen = nullptr;
     EXPECT_EQ(local, Lines{"hook Master roots 2 awake 0"});
 }
@@ -196,7 +204,7 @@ TEST_F(Scenes, AwakeCanFindObjectsLaterInTheSameFile) {
 
 TEST_F(Scenes, TearDownLeavesNoObjects) {
     SceneManager::LoadScene(kMaster);
-    Frame();
+    Step();
     engine::Object::DontDestroyOnLoad(GameObject::Create("Kept"));
     engine::World::Get().Reset();
     EXPECT_EQ(engine::World::Get().objectCount(), 0);
@@ -209,15 +217,15 @@ namespace {
 
 TEST_F(Scenes, AnUnloadQueuedAfterASingleLoadDoesNotHitTheNewScene) {
     SceneManager::LoadScene(kMaster);
-    Frame();
+    Step();
     SceneManager::LoadScene(kLevel, LoadSceneMode::Additive);
-    Frame();
+    Step();
     Scene* level = SceneManager::GetSceneAt(1);
     // In one frame: a single load (which unloads the level itself), then an unload of the
     // level. The new scene may be built where the old one was; the unload must not take it.
     SceneManager::LoadScene(kStartup);
     auto op = SceneManager::UnloadSceneAsync(level);
-    Frame();
+    Step();
     EXPECT_EQ(LoadedNames(), Lines{"Startup"});
     EXPECT_TRUE(op->isDone());
     EXPECT_NE(GameObject::Find("Splash"), nullptr);
@@ -225,13 +233,13 @@ TEST_F(Scenes, AnUnloadQueuedAfterASingleLoadDoesNotHitTheNewScene) {
 
 TEST_F(Scenes, AnUnloadMayRunWhileALoadRuns) {
     SceneManager::LoadScene(kMaster);
-    Frame();
+    Step();
     SceneManager::LoadScene(kLevel, LoadSceneMode::Additive);
-    Frame();
+    Step();
     auto load = SceneManager::LoadSceneAsync(kStartup, LoadSceneMode::Additive);
-    Frame();
+    Step();
     auto unload = SceneManager::UnloadSceneAsync(SceneManager::GetSceneAt(1));
-    Frames(5);
+    Step(5);
     EXPECT_TRUE(load->isDone());
     EXPECT_TRUE(unload->isDone());
     EXPECT_EQ(LoadedNames(), (Lines{"Master", "Startup"}));
@@ -248,7 +256,7 @@ TEST_F(Scenes, ApplicationPauseAndQuitReachTheComponents) {
         void OnDestroy() override { seen.push_back("destroyed"); }
     };
     SceneManager::LoadScene(kMaster);
-    Frame();
+    Step();
     auto* w = GameObject::Create("Watcher")->AddComponent<AppWatcher>();
     Lines* seen = &w->seen;
     Lines copy;
@@ -279,7 +287,7 @@ TEST_F(Scenes, StartupMasterAndLevelRetryFlow) {
     // asynchronously; the master loads the level additively; a retry unloads the second loaded
     // scene and loads the same level again in the same frame.
     SceneManager::LoadScene(kStartup);
-    Frame();
+    Step();
     GameObject* loader = GameObject::Find("Splash");
     ASSERT_NE(loader, nullptr);
     engine::Object::DontDestroyOnLoad(loader);
@@ -287,14 +295,14 @@ TEST_F(Scenes, StartupMasterAndLevelRetryFlow) {
 
     auto master = SceneManager::LoadSceneAsync(kMaster);
     for (int i = 0; i < 10 && !master->isDone(); ++i)
-        Frame();
+        Step();
     ASSERT_TRUE(master->isDone());
     EXPECT_EQ(LoadedNames(), Lines{"Master"});
     EXPECT_NE(loaderRef, nullptr);
 
     auto level = SceneManager::LoadSceneAsync(kLevel, LoadSceneMode::Additive);
     for (int i = 0; i < 10 && !level->isDone(); ++i)
-        Frame();
+        Step();
     EXPECT_EQ(LoadedNames(), (Lines{"Master", "Level"}));
     engine::Ref<GameObject> firstSpawn(GameObject::Find("LevelRoot/Spawn"));
     ASSERT_NE(firstSpawn, nullptr);
@@ -303,12 +311,12 @@ TEST_F(Scenes, StartupMasterAndLevelRetryFlow) {
     ASSERT_GT(SceneManager::sceneCount(), 1);
     auto unload = SceneManager::UnloadSceneAsync(SceneManager::GetSceneAt(1));
     auto again = SceneManager::LoadSceneAsync(kLevel, LoadSceneMode::Additive);
-    Frame();
+    Step();
     EXPECT_TRUE(unload->isDone());
     EXPECT_EQ(firstSpawn, nullptr) << "the old level is gone at once";
     EXPECT_EQ(LoadedNames(), Lines{"Master"}) << "the new one is not listed before it is whole";
     for (int i = 0; i < 10 && !again->isDone(); ++i)
-        Frame();
+        Step();
     EXPECT_EQ(LoadedNames(), (Lines{"Master", "Level"}));
     EXPECT_NE(GameObject::Find("LevelRoot/Spawn"), nullptr);
     EXPECT_EQ(JournalOf("Awake"), (Lines{"LevelRoot.Awake", "Spawn.Awake"}));

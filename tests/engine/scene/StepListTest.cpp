@@ -9,7 +9,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "tests/engine/scene/WorldFixture.h"
+#include "tests/engine/scene/SceneData.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ struct LateOnly : engine::Component {
     void FixedUpdate() override { ++fixed; }
 };
 
-class StepLists : public testing_support::WorldTest {
+class StepLists : public testing_support::SceneDataTest {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        SceneDataTest::SetUp();
         Calls().clear();
     }
     Stepper* Make(const std::string& label) {
@@ -53,7 +54,7 @@ class StepLists : public testing_support::WorldTest {
     }
     std::vector<std::string> UpdatesOfOneFrame() {
         Calls().clear();
-        Frame();
+        Step();
         return Calls();
     }
 };
@@ -62,18 +63,18 @@ TEST_F(StepLists, EachStepReachesOnlyWhatOverridesIt) {
     engine::Time::setFixedDeltaTime(1.f / 60.f);
     auto* late = engine::GameObject::Create("Late")->AddComponent<LateOnly>();
     Make("A");
-    Frames(10);
+    Step(10);
     EXPECT_EQ(late->late, 10);
     EXPECT_GE(late->fixed, 8);
     EXPECT_EQ(Calls().size(), 10u);
     // Disabled, it is called no more; enabled again, it is called again.
     late->setEnabled(false);
     const int fixedBefore = late->fixed;
-    Frames(3);
+    Step(3);
     EXPECT_EQ(late->late, 10);
     EXPECT_EQ(late->fixed, fixedBefore);
     late->setEnabled(true);
-    Frames(2);
+    Step(2);
     EXPECT_EQ(late->late, 12);
 }
 
@@ -86,7 +87,7 @@ TEST_F(StepLists, ChangesMadeDuringAWalkKeepItsPlace) {
     Stepper* c = Make("C");
     Stepper* e = Make("E");
     Stepper* f = Make("F");
-    Frame();
+    Step();
     d->setEnabled(false);
     e->setEnabled(false);
     a->onUpdate = [&] {
@@ -118,7 +119,7 @@ TEST_F(StepLists, AnObjectDeactivatedAndDestroyedInItsOwnUpdateLeavesTheRestCall
     Stepper* a = Make("A");
     Stepper* b = Make("B");
     Make("C");
-    Frame();
+    Step();
     a->onUpdate = [&] { a->gameObject()->SetActive(false); };
     b->destroySelf = true;
     EXPECT_EQ(UpdatesOfOneFrame(), (std::vector<std::string>{"A", "B", "C"}));

@@ -9,7 +9,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "tests/engine/scene/ContentTypes.h"
 #include "tests/engine/scene/Recorder.h"
-#include "tests/engine/scene/WorldFixture.h"
+#include "tests/engine/scene/SceneData.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -20,23 +21,22 @@ using testing::HasSubstr;
 struct Kept : engine::Component {};
 struct Intruder : engine::Component {};
 
-class TypeRegistryTest : public testing_support::WorldTest {};
+class TypeRegistryTest : public testing_support::RegisteredSceneTest {};
 
 TEST_F(TypeRegistryTest, RegisteringAgainIsHarmlessAndATakenNameKeepsItsFirstType) {
-    testing_support::LogCapture log;
+    testsupport::LogCapture log{engine::LogLevel::Warning};
     for (int i = 0; i < 2; ++i) {
         engine::RegisterSceneTypes();
-        testing_support::RegisterTestTypes();
         TypeRegistry::Register<Kept>("RegistryKept");
     }
-    EXPECT_TRUE(log.lines.empty()) << log.All();
+    EXPECT_TRUE(log.texts().empty()) << log.All();
     const engine::TypeInfo* counter = TypeRegistry::Find("Counter");
     ASSERT_NE(counter, nullptr);
     auto* made = engine::GameObject::Create("C")->AddComponent<testing_support::Counter>();
     EXPECT_NE(TypeRegistry::FindMethod(*made, "Hit"), nullptr) << "its methods are registered once, and kept";
 
     TypeRegistry::Register<Intruder>("RegistryKept");
-    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("'RegistryKept' registered twice")));
+    EXPECT_THAT(log.texts(), ElementsAre(HasSubstr("'RegistryKept' registered twice")));
     const engine::TypeInfo* kept = TypeRegistry::Find("RegistryKept");
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->type, typeid(Kept));

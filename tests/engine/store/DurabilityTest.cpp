@@ -11,12 +11,12 @@
 #include <random>
 
 #include "engine/store/PlayerPrefs.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 [[noreturn]] void CountUntilKilled(const std::filesystem::path& folder, int ackFd) {
     if (!PlayerPrefs::Open(folder)) _exit(2);

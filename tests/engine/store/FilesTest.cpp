@@ -6,15 +6,20 @@
 
 #include "engine/store/DataFolder.h"
 #include "tests/engine/store/FileSizeLimit.h"
-#include "tests/engine/store/LogCapture.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace engine {
 namespace {
 
 using testing::FileSizeLimit;
-using testing::LogCapture;
-using testing::TempFolder;
+using testsupport::TempFolder;
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& path) {
@@ -64,7 +69,7 @@ TEST_F(FilesTest, NamesThatLeaveTheDataFolderAreRefused) {
         SCOPED_TRACE(name);
         LogCapture log;
         EXPECT_FALSE(Files::Resolve(name).has_value());
-        EXPECT_TRUE(log.Saw(LogLevel::Error, "refused"));
+        EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Error, HasSubstr("refused"))));
         EXPECT_FALSE(Files::Exists(name));
         EXPECT_FALSE(Files::ReadText(name).has_value());
         EXPECT_FALSE(Files::WriteText(name, "overwritten"));
@@ -155,7 +160,7 @@ TEST_F(FilesTest, FailedAtomicWriteKeepsTheOldContentAndLeavesNoTemporary) {
         FileSizeLimit limit(4096);
         LogCapture log;
         EXPECT_FALSE(Files::WriteAtomic("/inner/save.json", std::string_view(big)));
-        EXPECT_TRUE(log.Saw(LogLevel::Error, "old content kept"));
+        EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Error, HasSubstr("old content kept"))));
     }
     EXPECT_EQ(Files::ReadText("/inner/save.json"), "{\"old\":true}");
     EXPECT_EQ(Files::ListFolder("/inner"), (std::vector<std::string>{"save.json"}));

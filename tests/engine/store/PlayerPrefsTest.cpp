@@ -11,16 +11,23 @@
 #include "engine/base/Reflect.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PrefValue.h"
+#include "engine/store/PreferenceStore.h"
 #include "tests/engine/store/FileSizeLimit.h"
-#include "tests/engine/store/LogCapture.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+using ::testing::_;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace engine {
 namespace {
 
 using testing::FileSizeLimit;
-using testing::LogCapture;
-using testing::TempFolder;
+using testsupport::TempFolder;
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& path) {
@@ -226,7 +233,7 @@ TEST_F(PlayerPrefsTest, StoreThatCannotBeOpenedRunsInMemory) {
     WriteFile(folder.path() / "blocked", "a file");
     LogCapture log;
     EXPECT_FALSE(PlayerPrefs::Open(folder.path() / "blocked"));
-    EXPECT_TRUE(log.Saw(LogLevel::Error, "memory only"));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Error, HasSubstr("memory only"))));
     EXPECT_FALSE(PlayerPrefs::SetInt("GOLD", 10));
     EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 10);
     EXPECT_FALSE(PlayerPrefs::Save());
@@ -244,7 +251,7 @@ TEST_F(PlayerPrefsTest, WritesThatFailHoldForTheRunAndSaveWritesThemLater) {
             PlayerPrefs::SetString("filler" + std::to_string(i), std::string(5000, 'f'));
         EXPECT_FALSE(PlayerPrefs::SetInt("GOLD", 2));
         EXPECT_FALSE(PlayerPrefs::DeleteKey("old"));
-        EXPECT_TRUE(log.Saw(LogLevel::Error, "will retry on Save"));
+        EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Error, HasSubstr("will retry on Save"))));
         EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 2);
         EXPECT_FALSE(PlayerPrefs::HasKey("old"));
         EXPECT_FALSE(PlayerPrefs::Save());
@@ -324,7 +331,7 @@ TEST_P(CorruptStoreTest, IsMovedAsideAndAFreshStoreWorks) {
 
     LogCapture log;
     EXPECT_TRUE(PlayerPrefs::Open(folder.path()));
-    EXPECT_TRUE(log.Saw(LogLevel::Error, "moved it to"));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Error, HasSubstr("moved it to"))));
 
     std::vector<fs::path> aside;
     for (auto& entry : fs::directory_iterator(folder.path()))
@@ -350,19 +357,119 @@ TEST_F(PlayerPrefsTest, RowOfUnknownTypeReadsAsDefaultAndIsKept) {
     PlayerPrefs::Close();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((folder.path() / "prefs.db").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES ('odd', 9, 'x'), ('wrong', 1, 'text')", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "INSERT INTO prefs (key, type, value) VALUES ('odd', 9, 'x'), ('wrong', 1, 'text')",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
 
     LogCapture log;
     ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
-    EXPECT_TRUE(log.Saw(LogLevel::Warning, "\"odd\""));
-    EXPECT_TRUE(log.Saw(LogLevel::Warning, "\"wrong\""));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("\"odd\""))));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("\"wrong\""))));
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("odd"));
     EXPECT_EQ(PlayerPrefs::GetInt("wrong", -1), -1);
     EXPECT_EQ(PlayerPrefs::GetString("wrong", "-"), "-");
+}
+
+// Runs SQL on the closed store's file, as damage or an older version of the game would leave it.
+void OnFile(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "") << ": " << sql;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// Damage that leaves a readable file (the quick check passes) but renames a key or changes a
+// value: the row no longer matches its sum, and the second copy's last saved value comes back.
+TEST_F(PlayerPrefsTest, RowsThatNoLongerMatchTheirSumComeBackFromTheSecondCopy) {
+    struct Case {
+        const char* name;
+        const char* damage;
+        int gold;           // GOLD after the next start (-1: gone)
+        bool restoredLine;  // "restored ... from the second copy"
+        bool lostLine;      // the row and its copy are both damaged: dropped
+    };
+    const Case cases[] = {
+        {"a renamed key", "UPDATE prefs SET key = 'GOLE' WHERE key = 'GOLD'", 300, true, false},
+        {"a changed value", "UPDATE prefs SET value = 999999 WHERE key = 'GOLD'", 300, true, false},
+        {"a lost row", "DELETE FROM prefs WHERE key = 'GOLD'", 300, true, false},
+        {"a renamed copy", "UPDATE prefs_copy SET key = 'GOLE' WHERE key = 'GOLD'", 300, false, false},
+        {"a changed copy", "UPDATE prefs_copy SET value = 7 WHERE key = 'GOLD'", 300, false, false},
+        {"both damaged",
+         "UPDATE prefs SET value = 5 WHERE key = 'GOLD'; UPDATE prefs_copy SET value = 6 WHERE key = 'GOLD'",
+         -1, false, true},
+    };
+    const fs::path file = folder.path() / "prefs.db";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("GOLD", 300);
+        PlayerPrefs::SetString("name", "Ada");
+        PlayerPrefs::Close();
+        OnFile(file, c.damage);
+
+        LogCapture log;
+        ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+        EXPECT_EQ(PlayerPrefs::GetInt("GOLD", -1), c.gold);
+        EXPECT_FALSE(PlayerPrefs::HasKey("GOLE"));
+        EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada") << "an untouched row stays";
+        EXPECT_EQ(log.Saw(LogLevel::Warning, "restored its last saved value from the second copy"),
+                  c.restoredLine);
+        EXPECT_EQ(log.Saw(LogLevel::Warning, "dropped the damaged row \"GOLD\""), c.lostLine);
+        // The file agrees with what was read: the next start reads the same without a word.
+        Reopen();
+        LogCapture again;
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("GOLD", -1), c.gold);
+        EXPECT_FALSE(again.Saw(LogLevel::Warning, "PlayerPrefs")) << again.All();
+    }
+}
+
+// Texts past the limit are refused when set and ignored when a file holds one (a damaged or
+// foreign store), so a start never reads without bound.
+TEST_F(PlayerPrefsTest, TextsPastTheLimitAreRefusedAndIgnored) {
+    const std::string huge(PreferenceStore::kMaxTextBytes + 1, 'x');
+    PlayerPrefs::SetString("note", "short");
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::SetString("note", huge));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Error, HasSubstr("refused to save \"note\""))));
+    EXPECT_EQ(PlayerPrefs::GetString("note"), "short");
+    EXPECT_TRUE(PlayerPrefs::SetString("edge", std::string(PreferenceStore::kMaxTextBytes, 'y')));
+    PlayerPrefs::Close();
+    OnFile(folder.path() / "prefs.db",
+           ("UPDATE prefs SET value = '" + huge + "' WHERE key = 'note'").c_str());
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_THAT(log.lines(),
+                Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("more than a saved text may hold"))));
+    EXPECT_EQ(PlayerPrefs::GetString("note"), "short") << "the copy's value comes back";
+    EXPECT_EQ(PlayerPrefs::GetString("edge").size(), PreferenceStore::kMaxTextBytes);
+}
+
+// A store written before the sums and the copy reads as it is, and is protected from then on.
+TEST_F(PlayerPrefsTest, AStoreFromBeforeTheCopyIsReadWholeAndCopied) {
+    PlayerPrefs::Close();
+    const fs::path file = folder.path() / "prefs.db";
+    fs::remove(file);
+    OnFile(
+        file,
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+        "INSERT INTO prefs VALUES ('GOLD', 1, 120), ('speed', 2, 2.5), ('DataLevel', 3, '{\"level\":3}');");
+    LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_THAT(log.lines(), Not(Contains(LoggedAtLeast(LogLevel::Warning, _))));
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 120);
+    EXPECT_EQ(PlayerPrefs::GetFloat("speed"), 2.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("DataLevel"), "{\"level\":3}");
+    PlayerPrefs::Close();
+    OnFile(file, "UPDATE prefs SET key = 'GOLE' WHERE key = 'GOLD'");
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 120);
+    EXPECT_FALSE(PlayerPrefs::HasKey("GOLE"));
 }
 
 }  // namespace

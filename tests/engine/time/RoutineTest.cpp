@@ -8,7 +8,16 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
-#include "tests/engine/scene/WorldFixture.h"
+#include "tests/engine/scene/SceneData.h"
+#include "tests/support/LogCapture.h"
+
+using engine::LogLevel;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::LogCapture;
+using testsupport::LoggedAtLeast;
 
 namespace {
 
@@ -37,7 +46,7 @@ struct Alive {
     ~Alive() { *flag = false; }
 };
 
-class Routines : public testing_support::WorldTest {
+class Routines : public testing_support::SceneDataTest {
   protected:
     Host* MakeHost(const char* name = "Host") {
         auto* h = GameObject::Create(name)->AddComponent<Host>();
@@ -62,13 +71,13 @@ TEST_F(Routines, ScaledWaitsHoldAtTimeScaleZeroAndRealTimeWaitsGoOn) {
     h->StartCoroutine(AfterScaled(0.5f, scaled));
     h->StartCoroutine(AfterReal(0.5f, real));
     Time::setTimeScale(0.f);
-    Frames(60);
+    Step(60);
     EXPECT_TRUE(real);
     EXPECT_FALSE(scaled);
     Time::setTimeScale(1.f);
-    Frames(29);
+    Step(29);
     EXPECT_FALSE(scaled);
-    Frame();
+    Step();
     EXPECT_TRUE(scaled) << "30 frames of 1/60 s make half a second";
 }
 
@@ -83,7 +92,7 @@ TEST_F(Routines, ARoutineRunsAtOnceUpToItsFirstWait) {
     Coroutine c = h->StartCoroutine(body(step));
     EXPECT_EQ(step, 1);
     EXPECT_TRUE(engine::RoutineScheduler::Instance().IsRunning(c));
-    Frame();
+    Step();
     EXPECT_EQ(step, 2);
     EXPECT_FALSE(engine::RoutineScheduler::Instance().IsRunning(c));
 }
@@ -99,13 +108,13 @@ TEST_F(Routines, WaitsResumeAtTheirPlaceInTheFrame) {
         co_await engine::NextFrame;
         l.push_back("next frame again");
     };
-    Frame();  // the host starts
+    Step();  // the host starts
     lines.clear();
     h->StartCoroutine(body(lines));
-    Frame();
+    Step();
     EXPECT_EQ(lines, (Lines{"Update", "next frame", "LateUpdate", "end of frame"}));
     lines.clear();
-    Frame();
+    Step();
     EXPECT_EQ(lines, (Lines{"Update", "next frame again", "LateUpdate"}));
 }
 
@@ -122,10 +131,10 @@ TEST_F(Routines, WaitUntilAndWaitWhileWatchTheirCondition) {
     };
     h->StartCoroutine(until(open, untilDone));
     h->StartCoroutine(whileClosed(open, whileDone));
-    Frames(5);
+    Step(5);
     EXPECT_FALSE(untilDone || whileDone);
     open = true;
-    Frame();
+    Step();
     EXPECT_TRUE(untilDone && whileDone);
 }
 
@@ -144,7 +153,7 @@ TEST_F(Routines, WaitingOnAnotherRoutineResumesAfterItEnds) {
     };
     h->StartCoroutine(parent(order));
     EXPECT_EQ(order, (Lines{"parent starts", "child starts"})) << "the child runs at once too";
-    Frames(10);
+    Step(10);
     EXPECT_EQ(order, (Lines{"parent starts", "child starts", "child ends", "parent goes on"}));
 
     // Waiting on a routine that was started earlier, and on one that already ended.
@@ -156,7 +165,7 @@ TEST_F(Routines, WaitingOnAnotherRoutineResumesAfterItEnds) {
     };
     bool seen = false;
     h->StartCoroutine(watcher(slow, waited, seen));
-    Frames(13);
+    Step(13);
     EXPECT_TRUE(seen) << "the watcher resumed only after the routine it waited on";
     bool again = false;
     h->StartCoroutine(watcher(slow, waited, again));
@@ -176,10 +185,10 @@ TEST_F(Routines, WaitingOnAnAsynchronousOperation) {
         r = true;
     };
     h->StartCoroutine(body(d, resumed));
-    Frames(3);
+    Step(3);
     EXPECT_FALSE(resumed);
     d->done = true;
-    Frame();
+    Step();
     EXPECT_TRUE(resumed);
 
     // A scene load is one too; the routine resumes with the scene in place.
@@ -191,7 +200,7 @@ TEST_F(Routines, WaitingOnAnAsynchronousOperation) {
         l = op->isDone() && GameObject::Find("Thing") != nullptr;
     };
     h->StartCoroutine(load(loaded));
-    Frames(6);
+    Step(6);
     EXPECT_TRUE(loaded);
 }
 
@@ -208,16 +217,16 @@ TEST_F(Routines, StopCoroutineAndStopAllCoroutinesEndRoutinesAndFreeThem) {
     };
     Coroutine ca = h->StartCoroutine(counter(a, aAlive));
     h->StartCoroutine(counter(b, bAlive));
-    Frames(2);
+    Step(2);
     EXPECT_EQ(a, 3);
     h->StopCoroutine(ca);
     EXPECT_FALSE(aAlive) << "a stopped routine's frame is freed";
-    Frames(2);
+    Step(2);
     EXPECT_EQ(a, 3);
     EXPECT_EQ(b, 5);
     h->StopAllCoroutines();
     EXPECT_FALSE(bAlive);
-    Frames(2);
+    Step(2);
     EXPECT_EQ(b, 5);
     EXPECT_EQ(engine::RoutineScheduler::Instance().CountOwnedBy(h), 0);
 }
@@ -232,7 +241,7 @@ TEST_F(Routines, ARoutineCanStopItself) {
         }
     };
     h->StartCoroutine(selfStopping(h, n));
-    Frames(6);
+    Step(6);
     EXPECT_EQ(n, 3);
 }
 
@@ -250,14 +259,16 @@ TEST_F(Routines, AThrowingRoutineEndsAndIsLoggedWhileTheFrameGoesOn) {
             ++n;
         }
     };
-    testing_support::LogCapture log;
+    LogCapture log;
     Coroutine c = h->StartCoroutine(thrower());
     h->StartCoroutine(steady(other));
-    Frames(3);
+    Step(3);
     EXPECT_FALSE(engine::RoutineScheduler::Instance().IsRunning(c));
     EXPECT_EQ(other, 3) << "the routine after the failing one still ran";
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "LateUpdate"), 3);
-    EXPECT_TRUE(log.Has({"Host on 'Shooter'", "routine", "out of ammo"})) << log.All();
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning,
+                                                    AllOf(HasSubstr("Host on 'Shooter'"),
+                                                          HasSubstr("routine"), HasSubstr("out of ammo")))));
     EXPECT_EQ(engine::Errors::Count(), 1);
 }
 
@@ -268,13 +279,14 @@ TEST_F(Routines, ARoutineWhoseConditionThrowsEndsWithOneReport) {
         after = true;
     };
     bool after = false;
-    testing_support::LogCapture log;
+    LogCapture log;
     Coroutine c = h->StartCoroutine(body(after));
-    Frames(5);
+    Step(5);
     EXPECT_FALSE(after);
     EXPECT_FALSE(engine::RoutineScheduler::Instance().IsRunning(c));
     EXPECT_EQ(engine::Errors::Count(), 1) << "not one report per frame";
-    EXPECT_TRUE(log.Has({"Host on 'Watcher'", "lost track"})) << log.All();
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, AllOf(HasSubstr("Host on 'Watcher'"),
+                                                                             HasSubstr("lost track")))));
 }
 
 TEST_F(Routines, RoutinesEndWhenTheirOwnerIsDestroyedOrDeactivated) {
@@ -304,10 +316,10 @@ TEST_F(Routines, RoutinesEndWhenTheirOwnerIsDestroyedOrDeactivated) {
             }
         };
         h->StartCoroutine(loop(n, alive));
-        Frames(2);
+        Step(2);
         ASSERT_EQ(n, 2);
         k.end(h);
-        Frames(3);
+        Step(3);
         EXPECT_EQ(n, 2 + k.lastFrames);
         EXPECT_FALSE(alive);
         engine::Object::DestroyImmediate(parent);
@@ -319,12 +331,12 @@ TEST_F(Routines, AnInactiveOwnerCannotStartARoutine) {
     Host* h = MakeHost();
     h->gameObject()->SetActive(false);
     bool done = false;
-    testing_support::LogCapture log;
+    LogCapture log;
     Coroutine c = h->StartCoroutine(AfterScaled(0.f, done));
     EXPECT_FALSE(c);
-    EXPECT_TRUE(log.Has({"routine not started"}));
+    EXPECT_THAT(log.lines(), Contains(LoggedAtLeast(LogLevel::Warning, HasSubstr("routine not started"))));
     h->gameObject()->SetActive(true);
-    Frames(2);
+    Step(2);
     EXPECT_FALSE(done);
 }
 
@@ -337,7 +349,7 @@ TEST_F(Routines, RoutinesResumeInTheOrderTheyWereStarted) {
     };
     for (const char* n : {"one", "two", "three"})
         h->StartCoroutine(named(order, n));
-    Frames(4);
+    Step(4);
     EXPECT_EQ(order, (Lines{"one", "two", "three"}));
 }
 

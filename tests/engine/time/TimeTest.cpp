@@ -5,42 +5,36 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
-#include "tests/engine/scene/WorldFixture.h"
+#include "tests/engine/scene/SceneData.h"
 
 namespace {
 
 using engine::Time;
 
-class FrameTime : public testing_support::WorldTest {
-  protected:
-    void TearDown() override {
-        engine::WallClock::UseSystem();
-        WorldTest::TearDown();
-    }
-};
+class FrameTime : public testing_support::SceneDataTest {};
 
 TEST_F(FrameTime, EachSteppedFrameAdvancesByTheClocksStep) {
     EXPECT_EQ(Time::frameCount(), 0);
-    Frame();
+    Step();
     EXPECT_EQ(Time::frameCount(), 1);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 1.f / 60.f) << "the first frame counts the time advanced before it";
     EXPECT_NEAR(Time::timeAsDouble(), 1.0 / 60.0, 1e-12);
-    Frames(599);
+    Step(599);
     EXPECT_EQ(Time::frameCount(), 600);
     EXPECT_NEAR(Time::timeAsDouble(), 10.0, 1e-9) << "600 frames at 60 per second are 10 game seconds";
     EXPECT_NEAR(Time::realtimeSinceStartupAsDouble(), 10.0, 1e-9);
 }
 
 TEST_F(FrameTime, TimeScaleScalesGameTimeOnly) {
-    Frames(60);
+    Step(60);
     Time::setTimeScale(0.5f);
-    Frames(60);
+    Step(60);
     EXPECT_NEAR(Time::timeAsDouble(), 1.5, 1e-6);
     EXPECT_NEAR(Time::unscaledTimeAsDouble(), 2.0, 1e-6);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.5f / 60.f);
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.f / 60.f);
     Time::setTimeScale(0.f);
-    Frames(60);
+    Step(60);
     EXPECT_NEAR(Time::timeAsDouble(), 1.5, 1e-6);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.f);
     Time::setTimeScale(-3.f);
@@ -57,20 +51,20 @@ TEST_F(FrameTime, FixedStepsCatchUpScaledTime) {
         }
     };
     auto* c = engine::GameObject::Create("Fixed")->AddComponent<Counter>();
-    Frame();  // Start runs, then fixed steps begin
+    Step();  // Start runs, then fixed steps begin
     int before = c->steps;
-    Frames(60);
+    Step(60);
     EXPECT_EQ(c->steps - before, 50) << "one second at 0.02 s per step";
     EXPECT_FLOAT_EQ(c->seenDelta, 0.02f) << "deltaTime reads the fixed step inside FixedUpdate";
     Time::setTimeScale(0.f);
     before = c->steps;
-    Frames(30);
+    Step(30);
     EXPECT_EQ(c->steps, before);
 }
 
 TEST_F(FrameTime, ALongStallIsClampedToTheMaximumDelta) {
-    Frame();
-    Frame(5.0);
+    Step();
+    StepFrame(5.0);
     EXPECT_FLOAT_EQ(Time::deltaTime(), Time::maximumDeltaTime());
 }
 
@@ -79,7 +73,7 @@ TEST_F(FrameTime, WallClockStartsWhereToldMovesWithTheClockAndJumps) {
     ASSERT_TRUE(engine::DateTime::Parse("2026-03-01T23:59:30", start));
     engine::WallClock::StartAt(start);
     EXPECT_TRUE(engine::WallClock::IsFixed());
-    Frames(60 * 40);
+    Step(60 * 40);
     engine::DateTime now = engine::WallClock::Now();
     EXPECT_EQ(now.ToString(), "2026-03-02T00:00:10");
     EXPECT_EQ(now.dayOfYear, 61);

@@ -9,28 +9,12 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/WorldTest.h"
 
-class TweenFixture : public ::testing::Test {
+class TweenFixture : public testsupport::WorldTest {
   protected:
     void SetUp() override {
-        engine::World::Get().Reset();
-        clock_ = std::make_shared<engine::SteppedClock>();
-        engine::Time::SetClock(clock_);
-        engine::Time::setTimeScale(1.f);
+        WorldTest::SetUp();
         engine::World::Get().Step();  // the first frame has no time
     }
-    void TearDown() override {
-        engine::Time::setTimeScale(1.f);
-        engine::World::Get().Reset();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            clock_->Advance(1.0 / 60.0);
-            engine::World::Get().Step();
-        }
-    }
-    // Frames in `seconds` at 60 per second.
-    static int Frames(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
-
-    std::shared_ptr<engine::SteppedClock> clock_;
 };

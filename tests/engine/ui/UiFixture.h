@@ -8,7 +8,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,23 +16,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "tests/support/WorldTest.h"
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public testsupport::WorldTest {
   protected:
     void SetUp() override {
-        engine::World::Get().Reset();
-        clock_ = std::make_shared<engine::SteppedClock>();
-        engine::Time::SetClock(clock_);
+        WorldTest::SetUp();
         engine::ui::Screen::SetSize(1920, 1080);
         engine::World::Get().Step();
-    }
-    void TearDown() override { engine::World::Get().Reset(); }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            clock_->Advance(1.0 / 60.0);
-            engine::World::Get().Step();
-        }
     }
 
     // A screen-space canvas scaled against 1920x1080 (match: 0 width, 1 height).
@@ -94,6 +84,4 @@ class UiFixture : public ::testing::Test {
         Pointer(engine::ui::PointerPhase::Up, to, id);
         Step();
     }
-
-    std::shared_ptr<engine::SteppedClock> clock_;
 };

@@ -12,7 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Sprites.h"
 #include "engine/uirender/UiRenderer.h"
-#include "tests/support/TempPath.h"
+#include "tests/support/TempFolder.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -24,7 +24,7 @@ class HeadlessTest : public UiWorld {
     void SetUp() override {
         UiWorld::SetUp();
         savedRoot_ = engine::Content::Root();
-        root_ = std::filesystem::path(testsupport::TempPath("uirender_content"));
+        root_ = content_.path();
         std::filesystem::create_directories(root_ / "Pictures");
         // A 40x20 picture.
         std::vector<uint8_t> px(40 * 20 * 4, 255);
@@ -37,6 +37,7 @@ class HeadlessTest : public UiWorld {
         engine::ui::Sprites::Clear();
         engine::Content::SetRoot(savedRoot_);
     }
+    testsupport::TempFolder content_{"uirender_content"};
     std::filesystem::path root_, savedRoot_;
 };
 

@@ -5,7 +5,7 @@
 // another.
 #include <gtest/gtest.h>
 
-#include "tests/support/TempPath.h"
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,7 +64,7 @@ class UiScreenshotTest : public UiWorld {
     void SetUp() override {
         UiWorld::SetUp();
         savedRoot_ = Content::Root();
-        auto root = std::filesystem::path(testsupport::TempPath("uirender_screenshot_content"));
+        auto root = content_.path();
         std::filesystem::create_directories(root / "Pictures");
         WriteHalves(root / "Pictures" / "Halves.png", 8);
         WriteHalves(root / "Pictures" / "WideHalves.png", 16);
@@ -75,6 +75,7 @@ class UiScreenshotTest : public UiWorld {
         window_.reset();
         Content::SetRoot(savedRoot_);
     }
+    testsupport::TempFolder content_{"uirender_screenshot_content"};
     std::filesystem::path savedRoot_;
     bool OpenWindow() {
         std::string error;
@@ -93,7 +94,8 @@ class UiScreenshotTest : public UiWorld {
             if (i + 1 < n) window_->Swap();
         }
         ASSERT_TRUE(window_->ReadPixels(pixels_, w_, h_));
-        WritePng(::testing::TempDir() + "/" + name + ".png", pixels_, w_, h_);
+        // Kept for people to look at.
+        WritePng((testsupport::KeptFolder("botchase-pictures") / (name + ".png")).string(), pixels_, w_, h_);
     }
     Pixel At(int x, int y) const {
         x = std::clamp(x, 0, w_ - 1);

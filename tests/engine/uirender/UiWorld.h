@@ -14,24 +14,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/WorldTest.h"
 
-class UiWorld : public ::testing::Test {
+class UiWorld : public testsupport::WorldTest {
   protected:
     void SetUp() override {
-        engine::World::Get().Reset();
-        clock_ = std::make_shared<engine::SteppedClock>();
-        engine::Time::SetClock(clock_);
+        WorldTest::SetUp();
         engine::Screen::SetSize(640, 360);
-    }
-    void TearDown() override {
-        engine::World::Get().Reset();
-        engine::Assets::Clear();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            clock_->Advance(1.0 / 60.0);
-            engine::World::Get().Step();
-        }
+        AtTearDown([] { engine::Assets::Clear(); });
     }
     // A screen-space canvas with no scaler: one canvas unit is one pixel.
     static engine::ui::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {
@@ -57,6 +47,4 @@ class UiWorld : public ::testing::Test {
         image->color = color;
         return image;
     }
-
-    std::shared_ptr<engine::SteppedClock> clock_;
 };

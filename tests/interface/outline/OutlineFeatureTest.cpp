@@ -7,13 +7,15 @@
 #include "interface/outline/IgnoreOutline.h"
 #include "interface/outline/OutlineBehaviour.h"
 #include "interface/outline/OutlineFeature.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
 using namespace Plugins::Outline;
 
-class OutlineFeatureTest : public coretest::WorldTest {
+class OutlineFeatureTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();

@@ -26,7 +26,7 @@
 #include "interface/tutorials/TutHand.h"
 #include "interface/tutorials/Tutorial_HowToKill.h"
 #include "interface/tutorials/UITutorials.h"
-#include "tests/core/common/OfficeMatchSupport.h"
+#include "tests/scenarios/OfficeMatchSupport.h"
 
 namespace {
 

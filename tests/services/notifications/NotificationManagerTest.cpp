@@ -18,21 +18,22 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/WallClock.h"
 #include "services/NotificationManager.h"
-#include "tests/core/common/CoreTestSupport.h"
-#include "tests/support/TempPath.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
 using engine::device::TestNotifications;
 constexpr int64_t kDay = 24 * 60 * 60;
 
-class NotificationManagerTest : public coretest::WorldTest {
+class NotificationManagerTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
         engine::Content::SetRoot(BOTCHASE_CONTENT_DIR);
-        folder_ = testsupport::TempPath("notifications");
-        std::filesystem::create_directories(folder_);
+        folder_ = tmp_.path();
         ASSERT_TRUE(engine::PlayerPrefs::Open(folder_.string()));
         auto device = std::make_unique<TestNotifications>();
         notes = device.get();
@@ -76,6 +77,8 @@ class NotificationManagerTest : public coretest::WorldTest {
     }
 
     std::filesystem::path folder_;
+
+    testsupport::TempFolder tmp_{"botchase-notifications"};
     TestNotifications* notes = nullptr;
     DataNotification* data = nullptr;
 };
@@ -154,11 +157,11 @@ TEST_F(NotificationManagerTest, AnUnavailableFacilityIsOnlyAskedAndEmptyTextsSen
 
     notes->available = true;
     DataNotification empty;
-    coretest::LogRecorder log;
+    testsupport::LogCapture log;
     NotificationManager* bare = StartApp(&empty);
     bare->SendNotiLuckyWheel();
     EXPECT_TRUE(notes->scheduled.empty());
-    EXPECT_EQ(log.CountContaining("no reminder texts"), 2);
+    EXPECT_EQ(log.Count("no reminder texts"), 2);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "engine/time/WallClock.h"
 #include "tests/support/RunProgram.h"
-#include "tests/support/TempPath.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ int64_t At(const char* when) {
 }
 
 TEST(NotificationsRun, EachStartLeavesOneOpenAppReminderADayAhead) {
-    const std::filesystem::path dir = testsupport::TempPath("notifications_run");
-    std::filesystem::remove_all(dir);
+    const testsupport::TempFolder tmp{"botchase-notifications-run"};
+    const std::filesystem::path dir = tmp.path();
     const std::string data = "--data '" + dir.string() + "' --content '" BOTCHASE_CONTENT_DIR "'";
     auto state = [&] {
         testsupport::RunResult dump = testsupport::RunProgram(data + " --prefs-dump --log off");

@@ -115,6 +115,8 @@ TEST_F(BoosterMatchTest, ATapAndAWatchedVideoGiveTheLargerMagazine) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        // The store outlives a case: the last case's suggestion must not count for this one.
+        engine::PlayerPrefs::DeleteKey(BuffMagazineButton::SuggestionKey);
         Start(c.online);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << "a gunner's control canvas shows it";

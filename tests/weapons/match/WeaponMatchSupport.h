@@ -15,7 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
-#include "tests/core/common/OfficeMatchSupport.h"
+#include "tests/scenarios/OfficeMatchSupport.h"
 #include "weapons/BulletCollisionHandler.h"
 
 namespace weaponmatch {
@@ -70,13 +70,10 @@ class WeaponMatchTest : public coretest::OfficeMatchTestBase {
         c->EndReTransform();
         engine::Physics::SyncTransforms();
     }
+    // The seconds first, as the weapon scenarios read best.
     template <class F>
     bool StepUntil(double seconds, F done) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
+        return testsupport::StepUntil(*clock, std::move(done), seconds);
     }
     static std::vector<BulletCollisionHandler*> Projectiles() {
         return engine::FindObjectsOfType<BulletCollisionHandler>(false);

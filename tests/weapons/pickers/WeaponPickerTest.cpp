@@ -12,7 +12,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
-#include "tests/characters/core/CharacterTestSupport.h"
+#include "tests/characters/CharacterWorld.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
 #include "weapons/RaycastWeapon.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponPicker.h"
@@ -99,7 +101,7 @@ class PickerTest : public chartest::CharacterWorld {
         return out;
     }
     static void Draws(std::initializer_list<uint32_t> values) {
-        auto source = std::make_unique<coretest::QueueSource>();
+        auto source = std::make_unique<testsupport::QueueSource>();
         source->values = values;
         engine::Random::SetSource(std::move(source));
     }
@@ -140,7 +142,7 @@ TEST_F(PickerTest, SpawnPlacesTheSmallestAmountOfEachRoleThenDrawsTheRestFromThe
         for (int i = 0; i < 5; ++i)
             Direct({-8.f + 4.f * static_cast<float>(i), 0, 0}, 1);
         Start(r.roles);
-        coretest::LogRecorder log;
+        testsupport::LogCapture log;
         manager->Spawn();
         EXPECT_EQ(manager->weaponCount, r.count);
         EXPECT_EQ(manager->minWeaponPerRole, r.min);
@@ -152,7 +154,7 @@ TEST_F(PickerTest, SpawnPlacesTheSmallestAmountOfEachRoleThenDrawsTheRestFromThe
         } else {
             EXPECT_EQ(LiveByRole(), r.live);
         }
-        EXPECT_EQ(log.CountContaining("extra pick-ups but offers only"), r.tooManyDraws ? 1 : 0);
+        EXPECT_EQ(log.Count("extra pick-ups but offers only"), r.tooManyDraws ? 1 : 0);
         int spawned = 0;
         for (const auto& s : manager->WeaponPickerSpawners())
             spawned += s->spawnedAmount;
@@ -204,25 +206,25 @@ TEST_F(PickerTest, WithEverySpawnerFullTheFirstPassLogsTheFailureAndGoesOn) {
     Direct({-4, 0, 0}, 1);
     Direct({4, 0, 0}, 1);
     Start({{Role::M16, 2}, {Role::Bat, 2}});
-    coretest::LogRecorder log;
+    testsupport::LogCapture log;
     manager->Spawn();
     // The first pass places two M16s, then finds no spawner for either Bat and goes on.
     EXPECT_EQ(manager->WeaponPickers().size(), 2u);
     EXPECT_EQ(LiveByRole()[Role::M16], 2);
-    EXPECT_EQ(log.CountContaining("Cannot find any spawners that can spawn!"), 2);
+    EXPECT_EQ(log.Count("Cannot find any spawners that can spawn!"), 2);
 }
 
 TEST_F(PickerTest, ADirectSpawnerOnAnOccupiedSpotFindsNoSpotAndCountsTheAttempts) {
     WeaponPickerDirectSpawner* s = Direct({2, 0, 2});
     Start({{Role::M16, 1}});
     Obstacle({2, 0.5f, 2});
-    coretest::LogRecorder log;
+    testsupport::LogCapture log;
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(s->Spawn(), nullptr);
-    EXPECT_EQ(log.CountContaining("Cannot spawn at position (2.00, 0."), 10);
+    EXPECT_EQ(log.Count("Cannot spawn at position (2.00, 0."), 10);
     EXPECT_TRUE(s->CannotSpawnMore());
     EXPECT_EQ(s->Spawn(), nullptr);
-    EXPECT_EQ(log.CountContaining("Cannot spawn at position"), 10) << "a full spawner does not even try";
+    EXPECT_EQ(log.Count("Cannot spawn at position"), 10) << "a full spawner does not even try";
 }
 
 TEST_F(PickerTest, TheFreeSpotSearchStepsAroundBlockersAndAnswersOnlyAnEmptySpot) {
@@ -333,11 +335,11 @@ TEST_F(PickerTest, APickUpGoingBackUntakenLeavesTheListsAndFreesItsPlace) {
 
     // A role without a model: logged, and the pick-up goes at once.
     Data(Role::Bat)->weaponUsers.clear();
-    coretest::LogRecorder log;
+    testsupport::LogCapture log;
     engine::Ref<WeaponPicker> empty(WeaponPickerSpawner::NewPicker({0, 0, 6}, engine::math::kIdentity));
     ASSERT_TRUE(empty);
     empty->SetRole(Role::Bat);
-    EXPECT_EQ(log.CountContaining("Empty model. Going to clean up"), 1);
+    EXPECT_EQ(log.Count("Empty model. Going to clean up"), 1);
     Step();
     EXPECT_FALSE(empty);
 }
@@ -349,9 +351,9 @@ TEST_F(PickerTest, ADropWithNoFreeSpotIsLoggedAndMakesNoPickUp) {
     Obstacle({2, 0.5f, 2}, 3);
     const size_t before = manager->WeaponPickers().size();
     auto* model = engine::GameObject::Create("Dropped")->AddComponent<WeaponUser>();
-    coretest::LogRecorder log;
+    testsupport::LogCapture log;
     EXPECT_EQ(manager->SpawnWeaponPicker(Role::M16, model), nullptr);
-    EXPECT_EQ(log.CountContaining("Cannot spawn at position"), 1);
+    EXPECT_EQ(log.Count("Cannot spawn at position"), 1);
     EXPECT_EQ(manager->WeaponPickers().size(), before);
 }
 

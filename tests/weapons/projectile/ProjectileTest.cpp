@@ -8,6 +8,7 @@
 #include "core/helpers/DisplayedLevel.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Content.h"
+#include "tests/support/RandomSources.h"
 #include "tests/weapons/projectile/ProjectileTestSupport.h"
 
 namespace {
@@ -22,7 +23,7 @@ class ProjectileFixture : public projectiletest::ProjectileTest {
         ProjectileTest::TearDown();
     }
     // The lowest draw of every U(a, b) from now on.
-    static void LowestDraws() { engine::Random::SetSource(std::make_unique<coretest::QueueSource>()); }
+    static void LowestDraws() { engine::Random::SetSource(std::make_unique<testsupport::QueueSource>()); }
     // A projectile of the Evil model's template at `at`, launched by `emitter` with `damage`.
     BulletCollisionHandler* Projectile(const Vec3& at, Character* emitter, float damage) {
         auto* prefab = engine::Assets::Load<engine::GameObject>("Resources/Weapons/Projectiles/Fireball");

@@ -6,7 +6,7 @@
 
 #include "core/hub/EventBroker.h"
 #include "core/rules/RulesDoom.h"
-#include "tests/weapons/gun/GunTestSupport.h"
+#include "tests/weapons/GunTestSupport.h"
 #include "weapons/BulletCollisionHandler.h"
 #include "weapons/ThrowWeapon.h"
 #include "weapons/ZombieRangeWeapon.h"

@@ -35,7 +35,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/PlayerPrefs.h"
-#include "tests/core/common/OfficeMatchSupport.h"
+#include "tests/scenarios/OfficeMatchSupport.h"
 #include "weapons/WeaponUser.h"
 #include "world/BreakableObject.h"
 #include "world/Chest.h"
@@ -110,13 +110,10 @@ class ResourceEffectsMatchTest : public coretest::OfficeMatchTestBase {
         auto* chase = dynamic_cast<ChaseBehaviour*>(bot->CharacterFSM()->ActiveMoveBehaviour());
         return chase && chase->Target() == player;
     }
+    // The seconds first, as these scenarios read best.
     template <class F>
     bool StepUntil(double seconds, F done) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
+        return testsupport::StepUntil(*clock, std::move(done), seconds);
     }
     static CollectibleParameter* Parameter(const std::string& name) {
         return engine::Assets::Load<CollectibleParameter>("Data/Collectibles/" + name);

@@ -12,8 +12,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "tests/core/common/CoreTestSupport.h"
 #include "tests/engine/nav/NavTestLevel.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 #include "world/CircleOutlineSpawner.h"
 #include "world/LineSpawner.h"
 #include "world/PanicCollectible.h"
@@ -48,7 +50,7 @@ TEST_F(SpawnerLayoutTest, LinesAndCircleOutlinesComputeTheirSnappedPoints) {
     };
     for (LineCase c : {LineCase{5, 20, 5, false}, LineCase{1, 20, 0, true}, LineCase{0, 20, 0, true}}) {
         SCOPED_TRACE(c.amount);
-        coretest::LogRecorder log;
+        testsupport::LogCapture log;
         auto* line = engine::GameObject::Create("Gold line")->AddComponent<CollectibleSpawner::LineSpawner>();
         line->amount = c.amount;
         line->startPoint = Point({-10, 0, 0});
@@ -59,8 +61,7 @@ TEST_F(SpawnerLayoutTest, LinesAndCircleOutlinesComputeTheirSnappedPoints) {
             EXPECT_NEAR(line->collectiblePositions[i].x, -10 + 5.f * static_cast<float>(i), 0.05f);
             EXPECT_NEAR(line->collectiblePositions[i].z, 0, 0.05f);
         }
-        EXPECT_EQ(log.CountContaining("Gold line: a line spawner needs an amount of at least 2") > 0,
-                  c.logged);
+        EXPECT_EQ(log.Count("Gold line: a line spawner needs an amount of at least 2") > 0, c.logged);
     }
     struct ArcCase {
         int amount;

@@ -9,7 +9,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/core/common/CoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ constexpr float W = 1000;
 constexpr float H = 500;
 constexpr float Offset = 45;  // half the 90 × 90 arrow
 
-class TrackerTest : public coretest::WorldTest {
+class TrackerTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();

@@ -14,7 +14,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/core/common/OfficeMatchSupport.h"
+#include "tests/scenarios/OfficeMatchSupport.h"
 #include "weapons/HitSteps.h"
 #include "world/BabyFindQuest.h"
 #include "world/Collectible.h"
