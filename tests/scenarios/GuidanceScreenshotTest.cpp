@@ -10,7 +10,8 @@
 #include <string>
 
 #include "tests/support/Picture.h"
-#include "tests/support/TempPath.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/XvfbRun.h"
 
 namespace {
@@ -24,8 +25,7 @@ TEST(GuidanceScreenshotTest, TheRadarCompassButtonsAndAnEnemyThroughTheWallShowI
         if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
         return;
     }
-    std::filesystem::path dir = testsupport::TempPath("guidance_screenshot");
-    std::filesystem::create_directories(dir);
+    testsupport::TempFolder dir("guidance_screenshot");
     std::filesystem::path script = dir / "play.json";
     std::ofstream(script) << R"([{"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"},
         {"at": 11.5, "tap": "UiController/CanvasController/Vision"},
@@ -35,19 +35,17 @@ TEST(GuidanceScreenshotTest, TheRadarCompassButtonsAndAnEnemyThroughTheWallShowI
     const std::string record =
         R"({"level":1,"levelType":2,"levelCountToBonus":5,"bonusStepInterstitialIndex":0,)"
         R"("bonusLevelIndex":0,"displayLevel":3,"isKeyCollected":false})";
-    std::string cmd = std::string("'") + BOTCHASE_EXE + "' --data '" + (dir / "data").string() +
-                      "' --content '" + BOTCHASE_CONTENT_DIR + "' --prefs-set showGDPR=1" +
-                      " --prefs-set 'DataLevel=str:" + record + "' --script '" + script.string() +
-                      "' --screenshot '" + shot.string() + "' > '" + (dir / "out.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    testsupport::RunResult run = testsupport::RunProgram(
+        "--data '" + (dir / "data").string() + "' --content '" + BOTCHASE_CONTENT_DIR +
+        "' --prefs-set showGDPR=1 --prefs-set 'DataLevel=str:" + record + "' --script '" + script.string() +
+        "' --screenshot '" + shot.string() + "' --log off");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
 
     // The free see-through use and the first vision boost are saved.
-    const std::string dump = (dir / "prefs.json").string();
-    std::string dumpCmd = std::string("'") + BOTCHASE_EXE + "' --data '" + (dir / "data").string() +
-                          "' --prefs-dump > '" + dump + "' 2>/dev/null";
-    ASSERT_EQ(std::system(dumpCmd.c_str()), 0);
-    std::ifstream prefsIn(dump);
-    const std::string prefs((std::istreambuf_iterator<char>(prefsIn)), {});
+    testsupport::RunResult dump =
+        testsupport::RunProgram("--data '" + (dir / "data").string() + "' --prefs-dump");
+    ASSERT_EQ(dump.exitCode, 0) << dump.out;
+    const std::string& prefs = dump.out;
     EXPECT_NE(prefs.find(R"("bonus_Eye":{"type":"int","value":1})"), std::string::npos) << prefs;
     EXPECT_NE(prefs.find(R"("VisionSuggestion":{"type":"int","value":1})"), std::string::npos) << prefs;
 
