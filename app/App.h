@@ -26,6 +26,7 @@ struct Options {
     std::string screenshotFile;          // write the last frame as PNG
     bool offline = false;                // start without a network
     std::vector<std::string> installed;  // packages the desktop says are installed
+    std::string promoServer;             // the promotion service's address
     double adsFill = 1.0;                // chance that an ad unit becomes ready
     bool prefsDump = false;
     std::vector<std::string> prefsSet;

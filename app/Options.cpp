@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "engine/device/AppQuery.h"
+#include "engine/device/DesktopHttp.h"
 #include "engine/device/DesktopServices.h"
 
 namespace app {
@@ -122,6 +123,16 @@ const Flag kFlags[] = {
              return false;
          }
          o.installed.emplace_back(v);
+         return true;
+     }},
+    {"--promo-server", "URL", "the promotion service's address (http or https)",
+     [](std::string_view v, Options& o, std::string& error) {
+         std::string origin, path;
+         if (!engine::device::SplitUrl(v, origin, path)) {
+             error = "--promo-server takes an http or https address, e.g. http://127.0.0.1:8080";
+             return false;
+         }
+         o.promoServer = v;
          return true;
      }},
     {"--ads-fill", "F", "chance (0 to 1) that an ad unit becomes ready (default 1)",

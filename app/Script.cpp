@@ -62,6 +62,8 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
             known = s["network"].is_boolean();
         } else if (s.contains("match")) {
             known = s["match"] == "win" || s["match"] == "lose";
+        } else if (s.contains("place")) {
+            known = s["place"].is_string();
         } else if (s.contains("end")) {
             known = true;
         }
@@ -118,6 +120,10 @@ void ScriptPlayer::RunStep(const engine::Json& s) {
             std::string result = s["match"].get<std::string>();
             if (!matchHook_ || !matchHook_(result))
                 engine::Log::Error("script: no match to end as '", result, "'");
+        } else if (s.contains("place")) {
+            std::string name = s["place"].get<std::string>();
+            if (!placeHook_ || !placeHook_(name))
+                engine::Log::Error("script: no player or no object '", name, "' to place the player on");
         } else if (s.contains("end")) {
             ended_ = true;
         }

@@ -6,6 +6,7 @@
 //     {"at": 3.0, "clock": 86400},                                    // jump the wall clock ahead (s)
 //     {"at": 4.0, "network": false},                                  // switch the network off / on
 //     {"at": 5.0, "match": "win"},                                    // end the running match: win / lose
+//     {"at": 6.0, "place": "Letter2"},                                // put the player on a named object
 //     {"at": 9.0, "end": true} ]
 // Steps play in order when the run's seconds reach them: unscaled time, so a paused game
 // (time scale 0) can still be resumed by a step. Positions are pixels from the bottom-left.
@@ -43,6 +44,9 @@ class ScriptPlayer {
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     // Ends the running match with "win" or "lose"; answers false when no match runs.
     void SetMatchHook(std::function<bool(const std::string& result)> hook) { matchHook_ = std::move(hook); }
+    // Puts the player of the running match where the named active object stands; answers
+    // false when there is no player or no such object.
+    void SetPlaceHook(std::function<bool(const std::string& name)> hook) { placeHook_ = std::move(hook); }
     // Plays every step due at the current game time. Answers false once an "end" step ran.
     bool Play();
     // The largest script file read.
@@ -57,6 +61,7 @@ class ScriptPlayer {
     size_t next_ = 0;
     Hooks hooks_;
     std::function<bool(const std::string&)> matchHook_;
+    std::function<bool(const std::string&)> placeHook_;
     bool ended_ = false;
     std::string failure_;
 };

@@ -1,8 +1,12 @@
 #include "app/Script.h"
+#include "characters/Character.h"
 #include "core/fsm/CurrentGameState.h"
 #include "core/match/LevelManager.h"
 #include "engine/device/DesktopServices.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiPath.h"
 
 namespace app {
@@ -35,6 +39,16 @@ void InstallScriptHooks(ScriptPlayer& player) {
         LevelManager* level = LevelManager::Instance();
         if (!level || CurrentGameState::Get() != GameState::IN_GAME) return false;
         level->EndGame(result == "win" ? LevelResult::Win : LevelResult::Lose);
+        return true;
+    });
+    // Tests stand the player on an object of the level (a pick-up, a hiding spot).
+    player.SetPlaceHook([](const std::string& name) {
+        LevelManager* level = LevelManager::Instance();
+        Character* character = level ? level->Player() : nullptr;
+        engine::GameObject* target = engine::GameObject::Find(name);
+        if (!character || !target) return false;
+        character->transform()->setPosition(target->transform()->position());
+        engine::Physics::SyncTransforms();
         return true;
     });
     player.SetHooks(std::move(hooks));

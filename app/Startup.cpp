@@ -23,6 +23,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/uirender/UiRenderTypes.h"
+#include "services/promotion/MoreGamePanel.h"
 
 #ifndef BOTCHASE_CONTENT_DIR
 #define BOTCHASE_CONTENT_DIR "content"
@@ -96,6 +97,7 @@ bool Boot(const Options& o, std::string& error) {
                            " cannot be used; playing on with nothing saved after this run");
     engine::device::ConfigureDesktopServices(
         {.adsFill = o.adsFill, .offline = o.offline, .installed = o.installed});
+    MoreGamePanel::SetServerAddress(o.promoServer);
     engine::device::InstallCrashLogSink();
     CrashSink::Set([](std::string_view m) { engine::device::SendToCrashReporter(m); },
                    [](std::string_view m) { engine::device::SendExceptionToCrashReporter(m); });

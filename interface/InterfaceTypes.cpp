@@ -8,10 +8,13 @@
 #include "interface/endgame/PopupShowRewards.h"
 #include "interface/endgame/UiLose.h"
 #include "interface/endgame/UiWin.h"
+#include "interface/lobby/ItemSkinShop.h"
 #include "interface/lobby/LuckyWheel.h"
 #include "interface/lobby/PopupChestKey.h"
 #include "interface/lobby/PopupRateGame.h"
 #include "interface/lobby/ShopCharacter.h"
+#include "interface/lobby/ShopTabs.h"
+#include "interface/lobby/SkinCharacter.h"
 #include "interface/lobby/UISetting.h"
 #include "interface/lobby/UIUpgrade.h"
 #include "interface/lobby/UiMainLobby.h"
@@ -61,10 +64,23 @@ void RegisterInterfaceTypes() {
     engine::TypeRegistry::Register<UiLose>("UiLose");
     engine::TypeRegistry::Register<UiWin>("UiWin");
     engine::TypeRegistry::Register<LuckyWheel>("LuckyWheel");
+    engine::TypeRegistry::Register<RewardLuckyWheel>("RewardLuckyWheel");
+    engine::TypeRegistry::Register<ItemFreeReward>("ItemFreeReward");
     engine::TypeRegistry::Register<ItemChest>("ItemChest");
     engine::TypeRegistry::Register<PopupChestKey>("PopupChestKey");
     engine::TypeRegistry::Register<PopupRateGame>("PopupRateGame");
     engine::TypeRegistry::Register<ShopCharacter>("ShopCharacter");
+    engine::TypeRegistry::Register<TabTopShopCharacter>("TabTopShopCharacter");
+    engine::TypeRegistry::Register<ElementTabBottom>("ElementTabBottom");
+    engine::TypeRegistry::Register<TabHat>("TabHat");
+    engine::TypeRegistry::Register<TabContentSkin>("TabContentSkin");
+    engine::TypeRegistry::Register<TabContentPet>("TabContentPet");
+    engine::TypeRegistry::Register<TabContentSkill>("TabContentSkill");
+    engine::TypeRegistry::Register<ItemHat>("ItemHat");
+    engine::TypeRegistry::Register<ItemSkin>("ItemSkin");
+    engine::TypeRegistry::Register<ItemPet>("ItemPet");
+    engine::TypeRegistry::Register<ItemSkill>("ItemSkill");
+    engine::TypeRegistry::Register<SkinCharacter>("SkinCharacter");
     engine::TypeRegistry::Register<UISetting>("UISetting");
     engine::TypeRegistry::Register<UIUpgrade>("UIUpgrade");
     engine::TypeRegistry::Register<UiMainLobby>("UiMainLobby");

@@ -10,6 +10,9 @@ using engine::device::INotifications;
 using engine::device::NotificationStatus;
 
 void NotificationManager::Start() {
+    // Registers this one as the instance, which its attribute keeps across scene changes: the
+    // lucky wheel reaches it from the master scene after the start-up scene has gone.
+    Instance();
     identifierOpenApp = engine::PlayerPrefs::GetInt(kIdOpenAppKey, 0);
     identifierSpin = engine::PlayerPrefs::GetInt(kIdSpinKey, 0);
     InitNotiChanel();

@@ -7,6 +7,8 @@
 #include "services/GameService.h"
 #include "services/MediationController.h"
 #include "services/NotificationManager.h"
+#include "services/promotion/AppInfoItem.h"
+#include "services/promotion/MoreGamePanel.h"
 
 void RegisterServicesTypes() {
     RegisterCoreTypes();
@@ -15,4 +17,6 @@ void RegisterServicesTypes() {
     engine::TypeRegistry::Register<GameService>("GameService");
     engine::TypeRegistry::Register<NotificationManager>("NotificationManager");
     engine::TypeRegistry::Register<MediationController>("MediationController");
+    engine::TypeRegistry::Register<MoreGamePanel>("MoreGamePanel");
+    engine::TypeRegistry::Register<AppInfoItem>("AppInfoItem");
 }

@@ -7,7 +7,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -48,14 +47,7 @@ void BabyFindQuest::CompleteQuest() {
     completed_ = true;
     SideQuest::CompleteQuest();
     if (missionTxt) missionTxt->setText(DoneText);
-    engine::Ref<BabyFindQuest> self = this;
-    engine::tween::DelayedCall(
-        1.5f,
-        [self] {
-            BabyFindQuest* quest = self.get();
-            if (quest && quest->missionTxt) quest->missionTxt->setText(NextText);
-        },
-        false, this);
+    ShowTextLater(missionTxt.get(), 1.5f, NextText);
     if (cardIcon) cardIcon->gameObject()->SetActive(true);
     if (auto* hub = EventBroker::Instance()) hub->EmitSideQuestCompleteEvent();
 }

@@ -56,27 +56,15 @@ void DestroyPCQuest::Listen() {
     hub->OnDestroyBreakable.RemoveListeners(this);
     hub->OnDestroyBreakable.AddListener(this,
                                         [this](engine::GameObject* broken) { OnBreakableDestroyed(broken); });
-    hub->OnLoadNewLevel.RemoveListeners(this);
-    hub->OnLoadNewLevel.AddListener(this, [this] { active_ = false; });
     hub->OnReviveLevel.RemoveListeners(this);
     hub->OnReviveLevel.AddListener(this, [this] { Revive(); });
 }
 
-void DestroyPCQuest::OnEnable() {
-    Character::OnDie.AddListener(this, [this](Character*, Character*) { OnCharacterDie(); });
-}
-
-void DestroyPCQuest::OnDisable() {
-    Character::OnDie.RemoveListeners(this);
-}
-
 void DestroyPCQuest::OnDestroy() {
-    SideQuest::OnDestroy();
-    Character::OnDie.RemoveListeners(this);
+    KillAllQuest::OnDestroy();
     if (auto* hub = EventBroker::Instance()) {
         hub->OnExtendQuestTime.RemoveListeners(this);
         hub->OnDestroyBreakable.RemoveListeners(this);
-        hub->OnLoadNewLevel.RemoveListeners(this);
         hub->OnReviveLevel.RemoveListeners(this);
     }
 }
@@ -89,11 +77,8 @@ engine::GameObject* DestroyPCQuest::FindComputer() const {
 }
 
 void DestroyPCQuest::Init() {
-    SideQuest::Init();
-    active_ = true;
-    completed_ = false;
+    KillAllQuest::Init();
     wasBelowZero_ = false;
-    isKillAllMode = false;
 
     IGame* gm = IGame::Instance();
     engine::GameObject* computer = FindComputer();
@@ -118,8 +103,9 @@ void DestroyPCQuest::Init() {
         countdownImage->setFillAmount(0);
     }
     if (IsCountDown) PaintClock();
-
-    startTime = engine::Time::realtimeSinceStartupAsDouble();
+    engine::Log::Debug("computer quest: ", IsCountDown
+                                               ? "the clock shows " + CountdownRules::ClockText(timeLeft)
+                                               : std::string("no clock"));
     Listen();
 }
 
@@ -153,6 +139,7 @@ void DestroyPCQuest::Update() {
 }
 
 void DestroyPCQuest::TimeOut() {
+    engine::Log::Debug("computer quest: the clock ran out; the bomb goes off");
     if (IScreens* screens = Screens()) screens->StopAdlib();
     if (ILevel* level = Level()) level->EndGame(LevelResult::Lose);
     engine::tween::DelayedCall(
@@ -179,9 +166,11 @@ void DestroyPCQuest::ExplodeBomb() {
     }
     // Die may change the list (a dropped weapon, a body), so walk a copy.
     std::vector<engine::Ref<Character>> victims = level->Characters();
+    int killed = 0;
     for (const auto& ref : victims) {
         Character* c = ref.get();
         if (!c || !c->Die(nullptr)) continue;
+        ++killed;
         RagdollController* ragdoll = c->RagdollController();
         if (ragdoll) ragdoll->SetRagdollActive(true);
         if (fx) {
@@ -193,10 +182,14 @@ void DestroyPCQuest::ExplodeBomb() {
             ragdoll->ragdollRigidbodies[0]->AddForce(engine::Vec3(0, 20, 0), engine::ForceMode::Impulse);
         HitSteps::Blood(HitSteps::FirstRagdollBodyPosition(c), engine::math::kIdentity);
     }
+    int alive = 0;
+    for (const auto& ref : level->Characters())
+        if (ref && ref->IsAlive()) ++alive;
+    engine::Log::Debug("computer quest: the bomb killed ", killed, " characters; ", alive, " still alive");
 }
 
 void DestroyPCQuest::OnBreakableDestroyed(engine::GameObject* broken) {
-    if (!active_ || completed_ || isKillAllMode) return;
+    if (!IsActiveQuest() || IsCompleted() || isKillAllMode) return;
     if (!QuestTarget::Marks(broken, QuestName)) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundBreakLaptop();
     VibrateIfOn();
@@ -208,48 +201,21 @@ void DestroyPCQuest::OnBreakableDestroyed(engine::GameObject* broken) {
     if (missionCharacter) missionCharacter->color = engine::Color::White();
     if (auto* hub = EventBroker::Instance()) hub->EmitShowEnemy();
     if (missionCharacter) missionCharacter->setText(DestroyedText);
-    const auto elapsed = static_cast<float>(engine::Time::realtimeSinceStartupAsDouble() - startTime);
-    if (CountdownRules::IsKillAllMode(elapsed, CountdownRules::EnemyLeft())) {
-        isKillAllMode = true;
-        ShowTextLater(1, KillAllText);
-        return;
-    }
-    CompleteQuest();
-    ShowTextLater(1.5f, NextFloorText);
+    GoalMet(missionCharacter.get(), 1);
 }
 
-void DestroyPCQuest::ShowTextLater(float seconds, const char* text) {
-    engine::Ref<DestroyPCQuest> self = this;
-    engine::tween::DelayedCall(
-        seconds,
-        [self, text] {
-            DestroyPCQuest* quest = self.get();
-            if (quest && quest->missionCharacter) quest->missionCharacter->setText(text);
-        },
-        false, this);
-}
-
-void DestroyPCQuest::OnCharacterDie() {
-    if (active_ && isKillAllMode && !completed_ && !CountdownRules::EnemyLeft()) CompleteQuest();
-}
-
-void DestroyPCQuest::CompleteQuest() {
-    if (!active_ || completed_) return;
-    completed_ = true;
+void DestroyPCQuest::OnCompleted() {
     IsCountDown = false;
-    SideQuest::CompleteQuest();
     if (IScreens* screens = Screens()) screens->StopAdlib();
     engine::PlayerPrefs::SetInt(WinCounterKey, engine::PlayerPrefs::GetInt(WinCounterKey, 0) + 1);
-    if (ILevel* level = Level()) level->EndGame(LevelResult::Win);
-    if (auto* hub = EventBroker::Instance()) hub->EmitSideQuestCompleteEvent();
 }
 
 void DestroyPCQuest::ExtendTimeLeft() {
-    if (active_) timeLeft = CountdownRules::Extended(timeLeft, maxTime);
+    if (IsActiveQuest()) timeLeft = CountdownRules::Extended(timeLeft, maxTime);
 }
 
 void DestroyPCQuest::Revive() {
-    if (active_) timeLeft = maxTime;
+    if (IsActiveQuest()) timeLeft = maxTime;
 }
 
 void DestroyPCQuest::Reflect(engine::Reflector& r) {

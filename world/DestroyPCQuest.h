@@ -7,12 +7,13 @@
 //
 // The quest reacts only while it is the level's quest: from its Init to the next level load.
 // It counts only broken objects marked for it (QuestTarget "DestroyPCQuest") and completes at
-// most once per Init; its clock stops at completion.
+// most once per Init (the kill-all follow-up and the completion are KillAllQuest's); its clock
+// stops at completion.
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "world/SideQuest.h"
+#include "world/KillAllQuest.h"
 
 class Character;
 namespace engine {
@@ -23,7 +24,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
-class DestroyPCQuest : public SideQuest {
+class DestroyPCQuest : public KillAllQuest {
   public:
     engine::Ref<engine::ui::Text> missionCharacter;
     engine::Ref<engine::ui::Text> countdownTxt;
@@ -34,44 +35,35 @@ class DestroyPCQuest : public SideQuest {
 
     float timeLeft = 0;
     float maxTime = 30;
-    // Wall-clock seconds at Init.
-    double startTime = 0;
     bool IsCountDown = false;
-    bool isKillAllMode = false;
     bool IsHurry = false;
 
     static constexpr const char* WinCounterKey = "DestroyPC";
     static constexpr const char* QuestName = "DestroyPCQuest";
     static constexpr const char* InitText = "DESTROY COMPUTER BEFORE THE BOMB EXPLODES";
     static constexpr const char* DestroyedText = "COMPUTER DESTROYED";
-    static constexpr const char* KillAllText = "KILL ALL REMAINING ENEMIES";
-    static constexpr const char* NextFloorText = "OPEN ELEVATOR AND MOVE TO NEXT FLOOR";
 
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
     void Init() override;
-    void CompleteQuest() override;
 
     // The quest-time booster: up to 60 s more, never past the full clock.
     void ExtendTimeLeft();
     void OnBreakableDestroyed(engine::GameObject* broken);
     void Revive();
-    bool IsActiveQuest() const { return active_; }
 
     void Reflect(engine::Reflector& r) override;
+
+  protected:
+    // The clock stops, the shout stops and the win counter rises.
+    void OnCompleted() override;
 
   private:
     void Listen();
     engine::GameObject* FindComputer() const;
-    void OnCharacterDie();
-    void ShowTextLater(float seconds, const char* text);
     void TimeOut();
     void ExplodeBomb();
     void PaintClock();
 
-    bool active_ = false;
-    bool completed_ = false;
     bool wasBelowZero_ = false;
 };

@@ -3,7 +3,6 @@
 #include "core/hub/EventBroker.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "world/QuestTarget.h"
@@ -52,14 +51,7 @@ void DestroyPlantQuest::CompleteQuest() {
     completed_ = true;
     SideQuest::CompleteQuest();
     if (missionCharacter) missionCharacter->setText(DoneText);
-    engine::Ref<DestroyPlantQuest> self = this;
-    engine::tween::DelayedCall(
-        1.5f,
-        [self] {
-            DestroyPlantQuest* quest = self.get();
-            if (quest && quest->missionCharacter) quest->missionCharacter->setText(NextFloorText);
-        },
-        false, this);
+    ShowTextLater(missionCharacter.get(), 1.5f, NextFloorText);
     if (auto* hub = EventBroker::Instance()) hub->EmitSideQuestCompleteEvent();
 }
 

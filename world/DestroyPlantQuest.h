@@ -27,7 +27,6 @@ class DestroyPlantQuest : public SideQuest {
     static constexpr const char* QuestName = "DestroyPlantQuest";
     static constexpr const char* InitText = "BREAK ALL PLANTS IN THE OFFICE";
     static constexpr const char* DoneText = "ALL PLANT DESTROYED";
-    static constexpr const char* NextFloorText = "OPEN ELEVATOR AND MOVE TO NEXT FLOOR";
 
     void OnDestroy() override;
     void Init() override;

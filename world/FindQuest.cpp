@@ -1,8 +1,6 @@
 #include "world/FindQuest.h"
 
-#include "characters/Character.h"
 #include "core/data/DataLevel.h"
-#include "core/data/LevelResult.h"
 #include "core/hub/EventBroker.h"
 #include "core/hub/IGame.h"
 #include "core/hub/ILevel.h"
@@ -10,49 +8,22 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "world/CountdownRules.h"
 #include "world/WorldAPI.h"
 
-namespace {
-
-ILevel* Level() {
-    IGame* gm = IGame::Instance();
-    return gm ? gm->ActiveLevel() : nullptr;
-}
-
-}  // namespace
-
-void FindQuest::OnEnable() {
-    Character::OnDie.AddListener(this, [this](Character*, Character*) { OnCharacterDie(); });
-}
-
-void FindQuest::OnDisable() {
-    Character::OnDie.RemoveListeners(this);
-}
-
 void FindQuest::OnDestroy() {
-    SideQuest::OnDestroy();
-    Character::OnDie.RemoveListeners(this);
-    if (auto* hub = EventBroker::Instance()) {
-        hub->OnKeyCollected.RemoveListeners(this);
-        hub->OnLoadNewLevel.RemoveListeners(this);
-    }
+    KillAllQuest::OnDestroy();
+    if (auto* hub = EventBroker::Instance()) hub->OnKeyCollected.RemoveListeners(this);
 }
 
 void FindQuest::Init() {
-    SideQuest::Init();
-    active_ = true;
+    KillAllQuest::Init();
     goalMet_ = false;
-    completed_ = false;
-    isKillAllMode = false;
     laidKey_ = nullptr;
     if (cardIcon) cardIcon->gameObject()->SetActive(false);
     IGame* gm = IGame::Instance();
-    ILevel* level = Level();
+    ILevel* level = gm ? gm->ActiveLevel() : nullptr;
     if (gm && level && gm->CurrentDataLevel().displayLevel > 4) {
         if (!KeyPrefab) {
             engine::Log::Warning("card quest: no card template; the level must provide a card");
@@ -67,50 +38,17 @@ void FindQuest::Init() {
     if (auto* hub = EventBroker::Instance()) {
         hub->OnKeyCollected.RemoveListeners(this);
         hub->OnKeyCollected.AddListener(this, [this](engine::GameObject*) { OnKeyCollected(); });
-        hub->OnLoadNewLevel.RemoveListeners(this);
-        hub->OnLoadNewLevel.AddListener(this, [this] { active_ = false; });
     }
     if (missionTxt) missionTxt->setText(InitText);
-    startTime = engine::Time::realtimeSinceStartupAsDouble();
 }
 
 void FindQuest::OnKeyCollected() {
-    if (!active_ || goalMet_ || completed_) return;
+    if (!IsActiveQuest() || goalMet_ || IsCompleted()) return;
     goalMet_ = true;
     if (cardIcon) cardIcon->gameObject()->SetActive(true);
     if (auto* hub = EventBroker::Instance()) hub->EmitShowEnemy();
     if (missionTxt) missionTxt->setText(CollectedText);
-    const auto elapsed = static_cast<float>(engine::Time::realtimeSinceStartupAsDouble() - startTime);
-    if (CountdownRules::IsKillAllMode(elapsed, CountdownRules::EnemyLeft())) {
-        isKillAllMode = true;
-        ShowTextLater(1.5f, KillAllText);
-        return;
-    }
-    CompleteQuest();
-    ShowTextLater(1.5f, NextFloorText);
-}
-
-void FindQuest::ShowTextLater(float seconds, const char* text) {
-    engine::Ref<FindQuest> self = this;
-    engine::tween::DelayedCall(
-        seconds,
-        [self, text] {
-            FindQuest* quest = self.get();
-            if (quest && quest->missionTxt) quest->missionTxt->setText(text);
-        },
-        false, this);
-}
-
-void FindQuest::OnCharacterDie() {
-    if (active_ && isKillAllMode && !completed_ && !CountdownRules::EnemyLeft()) CompleteQuest();
-}
-
-void FindQuest::CompleteQuest() {
-    if (!active_ || completed_) return;
-    completed_ = true;
-    SideQuest::CompleteQuest();
-    if (ILevel* level = Level()) level->EndGame(LevelResult::Win);
-    if (auto* hub = EventBroker::Instance()) hub->EmitSideQuestCompleteEvent();
+    GoalMet(missionTxt.get(), 1.5f);
 }
 
 void FindQuest::Reflect(engine::Reflector& r) {

@@ -10,6 +10,7 @@
 #include "core/hub/IScreens.h"
 #include "core/sound/SoundManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
@@ -72,6 +73,7 @@ void KillQuest::OnDestroy() {
 }
 
 void KillQuest::SetText(const std::string& text) {
+    engine::Log::Debug("kill quest: ", text);
     if (missionTxt) missionTxt->setText(text);
 }
 
@@ -172,7 +174,10 @@ void KillQuest::ExtendCountdownTime() {
 void KillQuest::Revive() {
     if (!active_ || !isCountDown) return;
     SetText(CountdownRules::KillMissionText(enemyCount - enemyKilled, duration));
+    const float before = currentTimeLeft;
     currentTimeLeft = CountdownRules::KillReviveTime(currentTimeLeft, duration);
+    engine::Log::Debug("kill quest: revived with ", static_cast<int>(before), " s left; the clock shows ",
+                       CountdownRules::ClockText(currentTimeLeft));
     Character* player = Player();
     if (engine::Animator* animator = player ? player->CharacterAnimator() : nullptr)
         animator->SetTrigger("Revive");

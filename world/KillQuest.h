@@ -33,7 +33,6 @@ class KillQuest : public SideQuest {
     static constexpr int MaxEnemies = 5;
     static constexpr const char* WinCounterKey = "KillQuest";
     static constexpr const char* TimeUpText = "TIME'S UP! YOU LOSE!";
-    static constexpr const char* NextFloorText = "OPEN ELEVATOR AND MOVE TO NEXT FLOOR";
 
     void OnEnable() override;
     void OnDisable() override;

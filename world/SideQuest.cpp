@@ -4,7 +4,9 @@
 #include "core/hub/EventBroker.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "services/AdManager.h"
 
 void SideQuest::Start() {
@@ -18,6 +20,16 @@ void SideQuest::OnDestroy() {
 
 void SideQuest::SetSkipButtonActive(bool active) {
     if (btnSkip) btnSkip->gameObject()->SetActive(active);
+}
+
+void SideQuest::ShowTextLater(engine::ui::Text* text, float seconds, const char* message) {
+    engine::Ref<engine::ui::Text> target = text;
+    engine::tween::DelayedCall(
+        seconds,
+        [target, message] {
+            if (engine::ui::Text* t = target.get()) t->setText(message);
+        },
+        false, this);
 }
 
 void SideQuest::Init() {

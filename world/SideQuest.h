@@ -9,7 +9,8 @@
 
 namespace engine::ui {
 class Button;
-}
+class Text;
+}  // namespace engine::ui
 
 class SideQuest : public engine::Component {
   public:
@@ -26,8 +27,14 @@ class SideQuest : public engine::Component {
 
     static constexpr const char* SkipPlacement = "skip_quest";
 
+    static constexpr const char* NextFloorText = "OPEN ELEVATOR AND MOVE TO NEXT FLOOR";
+    static constexpr const char* KillAllText = "KILL ALL REMAINING ENEMIES";
+
   protected:
     void SetSkipButtonActive(bool active);
+    // Puts `message` on `text` after `seconds` of game time, unless the quest or the text is
+    // gone by then.
+    void ShowTextLater(engine::ui::Text* text, float seconds, const char* message);
 
   private:
     engine::ListenerId skipListener;

@@ -88,6 +88,7 @@ void SideQuestManager::Init() {
                            " quests; the level runs without one");
         return;
     }
+    engine::Log::Info("side quests: quest ", q, " starts");
     quest->Init();
     AnimatePanel();
 }

@@ -22,7 +22,6 @@ class TerroistQuest : public SideQuest {
     int killedEnemyCount = 0;
 
     static constexpr const char* DoneText = "ALL TERRORISTS ELIMINATED";
-    static constexpr const char* NextFloorText = "OPEN ELEVATOR AND MOVE TO NEXT FLOOR";
     // "KILL ALL TERRORISTS IN THE OFFICE k/n".
     static std::string MissionText(int killed, int enemies);
 

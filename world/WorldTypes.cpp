@@ -31,6 +31,8 @@
 #include "world/HidingSpotController.h"
 #include "world/InvisibleButton.h"
 #include "world/KillQuest.h"
+#include "world/LetterData.h"
+#include "world/LetterQuest.h"
 #include "world/LineSpawner.h"
 #include "world/MinimapIconManager.h"
 #include "world/MinimapItem.h"
@@ -42,6 +44,7 @@
 #include "world/QuestTimeButton.h"
 #include "world/RadarController.h"
 #include "world/RectangleSpawner.h"
+#include "world/SaveBabyQuest.h"
 #include "world/SideQuest.h"
 #include "world/SideQuestManager.h"
 #include "world/SpeedButton.h"
@@ -89,6 +92,9 @@ void RegisterWorldTypes() {
     engine::TypeRegistry::Register<CraddleQuest>("CraddleQuest");
     engine::TypeRegistry::Register<BabyFindQuest>("BabyFindQuest");
     engine::TypeRegistry::Register<CribController>("CribController");
+    engine::TypeRegistry::Register<SaveBabyQuest>("SaveBabyQuest");
+    engine::TypeRegistry::Register<LetterQuest>("LetterQuest");
+    engine::TypeRegistry::Register<LetterData>("LetterData");
     engine::TypeRegistry::Register<QuestTarget>("QuestTarget");
     engine::TypeRegistry::Register<SideQuest>("SideQuest");
     engine::TypeRegistry::Register<SideQuestManager>("SideQuestManager");

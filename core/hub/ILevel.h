@@ -1,10 +1,12 @@
 #pragma once
 // What the characters, the weapons, the world and the screens ask of the level being played.
 // The level manager implements it; nothing below the match names the level manager itself.
+#include <optional>
 #include <vector>
 
 #include "core/data/LevelResult.h"
 #include "core/data/Role.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -40,6 +42,9 @@ class ILevel {
     virtual float MapSize() const = 0;
     virtual bool IsSpecialLevel() const = 0;
     virtual bool RequestKeySpawn() = 0;
+    // A random point of the level's navigation mesh within its map square; nothing when the
+    // mesh offers none.
+    virtual std::optional<engine::Vec3> RandomMapPoint() = 0;
     // Counts a pick-up that appeared during play among the level's.
     virtual void AddCollectible(Collectible* collectible) = 0;
     virtual void EndGame(LevelResult levelResult) = 0;

@@ -16,6 +16,7 @@
 #include "core/hub/Yielders.h"
 #include "core/match/CharactersContainer.h"
 #include "core/match/GameManager.h"
+#include "core/match/Spawner.h"
 #include "core/rules/RulesManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -255,6 +256,12 @@ bool LevelManager::RequestKeySpawn() {
         return true;
     }
     return false;
+}
+
+std::optional<engine::Vec3> LevelManager::RandomMapPoint() {
+    std::vector<engine::Vec3> found = Spawner::GetRandomSpawnPosition(1);
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 
 void LevelManager::OpenBigRadar() {

@@ -122,6 +122,7 @@ class LevelManager : public engine::Component, public ILevel {
     void CheckTimeShowAdInter();
     void ResetTimeShowAd() override;
     bool RequestKeySpawn() override;
+    std::optional<engine::Vec3> RandomMapPoint() override;
     void OpenBigRadar();
     void HideBigRadar();
     void OnreachExitElevator();

@@ -139,6 +139,7 @@ void Texture2D::Decode() {
         Log::Error("picture '", name(), "' does not decode (",
                    stbi_failure_reason() ? stbi_failure_reason() : "?", "); shown magenta");
         if (data) stbi_image_free(data);
+        decodeFailed_ = true;
         pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 255);
         for (size_t i = 0; i < pixels_.size(); i += 4)
             pixels_[i + 1] = 0;

@@ -64,6 +64,8 @@ class Texture2D final : public Texture {
     // fails to decode reads as magenta (logged).
     const std::vector<uint8_t>& pixels();
     bool decoded() const { return decoded_; }
+    // True once a decode was tried and the bytes were no whole picture (shown magenta).
+    bool decodeFailed() const { return decodeFailed_; }
     Color GetPixel(int x, int y);  // (0, 0) is the bottom-left
     void SetPixels(std::vector<uint8_t> rgba);
     bool mipmaps() const { return options_.mipmaps; }
@@ -84,6 +86,7 @@ class Texture2D final : public Texture {
     int sourceWidth_ = 0;
     int sourceHeight_ = 0;
     bool decoded_ = false;
+    bool decodeFailed_ = false;
     std::unique_ptr<Sprite> sprite_;
 };
 

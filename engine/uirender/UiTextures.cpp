@@ -45,6 +45,21 @@ bool UiTextures::Size(const std::string& name, Vec2& pixels) {
     return true;
 }
 
+void UiTextures::Put(const std::string& name, Texture* texture) {
+    UiTexture entry;
+    entry.texture = texture;
+    entry.found = texture != nullptr;
+    if (texture) {
+        texture->wrapMode = TextureWrapMode::Clamp;
+        entry.pixels = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    }
+    Table().insert_or_assign(name, entry);
+}
+
+void UiTextures::Remove(const std::string& name) {
+    Table().erase(name);
+}
+
 void UiTextures::Clear() {
     Table().clear();
 }

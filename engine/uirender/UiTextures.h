@@ -26,6 +26,10 @@ class UiTextures {
     // The pixel size of a picture, for ui::Sprites.
     static bool Size(const std::string& name, Vec2& pixels);
     static void Clear();
+    // A texture made at run time (a downloaded picture) under a name of its own; the caller
+    // keeps it alive and removes the name before it goes.
+    static void Put(const std::string& name, Texture* texture);
+    static void Remove(const std::string& name);
 
   private:
     static std::unordered_map<std::string, UiTexture>& Table();

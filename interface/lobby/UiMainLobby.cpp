@@ -5,22 +5,17 @@
 #include "core/hub/IGame.h"
 #include "core/hub/ILevel.h"
 #include "core/sound/SoundManager.h"
-#include "core/ui/PopupDialogCanvas.h"
 #include "core/ui/WaitingCanvas.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "interface/UiController.h"
+#include "interface/lobby/RetryingVideoRequest.h"
 #include "interface/lobby/UISetting.h"
-#include "services/AdManager.h"
 #include "services/AdPlacement.h"
-#include "services/Analytics.h"
 
 namespace {
-using TovaskTeam::Sdk::Services::Ads::AdManager;
 using TovaskTeam::Sdk::Services::Ads::AdPlacement;
-using TovaskTeam::Sdk::Services::Ads::RewardAdStatus;
 
 void ButtonSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
@@ -172,50 +167,10 @@ void UiMainLobby::ShowAniHide() {
 
 void UiMainLobby::OnClickBtnGift() {
     if (WaitingCanvas* waiting = WaitingCanvas::Instance()) waiting->Show("", nullptr, 15);
-    StartCoroutine(GiftVideo());
-}
-
-engine::Routine UiMainLobby::GiftVideo() {
-    RewardAdStatus status = RewardAdStatus::NoVideoNoInterstitialReward;
-    float t = 0;
-    float u = 1;
     engine::Ref<UiMainLobby> self = this;
-    for (;;) {
-        if (t >= 2.f) {
-            if (status == RewardAdStatus::NoVideoNoInterstitialReward) {
-                if (WaitingCanvas* waiting = WaitingCanvas::Instance()) waiting->Hide();
-                if (PopupDialogCanvas* dialog = PopupDialogCanvas::Instance())
-                    dialog->Show(PopupDialogCanvas::NoVideo);
-                Analytics::LogEventByName("Monetize_no_reward");
-                Analytics::LogEventByName("Monetize_no_reward_no_interstitial");
-            }
-            co_return;
-        }
-        float dt = engine::Time::deltaTime();
-        t += dt;
-        u += dt;
-        if (u > 0.5f) {
-            u = 0;
-            if (AdManager* ads = AdManager::Instance()) {
-                status = ads->ShowAdsReward(
-                    [self](int amount) {
-                        if (UiMainLobby* lobby = self.get()) lobby->OnRewardGift(amount);
-                    },
-                    AdPlacement::video_reward_gift_box, false);
-            }
-            if (status != RewardAdStatus::NoVideoNoInterstitialReward) {
-                if (WaitingCanvas* waiting = WaitingCanvas::Instance()) waiting->Hide();
-                if (status == RewardAdStatus::NoInternet) {
-                    if (PopupDialogCanvas* dialog = PopupDialogCanvas::Instance())
-                        dialog->Show(PopupDialogCanvas::NoInternet);
-                    Analytics::LogEventByName("Monetize_reward_no_internet");
-                    Analytics::LogEventByName("Monetize_interstitial_no_internet");
-                }
-                co_return;
-            }
-        }
-        co_await engine::NextFrame;
-    }
+    RetryingVideoRequest::Start(*this, AdPlacement::video_reward_gift_box, [self](int amount) {
+        if (UiMainLobby* lobby = self.get()) lobby->OnRewardGift(amount);
+    });
 }
 
 void UiMainLobby::OnRewardGift(int /*amount*/) {

@@ -7,7 +7,6 @@
 #include "core/data/DataShopSkin.h"
 #include "core/ui/UICanvas.h"
 #include "engine/scene/Event.h"
-#include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -78,7 +77,6 @@ class UiMainLobby : public UICanvas {
     int GetIdHat() const;
 
   private:
-    engine::Routine GiftVideo();
     void Bind(const engine::Ref<engine::ui::Button>& button, void (UiMainLobby::*fn)());
     struct Binding {
         engine::Ref<engine::ui::Button> button;

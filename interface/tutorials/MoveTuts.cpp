@@ -2,6 +2,7 @@
 
 #include "core/hub/EventBroker.h"
 #include "core/hub/ILevel.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -20,7 +21,10 @@ void MoveTuts::OnDestroy() {
 }
 
 void MoveTuts::ShowHint(bool show) {
-    if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(show);
+    if (transform()->childCount() == 0) return;
+    engine::GameObject* hint = transform()->GetChild(0)->gameObject();
+    if (hint->activeSelf() != show) engine::Log::Info("MoveTuts: the move hint ", show ? "shows" : "hides");
+    hint->SetActive(show);
 }
 
 void MoveTuts::OnExitIngame() {

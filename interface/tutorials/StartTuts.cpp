@@ -1,6 +1,7 @@
 #include "interface/tutorials/StartTuts.h"
 
 #include "core/hub/EventBroker.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -19,5 +20,8 @@ void StartTuts::OnDestroy() {
 }
 
 void StartTuts::ShowHint(bool show) {
-    if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(show);
+    if (transform()->childCount() == 0) return;
+    engine::GameObject* hint = transform()->GetChild(0)->gameObject();
+    if (hint->activeSelf() != show) engine::Log::Info("StartTuts: the start hint ", show ? "shows" : "hides");
+    hint->SetActive(show);
 }

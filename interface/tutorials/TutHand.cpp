@@ -38,7 +38,9 @@ void TutHand::OnDisable() {
 
 void TutHand::Update() {
     const engine::Vec2 move = InputManager::GetMoveInput();
-    if (move.x != 0 || move.y != 0) gameObject()->SetActive(false);
+    if (move.x == 0 && move.y == 0) return;
+    engine::Log::Info("TutHand: the first move hides the pointing hand");
+    gameObject()->SetActive(false);
 }
 
 void TutHand::OnDestroy() {

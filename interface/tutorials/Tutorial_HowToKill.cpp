@@ -3,6 +3,7 @@
 #include "core/fsm/FSMState.h"
 #include "core/hub/IGame.h"
 #include "core/hub/Yielders.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
@@ -35,6 +36,7 @@ void Tutorial_HowToKill::ShowHowToKillAction::OnEnter() {
     ResetHand();
     if (UiController* ui = UiController::Current()) ui->ActiveTutHand(false);
     if (owner->text) owner->text->gameObject()->SetActive(true);
+    engine::Log::Info("Tutorial_HowToKill: the hand shows how to kill");
     engine::ui::RectTransform* hand = owner->handRectTransform.get();
     engine::ui::Image* image = owner->handImg.get();
     if (sequence) sequence.Kill();
@@ -58,7 +60,10 @@ void Tutorial_HowToKill::ShowHowToKillAction::OnEnter() {
 engine::Routine Tutorial_HowToKill::ShowHowToKillAction::Replay() {
     while (true) {
         // Only a release in this very frame ends the replays.
-        if (engine::Input::GetMouseButtonUp(0)) co_return;
+        if (engine::Input::GetMouseButtonUp(0)) {
+            engine::Log::Info("Tutorial_HowToKill: a release ends the replays");
+            co_return;
+        }
         sequence.Restart();
         co_await Yielders::Get(sequence.Duration() + kReplayPause);
     }
@@ -70,6 +75,7 @@ void Tutorial_HowToKill::ShowHowToKillAction::OnExit() {
     replay = {};
     if (sequence) sequence.Kill();
     if (owner && owner->text) owner->text->gameObject()->SetActive(false);
+    engine::Log::Info("Tutorial_HowToKill: the text hides");
     ResetHand();
 }
 

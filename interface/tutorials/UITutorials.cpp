@@ -3,6 +3,7 @@
 #include "core/helpers/DisplayedLevel.h"
 #include "core/hub/EventBroker.h"
 #include "core/hub/IGame.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -27,8 +28,11 @@ void UITutorials::Update() {
         currentTime += engine::Time::deltaTime();
         return;
     }
+    if (transform()->childCount() > 0 && !transform()->GetChild(0)->gameObject()->activeSelf())
+        engine::Log::Info("UITutorials: the controls overlay shows");
     ShowPieces(true);
     if (!engine::Input::anyKeyDown()) return;
+    engine::Log::Info("UITutorials: a touch closes the controls overlay");
     if (EventBroker* broker = EventBroker::Instance()) broker->EmitTurnOffFPSTuts();
     gameObject()->SetActive(false);
 }

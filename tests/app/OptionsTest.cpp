@@ -18,12 +18,34 @@ bool Parse(std::vector<const char*> args, app::Options& o, std::string& error) {
 TEST(Options, ReadsEveryFlag) {
     app::Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless",  "--screen", "1920x1080",   "--frames",    "12",
-                       "--seconds",   "2.5",      "--seed",      "7",           "--data",
-                       "/tmp/d",      "--script", "s.json",      "--now",       "2026-03-04T05:06:07",
-                       "--log",       "debug",    "--strict",    "--prefs-set", "Gold=int:5",
-                       "--prefs-set", "X=1",      "--installed", "com.a.b",     "--installed",
-                       "x_2"},
+    ASSERT_TRUE(Parse({"--headless",
+                       "--screen",
+                       "1920x1080",
+                       "--frames",
+                       "12",
+                       "--seconds",
+                       "2.5",
+                       "--seed",
+                       "7",
+                       "--data",
+                       "/tmp/d",
+                       "--script",
+                       "s.json",
+                       "--now",
+                       "2026-03-04T05:06:07",
+                       "--log",
+                       "debug",
+                       "--strict",
+                       "--prefs-set",
+                       "Gold=int:5",
+                       "--prefs-set",
+                       "X=1",
+                       "--installed",
+                       "com.a.b",
+                       "--installed",
+                       "x_2",
+                       "--promo-server",
+                       "https://promo.test:8443/"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -39,6 +61,7 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_TRUE(o.strict);
     EXPECT_EQ(o.prefsSet, (std::vector<std::string>{"Gold=int:5", "X=1"}));
     EXPECT_EQ(o.installed, (std::vector<std::string>{"com.a.b", "x_2"}));
+    EXPECT_EQ(o.promoServer, "https://promo.test:8443/");
 }
 
 TEST(Options, RejectsBadValues) {
@@ -54,6 +77,10 @@ TEST(Options, RejectsBadValues) {
         {"--screenshot", "x.png", "--headless"},
         {"--installed"},
         {"--installed", "../x"},
+        {"--promo-server"},
+        {"--promo-server", "file:///etc/passwd"},
+        {"--promo-server", "javascript:alert(1)"},
+        {"--promo-server", "127.0.0.1:8080"},
     };
     for (auto& args : bad) {
         app::Options o;
@@ -92,10 +119,11 @@ TEST(Options, TheUsageTextAndTheReadmeListEveryFlagOfTheTable) {
         const bool switchOnly = usage.find("\n  " + name + "  ") != std::string::npos;
         std::vector<const char*> args{name.c_str()};
         if (!switchOnly)
-            args.push_back(name == "--screen"      ? "2x2"
-                           : name == "--ads-fill"  ? "0.5"
-                           : name == "--installed" ? "com.example.game"
-                                                   : "1");
+            args.push_back(name == "--screen"         ? "2x2"
+                           : name == "--ads-fill"     ? "0.5"
+                           : name == "--installed"    ? "com.example.game"
+                           : name == "--promo-server" ? "http://127.0.0.1:8080"
+                                                      : "1");
         EXPECT_TRUE(Parse(args, o, error) || error == "help") << error;
     }
 }

@@ -91,6 +91,7 @@ TEST(Script, RejectsUnknownOrMalformedSteps) {
         R"([{"at": 1, "touch": "hover", "x": 1, "y": 2}])",
         R"([{"at": 1, "touch": "down", "x": 1}])",
         R"([{"at": 1, "app": "explode"}])",
+        R"([{"at": 1, "place": 3}])",
     };
     for (const char* text : bad) {
         app::ScriptPlayer p;

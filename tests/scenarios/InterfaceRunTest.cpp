@@ -54,21 +54,33 @@ class InterfaceRun : public ::testing::Test {
 constexpr const char* kAgree = R"({"at": 0.5, "tap": "PopupGDPR/BtnAgree"})";
 
 TEST_F(InterfaceRun, LobbyButtonsOpenTheirScreensAndSettingsSurviveARestart) {
+    // The wheel and the shop cover the lobby: each is used through its own content and
+    // closed before the next button.
     RunResult first = Run(std::string("[") + kAgree + R"(,
         {"at": 6.0, "tap": "UiController/UiMainLobby/BtnLuckySpin"},
-        {"at": 6.2, "tap": "UiController/UiMainLobby/BtnSkin"},
-        {"at": 6.4, "tap": "UiController/UiMainLobby/BtnShop"},
-        {"at": 6.6, "tap": "UiController/UICoin/BtnSetting"},
-        {"at": 6.8, "tap": "UISetting/Panel/BtnMusic"},
-        {"at": 7.0, "tap": "UISetting/Panel/BtnSound"},
-        {"at": 7.2, "tap": "UISetting/Panel/BtnVibrate"},
-        {"at": 7.4, "tap": "UISetting/Panel/BtnRateUs"},
-        {"at": 7.6, "tap": "UISetting/Panel/BtnClose"},
-        {"at": 7.8, "tap": "UiController/UiMainLobby/BtnSetting"},
-        {"at": 8.0, "tap": "UISetting/Panel/BtnClose"}])",
-                          9);
+        {"at": 6.2, "tap": "UiController/LuckyWheel/Panel/BtnFreeSpin"},
+        {"at": 9.4, "tap": "UiController/LuckyWheel/Panel/BtnClose"},
+        {"at": 9.6, "tap": "UiController/UiMainLobby/BtnSkin"},
+        {"at": 9.8, "tap": "UiController/ShopCharacter/Panel/TabSkins"},
+        {"at": 10.0, "tap": "UiController/ShopCharacter/Panel/ContentSkin/Scroll/Content/Page0/Item1/BtnView"},
+        {"at": 10.2, "tap": "UiController/ShopCharacter/Panel/ContentSkin/Scroll/Content/Page0/Item1/BtnCoin"},
+        {"at": 10.4, "tap": "UiController/ShopCharacter/Panel/BtnClose"},
+        {"at": 10.6, "tap": "UiController/UiMainLobby/BtnShop"},
+        {"at": 10.8, "tap": "UiController/UICoin/BtnSetting"},
+        {"at": 11.0, "tap": "UISetting/Panel/BtnMusic"},
+        {"at": 11.2, "tap": "UISetting/Panel/BtnSound"},
+        {"at": 11.4, "tap": "UISetting/Panel/BtnVibrate"},
+        {"at": 11.6, "tap": "UISetting/Panel/BtnRateUs"},
+        {"at": 11.8, "tap": "UISetting/Panel/BtnClose"},
+        {"at": 12.0, "tap": "UiController/UiMainLobby/BtnSetting"},
+        {"at": 12.2, "tap": "UISetting/Panel/BtnClose"}])",
+                          13, "--prefs-set GOLD=300");
     ASSERT_EQ(first.exitCode, 0) << first.out;
     EXPECT_EQ(Count(first.out, kNothingToTap), 0) << first.out;
+    // The wheel showed its slots and spun once; the shop showed its skins and sold one.
+    EXPECT_EQ(Saved("FreeSpin"), 0);
+    EXPECT_EQ(Saved("NumberWatchVideoSpin"), 1);
+    EXPECT_EQ(Saved("DataTypeSkinSKIN1"), 1);
     EXPECT_NE(first.out.find("DesktopUrlOpener: open market://details?id=com.botchase.game"),
               std::string::npos);
     for (const char* key : {"MusicSetting", "SoundSetting", "VibrateSetting"})

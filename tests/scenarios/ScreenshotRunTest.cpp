@@ -1,5 +1,6 @@
-// The real program in a window under Xvfb: screenshots of the lobby, the win screen, the lose
-// screen and the pause screen, each checked for its buttons and the texts on them.
+// The real program in a window under Xvfb: screenshots of the lobby, the character shop, the
+// lucky wheel mid-turn, the win screen, the lose screen and the pause screen, each checked for
+// its buttons and the texts on them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -104,6 +105,41 @@ TEST_F(ScreenshotRun, LobbyShowsPlayTheLevelTheSideButtonsAndTheGold) {
         0.008);
     ExpectButton(
         "Skins", {30, 330, 170, 455}, [](const Pixel& p) { return p.b > 200 && p.r < 80; }, 0.008);
+}
+
+TEST_F(ScreenshotRun, TheShopShowsItsTabsItemsAndThePreview) {
+    bool skipped = false;
+    if (testsupport::RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no display and no xvfb-run";
+        return;
+    }
+    ASSERT_TRUE(Shoot(R"([{"at": 0.5, "tap": "PopupGDPR/BtnAgree"},
+        {"at": 8, "tap": "UiController/UiMainLobby/BtnSkin"},
+        {"at": 8.5, "tap": "UiController/ShopCharacter/Panel/TabSkins"}, {"at": 10, "end": true}])"));
+    auto red = [](const Pixel& p) { return p.r > 180 && p.g < 100 && p.b < 100; };
+    ExpectButton("the worn skin's REMOVE", {672, 360, 808, 394}, red);
+    EXPECT_GT(Share({850, 360, 920, 394}, gold), 0.4) << "the next skin's price";
+    EXPECT_GT(Share({640, 100, 1210, 160}, white), 0.01) << "the tab labels";
+    // The preview figure stands left of the panel, where the lobby's Play button was.
+    EXPECT_LT(Share({240, 420, 560, 560}, green), 0.1) << "the lobby steps aside";
+    EXPECT_GT(Share({250, 280, 370, 360}, [](const Pixel& p) { return p.r + p.g + p.b < 170; }), 0.3)
+        << "the preview's dark body over the light floor";
+}
+
+TEST_F(ScreenshotRun, TheWheelTurnsWithBothSpinButtonsOff) {
+    bool skipped = false;
+    if (testsupport::RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no display and no xvfb-run";
+        return;
+    }
+    ASSERT_TRUE(Shoot(R"([{"at": 0.5, "tap": "PopupGDPR/BtnAgree"},
+        {"at": 8, "tap": "UiController/UiMainLobby/BtnLuckySpin"},
+        {"at": 8.5, "tap": "UiController/LuckyWheel/Panel/BtnFreeSpin"}, {"at": 10, "end": true}])"));
+    EXPECT_GT(Share({200, 100, 660, 560}, white), 0.15) << "the wheel";
+    auto brightGreen = [](const Pixel& p) { return p.g > 150 && p.r < 90 && p.b < 130; };
+    EXPECT_LT(Share({790, 230, 1050, 315}, brightGreen), 0.1) << "FREE SPIN is off while the wheel turns";
+    EXPECT_GT(Share({790, 230, 1050, 315}, white), 0.01) << "FREE SPIN";
+    EXPECT_GT(Share({790, 360, 1050, 440}, white), 0.01) << "SPIN";
 }
 
 TEST_F(ScreenshotRun, TheLobbyAndAMatchLookTheSameThroughOpenGlEs) {

@@ -25,6 +25,8 @@ struct PictureRecipe {
     // A mark drawn over a flat icon in the accent colour: none, dot, bar, cross, ring,
     // triangle, chevron, dots, star, slash.
     std::string mark = "none";
+    // A capital letter A to Z drawn big over the icon in the accent colour (none when empty).
+    std::string glyph;
 };
 
 std::vector<uint8_t> Draw(const PictureRecipe& recipe);

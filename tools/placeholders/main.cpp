@@ -66,6 +66,7 @@ bool WritePicture(const fs::path& file, const Json& j) {
     p.eyes = j.value("eyes", p.eyes);
     p.mouth = j.value("mouth", p.mouth);
     p.mark = j.value("mark", p.mark);
+    p.glyph = j.value("glyph", p.glyph);
     auto px = placeholders::Draw(p);
     if (!stbi_write_png(file.c_str(), p.size, p.size, 4, px.data(), p.size * 4)) {
         std::fprintf(stderr, "placeholders: cannot write %s\n", file.c_str());

@@ -56,12 +56,15 @@ constexpr PictureField kPictureFields[] = {
     {"DataTextureSkin", "terroistTexture", Kind::Texture},
     {"NextBotData", "images", Kind::Sprite},
     {"PopupRateGame", "listSprStar", Kind::Sprite},
+    {"LetterData", "textures", Kind::Texture},
+    {"ItemFreeReward", "listSprBg", Kind::Sprite},
+    {"ElementTabBottom", "listSprTab", Kind::Sprite},
 };
 // Fields that must hold a different picture in every element.
 const std::set<std::string> kDistinctLists = {
     "DataTexture.ListIconHats",   "DataTexture.ListIconSkins",      "DataTexture.ListIconPets",
     "DataTexture.ListIconSkills", "DataTexture.ListSprBgItemShops", "DataTexture.ListIconSprKey",
-    "NextBotData.images",         "PopupRateGame.listSprStar",
+    "NextBotData.images",         "PopupRateGame.listSprStar",      "LetterData.textures",
 };
 // Folders whose strings are picture paths wherever they appear.
 constexpr const char* kPictureFolders[] = {"Pictures/", "Sprites/"};

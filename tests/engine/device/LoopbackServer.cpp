@@ -2,7 +2,9 @@
 
 namespace engine::device::testing {
 
-LoopbackServer::LoopbackServer() {
+LoopbackServer::LoopbackServer() : LoopbackServer(std::function<void(httplib::Server&)>()) {}
+
+LoopbackServer::LoopbackServer(const std::function<void(httplib::Server&)>& moreRoutes) {
     server_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& res) {
         if (++requests_ <= kMaxRequests) return httplib::Server::HandlerResponse::Unhandled;
         res.status = 503;
@@ -42,6 +44,8 @@ LoopbackServer::LoopbackServer() {
     server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
         res.set_redirect("file:///etc/passwd");
     });
+
+    if (moreRoutes) moreRoutes(server_);
 
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return;

@@ -1,12 +1,13 @@
 #pragma once
 // A web server on 127.0.0.1 for the web-request tests. It serves a few fixed paths, counts the
 // requests it answered, refuses to answer more than kMaxRequests, and stops by itself after
-// kLifetime even if a test forgets to.
+// kLifetime even if a test forgets to. A test may add routes of its own before it starts.
 #include <httplib.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@ class LoopbackServer {
     static constexpr std::chrono::seconds kLifetime{60};
 
     LoopbackServer();
+    explicit LoopbackServer(const std::function<void(httplib::Server&)>& moreRoutes);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;

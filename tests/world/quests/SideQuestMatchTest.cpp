@@ -8,13 +8,19 @@
 #include <vector>
 
 #include "characters/Character.h"
+#include "core/data/Profile.h"
+#include "core/fsm/CurrentGameState.h"
 #include "core/hub/EventBroker.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MaterialProperties.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/scenarios/OfficeMatchSupport.h"
+#include "tests/support/StepUntil.h"
 #include "weapons/HitSteps.h"
 #include "world/BabyFindQuest.h"
 #include "world/Collectible.h"
@@ -24,7 +30,11 @@
 #include "world/DestroyToiletQuest.h"
 #include "world/FindQuest.h"
 #include "world/KillQuest.h"
+#include "world/LetterData.h"
+#include "world/LetterQuest.h"
+#include "world/LetterSpawner.h"
 #include "world/QuestTarget.h"
+#include "world/SaveBabyQuest.h"
 #include "world/SideQuestManager.h"
 #include "world/TerroistQuest.h"
 #include "world/WorldAPI.h"
@@ -377,6 +387,121 @@ TEST_F(SideQuestMatchTest, KeyQuestOpensTheElevatorsWithoutAWinAndItsReviveFrees
     EXPECT_EQ(quest->missionTxt->text(), BabyFindQuest::DoneText);
     EXPECT_TRUE(quest->cardIcon->gameObject()->activeSelf());
     EXPECT_EQ(Level()->Result, LevelResult::NotDecided);
+}
+
+// The letters of the word lie on the level wearing their pictures; the player walks onto each,
+// last first: the text colours exactly the letters taken, and the last one wins and pays.
+TEST_F(SideQuestMatchTest, LetterQuestColoursTheLettersTakenAndTheLastWinsWithAHundredGold) {
+    StartWith(4, 6, "DestroyPC", 0);
+    auto* quest = Quest<LetterQuest>(6);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_NE(quest->letterData, nullptr);
+    const std::string word = quest->mission;
+    ASSERT_FALSE(word.empty());
+    EXPECT_EQ(quest->missionCharacter->text(), LetterQuest::StartText(word));
+    ASSERT_EQ(quest->allLetters.size(), word.size());
+    for (size_t i = 0; i < word.size(); ++i) {
+        engine::GameObject* letter = quest->allLetters[i].get();
+        ASSERT_NE(letter, nullptr);
+        EXPECT_EQ(letter->transform()->parent(), Level()->transform());
+        engine::Texture* picture = quest->letterData->GetTexture(word[i]);
+        ASSERT_NE(picture, nullptr);
+        auto renderers = letter->GetComponentsInChildren<engine::MeshRenderer>(true);
+        ASSERT_FALSE(renderers.empty());
+        for (engine::MeshRenderer* renderer : renderers) {
+            engine::MaterialPropertyBlock block;
+            renderer->GetPropertyBlock(block);
+            EXPECT_EQ(block.GetTexture("_BaseMap"), picture);
+            EXPECT_EQ(block.GetTexture("_MainTex"), picture);
+        }
+    }
+
+    // Spread over the level: no two letters share a place, none stands on an elevator door.
+    std::vector<engine::Vec3> places = quest->letterData->elevDoorPoses;
+    for (auto& letter : quest->allLetters) {
+        const engine::Vec3 at = letter->transform()->position();
+        for (const engine::Vec3& other : places)
+            EXPECT_GT(glm::distance(at, other), 3.f) << letter->name();
+        places.push_back(at);
+    }
+
+    Character* player = Level()->Player();
+    player->CanDie = false;  // the bots may not end the match first
+    const int goldBefore = gm->GetProfile()->GetGold();
+    int completions = 0;
+    EventBroker::Instance()->OnSideQuestCompleted.AddListener(quest, [&] { ++completions; });
+    std::vector<int> taken;
+    for (int i = static_cast<int>(word.size()) - 1; i >= 0; --i) {
+        auto* pickUp = quest->allLetters[static_cast<size_t>(i)]->GetComponent<Collectible>();
+        ASSERT_NE(pickUp, nullptr);
+        ASSERT_TRUE(testsupport::StepUntil(
+            *clock,
+            [&] {
+                player->transform()->setPosition(pickUp->transform()->position());
+                engine::Physics::SyncTransforms();
+                return !pickUp->IsAlive();
+            },
+            1))
+            << "letter " << i << " was not taken";
+        taken.push_back(i);
+        EXPECT_EQ(quest->collectedIndex, taken);
+        if (i > 0) {
+            EXPECT_EQ(quest->missionCharacter->text(), LetterQuest::ProgressText(word, taken));
+            EXPECT_EQ(Level()->Result, LevelResult::NotDecided);
+        }
+    }
+    EXPECT_EQ(quest->missionCharacter->text(), LetterQuest::DoneText);
+    EXPECT_EQ(Level()->Result, LevelResult::Win);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(gm->GetProfile()->GetGold(), goldBefore + LetterQuest::Gold);
+    StepSeconds(1.6f);
+    EXPECT_EQ(quest->missionCharacter->text(), LetterQuest::NextFloorText);
+    // A letter event again, or one of another word, changes nothing.
+    EventBroker::Instance()->EmitLetterCollectedEvent(quest->allLetters[0].get());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(gm->GetProfile()->GetGold(), goldBefore + LetterQuest::Gold);
+}
+
+// The key frees the baby and opens the elevators without a win; the win shows the happy baby
+// once, 3 m to the player's world right; a second key does nothing more.
+TEST_F(SideQuestMatchTest, SaveBabyQuestOpensTheElevatorsOnTheKeyAndTheWinShowsTheBabyOnce) {
+    StartWith(4, 8, "DestroyPC", 0);
+    auto* quest = Quest<SaveBabyQuest>(8);
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(quest->missionTxt->text(), SaveBabyQuest::InitText);
+    int completions = 0;
+    EventBroker::Instance()->OnSideQuestCompleted.AddListener(quest, [&] { ++completions; });
+    EventBroker::Instance()->EmitCollectKeyEvent(nullptr);
+    EventBroker::Instance()->EmitCollectKeyEvent(nullptr);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(quest->missionTxt->text(), SaveBabyQuest::DoneText);
+    EXPECT_EQ(Level()->Result, LevelResult::NotDecided);
+    StepSeconds(1.6f);
+    EXPECT_EQ(quest->missionTxt->text(), SaveBabyQuest::NextFloorText);
+    EXPECT_EQ(quest->Baby(), nullptr);
+
+    Level()->EndGame(LevelResult::Win);
+    ASSERT_TRUE(testsupport::StepUntil(
+        *clock, [&] { return quest->Baby() != nullptr; }, 3));
+    engine::GameObject* baby = quest->Baby();
+    const engine::Vec3 player = Level()->Player()->transform()->position();
+    EXPECT_NEAR(baby->transform()->position().x, player.x + SaveBabyQuest::BabyOffset, 0.01f);
+    EXPECT_NEAR(baby->transform()->position().z, player.z, 0.01f);
+    EXPECT_EQ(baby->transform()->parent(), Level()->transform());
+    EXPECT_NEAR(engine::math::EulerAngles(baby->transform()->rotation()).y, 270.f, 0.5f);
+    // Leaving play again shows no second baby.
+    EventBroker::Instance()->EmitExitIngameState();
+    EXPECT_EQ(quest->Baby(), baby);
+}
+
+// A lost match shows no baby.
+TEST_F(SideQuestMatchTest, SaveBabyQuestShowsNoBabyAfterALoss) {
+    StartWith(4, 8, "DestroyPC", 0);
+    auto* quest = Quest<SaveBabyQuest>(8);
+    ASSERT_NE(quest, nullptr);
+    Level()->EndGame(LevelResult::Lose);
+    StepSeconds(3);
+    EXPECT_EQ(quest->Baby(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+// The side quests through the real program, headless on the game's own content: a saved
+// record picks the level (and the remembered quest and win counters), an injected script
+// plays it, and what happened is read back from the saved keys and the developer log.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/Reflect.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
+#include "world/LetterQuest.h"
+
+namespace {
+
+using testsupport::RunProgram;
+using testsupport::RunResult;
+
+class QuestRun : public ::testing::Test {
+  protected:
+    // Runs a fresh data folder on the first normal level shown as `displayLevel`, with the
+    // script's steps and extra flags (further saved keys).
+    RunResult Run(int displayLevel, const std::string& steps, double seconds, const std::string& flags) {
+        std::ofstream(folder.path() / "script.json") << steps;
+        return RunProgram("--headless --seed 3 --log debug --data " + (folder.path() / "data").string() +
+                          " --script " + (folder.path() / "script.json").string() + " --seconds " +
+                          std::to_string(seconds) +
+                          " --prefs-set showGDPR=1 --prefs-set 'DataLevel=str:{\"level\":1,\"levelType\":2,"
+                          "\"levelCountToBonus\":5,\"bonusStepInterstitialIndex\":0,\"bonusLevelIndex\":0,"
+                          "\"displayLevel\":" +
+                          std::to_string(displayLevel) + ",\"isKeyCollected\":false}' " + flags);
+    }
+    // A saved key's value, from --prefs-dump (null when absent).
+    engine::Json Saved(const std::string& key) {
+        RunResult dump = RunProgram("--prefs-dump --data " + (folder.path() / "data").string());
+        engine::Json all = engine::Json::parse(dump.out, nullptr, false);
+        if (all.is_discarded() || !all.contains(key)) return nullptr;
+        return all[key]["value"];
+    }
+    int DisplayLevel() {
+        engine::Json record = engine::Json::parse(Saved("DataLevel").get<std::string>(), nullptr, false);
+        return record.is_discarded() ? -1 : record.value("displayLevel", -1);
+    }
+    // The lines of a run's output that carry `what`, in order.
+    static std::vector<std::string> Lines(const std::string& out, const std::string& what) {
+        std::vector<std::string> found;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(what) != std::string::npos) found.push_back(line);
+        return found;
+    }
+    testsupport::TempFolder folder;
+};
+
+constexpr const char* kPlay = R"({"at": 6.5, "tap": "UiController/UiMainLobby/BtnPlay"})";
+
+// The remembered letter quest on displayed level 6: the first word of the data ("office")
+// lies on the level; the player stands on its letters last first, and the line colours exactly
+// the letters taken; the last one pays 100 gold and wins the level.
+TEST_F(QuestRun, LettersTakenInReverseColourTheLineThenPayAHundredGoldAndWin) {
+    std::string steps = std::string("[") + kPlay;
+    const std::string word = "office";
+    for (int i = static_cast<int>(word.size()) - 1; i >= 0; --i)
+        steps += R"(, {"at": )" + std::to_string(13.0 + 0.5 * (5 - i)) + R"(, "place": "Letter)" +
+                 std::to_string(i) + "\"}";
+    steps += "]";
+    RunResult r = Run(6, steps, 20, "--prefs-set OldQuest=int:6");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(Lines(r.out, "[error]").empty()) << r.out;
+
+    std::vector<std::string> expected = {"letter quest: " + LetterQuest::StartText(word)};
+    std::vector<int> taken;
+    for (int i = static_cast<int>(word.size()) - 1; i > 0; --i) {
+        taken.push_back(i);
+        expected.push_back("letter quest: " + LetterQuest::ProgressText(word, taken));
+    }
+    expected.push_back(std::string("letter quest: ") + LetterQuest::DoneText);
+    std::vector<std::string> logged;
+    for (const std::string& line : Lines(r.out, "letter quest: "))
+        logged.push_back(line.substr(line.find("letter quest: ")));
+    EXPECT_EQ(logged, expected) << r.out;
+    EXPECT_EQ(Saved("GOLD"), LetterQuest::Gold);
+    EXPECT_EQ(Saved("OldQuest"), -1);
+    EXPECT_EQ(DisplayLevel(), 7);
+}
+
+// The computer quest after four wins on displayed level 3: a 90 s clock; the player hides in a
+// closet, the clock runs out, the bomb kills every character, the level is lost and the win
+// counter stays.
+TEST_F(QuestRun, AfterFourWinsTheComputerClockRunsOutWhileThePlayerHidesAndTheBombKillsAll) {
+    const std::string steps = std::string("[") + kPlay +
+                              R"(, {"at": 12.0, "place": "Closet 0"},)"
+                              R"( {"at": 12.5, "tap": "UiController/CanvasController/Hide"}])";
+    RunResult r = Run(3, steps, 110, "--prefs-set DestroyPC=int:4");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(Lines(r.out, "[error]").empty()) << r.out;
+    EXPECT_EQ(Lines(r.out, "computer quest: the clock shows 01:30").size(), 1u) << r.out;
+    EXPECT_EQ(Lines(r.out, "computer quest: the clock ran out").size(), 1u) << r.out;
+    const std::vector<std::string> bomb = Lines(r.out, "computer quest: the bomb killed");
+    ASSERT_EQ(bomb.size(), 1u) << r.out;
+    EXPECT_NE(bomb[0].find("; 0 still alive"), std::string::npos) << bomb[0];
+    EXPECT_EQ(Saved("DestroyPC"), 4);
+    EXPECT_EQ(DisplayLevel(), 3);
+}
+
+// Without an earlier win the computer quest shows no clock and never times out.
+TEST_F(QuestRun, WithoutAWinTheComputerQuestHasNoClockAndNoTimeOut) {
+    RunResult r = Run(3, std::string("[") + kPlay + "]", 110, "--prefs-set DestroyPC=int:0");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(Lines(r.out, "computer quest: no clock").size(), 1u) << r.out;
+    EXPECT_TRUE(Lines(r.out, "computer quest: the clock ran out").empty()) << r.out;
+    EXPECT_EQ(Saved("DestroyPC"), 0);
+}
+
+// The remembered kill quest after two wins on displayed level 6: 120 s to defeat five; the
+// player hides, loses with about 35 s left and revives through a video: the clock restarts at
+// 60 s and the quest line is shown again.
+TEST_F(QuestRun, AKillQuestLostWithLittleTimeLeftRevivesWithAMinuteOnTheClock) {
+    const std::string steps = std::string("[") + kPlay +
+                              R"(, {"at": 12.0, "place": "Closet 0"},)"
+                              R"( {"at": 12.5, "tap": "UiController/CanvasController/Hide"},)"
+                              R"( {"at": 95.0, "match": "lose"},)"
+                              R"( {"at": 96.5, "tap": "UiController/UiLose/BtnRevive"}])";
+    RunResult r = Run(6, steps, 110, "--ads-fill 1 --prefs-set OldQuest=int:4 --prefs-set KillQuest=int:2");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(Lines(r.out, "[error]").empty()) << r.out;
+    EXPECT_EQ(Lines(r.out, "kill quest: DEFEAT 5 ENEMIES IN 120 SECONDS").size(), 2u) << r.out;
+    const std::vector<std::string> revive = Lines(r.out, "kill quest: revived with ");
+    ASSERT_EQ(revive.size(), 1u) << r.out;
+    EXPECT_NE(revive[0].find("the clock shows 01:00"), std::string::npos) << revive[0];
+    EXPECT_TRUE(Lines(r.out, "TIME'S UP").empty()) << r.out;
+    EXPECT_EQ(Saved("KillQuest"), 2);
+}
+
+}  // namespace
