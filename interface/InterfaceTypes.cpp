@@ -21,18 +21,22 @@
 #include "interface/lobby/UiShopEvent.h"
 #include "interface/lobby/UiTop.h"
 #include "interface/match/BonusText.h"
+#include "interface/match/EyeBonus.h"
 #include "interface/match/ForceBar.h"
+#include "interface/match/InvisibleBonusUI.h"
 #include "interface/match/PlayerHUD.h"
 #include "interface/match/PopupChangeRole.h"
 #include "interface/match/PopupChooseRole.h"
 #include "interface/match/ReloadGun.h"
 #include "interface/match/RoleChooserItem.h"
+#include "interface/match/StealthUI.h"
 #include "interface/match/UILevelInfo.h"
 #include "interface/match/UIPauseGame.h"
 #include "interface/match/UITracker.h"
 #include "interface/match/UiLeaderBoardIngame.h"
 #include "interface/match/UiShowRole.h"
 #include "interface/match/UiTimeCountdown.h"
+#include "interface/match/WeaponBonusUI.h"
 #include "interface/outline/IgnoreOutline.h"
 #include "interface/outline/OutlineBehaviour.h"
 #include "interface/outline/OutlineFeature.h"
@@ -51,6 +55,10 @@ void RegisterInterfaceTypes() {
     RegisterCharactersTypes();
     RegisterWorldTypes();
     engine::TypeRegistry::Register<PopupNoInternet>("PopupNoInternet");
+    engine::TypeRegistry::Register<EyeBonus>("EyeBonus");
+    engine::TypeRegistry::Register<InvisibleBonusUI>("InvisibleBonusUI");
+    engine::TypeRegistry::Register<StealthUI>("StealthUI");
+    engine::TypeRegistry::Register<WeaponBonusUI>("WeaponBonusUI");
     engine::TypeRegistry::Register<UiController>("UiController");
     engine::TypeRegistry::Register<PopupRewardEndGame>("PopupRewardEndGame");
     engine::TypeRegistry::Register<PopupShowRewards>("PopupShowRewards");

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "services/AdPlacement.h"
 #include "world/BoosterVideo.h"
+#include "world/SeeThroughView.h"
 
 void VisionButton::Start() {
     showSuggestion = engine::PlayerPrefs::GetInt(SuggestionKey, 0) == 0;
@@ -52,14 +53,14 @@ void VisionButton::OnRewarded() {
 
 void VisionButton::ShowEnemies() {
     IsVisionActive = true;
-    engine::GraphicsSettings::setRenderPipeline(eyeAsset.get());
+    SeeThroughView::Hold(SeeThroughView::Holder::VisionBooster, this, eyeAsset.get());
     if (auto* broker = EventBroker::Instance()) broker->EmitShowEnemy();
 }
 
 void VisionButton::HideEnemies() {
     StopAllCoroutines();
     IsVisionActive = false;
-    engine::GraphicsSettings::setRenderPipeline(defaultAsset.get());
+    SeeThroughView::Release(SeeThroughView::Holder::VisionBooster, defaultAsset.get());
     if (auto* broker = EventBroker::Instance()) broker->EmitHideEnemy();
 }
 

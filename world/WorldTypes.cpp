@@ -6,6 +6,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "services/ServicesTypes.h"
 #include "world/BabyFindQuest.h"
+#include "world/BigRadarButton.h"
 #include "world/BreakableObject.h"
 #include "world/Chest.h"
 #include "world/CircleOutlineSpawner.h"
@@ -14,6 +15,8 @@
 #include "world/CollectibleParameter.h"
 #include "world/CollectibleSpawnerManager.h"
 #include "world/Collector.h"
+#include "world/CombatMark.h"
+#include "world/Compass.h"
 #include "world/CraddleQuest.h"
 #include "world/CribController.h"
 #include "world/DestroyPCQuest.h"
@@ -31,11 +34,15 @@
 #include "world/LetterData.h"
 #include "world/LetterQuest.h"
 #include "world/LineSpawner.h"
+#include "world/MinimapIconManager.h"
+#include "world/MinimapItem.h"
+#include "world/Observe.h"
 #include "world/PanicCollectible.h"
 #include "world/PortalOpener.h"
 #include "world/Puddle.h"
 #include "world/QuestTarget.h"
 #include "world/QuestTimeButton.h"
+#include "world/RadarController.h"
 #include "world/RectangleSpawner.h"
 #include "world/SaveBabyQuest.h"
 #include "world/SideQuest.h"
@@ -59,6 +66,13 @@ void RegisterWorldTypes() {
     // Every character made from now on gets a pick-up collector.
     Collector::InstallFactory();
     engine::TypeRegistry::Register<Collectible>("Collectible");
+    engine::TypeRegistry::Register<BigRadarButton>("BigRadarButton");
+    engine::TypeRegistry::Register<CombatMark>("CombatMark");
+    engine::TypeRegistry::Register<Compass>("Compass");
+    engine::TypeRegistry::Register<MinimapIconManager>("MinimapIconManager");
+    engine::TypeRegistry::Register<MinimapItem>("MinimapItem");
+    engine::TypeRegistry::Register<Observe>("Observe");
+    engine::TypeRegistry::Register<RadarController>("RadarController");
     engine::TypeRegistry::Register<CollectibleParameter>("CollectibleParameter");
     engine::TypeRegistry::Register<DoorAnimationHandler>("DoorAnimationHandler");
     engine::TypeRegistry::Register<DoubleDoorAnimationHandler>("DoubleDoorAnimationHandler");

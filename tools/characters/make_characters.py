@@ -20,6 +20,8 @@ HUMAN = ["Human", "Sword", "M16", "Bat", "Gatling", "ShotGun", "Sniper", "Pistol
 L_DEFAULT, L_PLAYER, L_WALL, L_DOOR, L_OBSTACLE, L_PUSHABLE, L_BREAKABLE, L_HOUSE = 0, 6, 7, 8, 11, 13, 14, 17
 # A knocked-away NextBot face: it collides with the world only (content/physics.json).
 L_FACE = 18
+# Drawn by the radar cameras only: the main camera's masks leave it out.
+L_MINIMAP = 19
 FOV_BLOCK = sum(1 << l for l in (L_DEFAULT, L_PLAYER, L_WALL, L_DOOR, L_OBSTACLE, L_PUSHABLE, L_BREAKABLE, L_HOUSE))
 
 # WeaponType values.
@@ -519,6 +521,11 @@ def character(name, role, color, height=1.8, width=1.0, hp=100, human=False, fac
                                     "components": [{"type": "Image", "id": ids["barFill"], "imageType": 3,
                                                     "fillMethod": 0, "fillAmount": 1, "color": rgba("#FF2828"),
                                                     "raycastTarget": False}]}]}]}
+    # The radar dot, flat and facing up, above the head; its manager colours it by side.
+    minimap = {"name": "Minimap", "position": [0, height + 1.0, 0], "scale": [4, 4, 4], "children": [
+        {"name": "MinimapIcon", "layer": L_MINIMAP, "rotation": [90, 0, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "Pictures/Icons/RadarDot", "color": [1, 1, 1, 0]},
+            {"type": "MinimapIconManager"}]}]}
     eye = {"id": new("eye"), "name": "Eye", "position": [0, 1.62 * s, 0.1], "components": [
         {"type": "PerspectiveCamera", "id": new("perspective")}]}
     attack = [ATTACK_CLIPS[i] for i in clips]
@@ -550,7 +557,7 @@ def character(name, role, color, height=1.8, width=1.0, hp=100, human=False, fac
         {"type": "CharacterInteractor"}],
         "children": [
             {"id": ids["scale"], "name": "ScaleObject", "scale": [s, s, s], "children": [model]},
-            eye, fov, barrier, overspeed, health_bar]}
+            eye, fov, barrier, overspeed, health_bar, minimap]}
     if extra:
         root["children"] += extra
     write("Resources/Characters/%s.json" % name, {"objects": [root]})

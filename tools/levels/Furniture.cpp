@@ -162,6 +162,30 @@ Json SceneGenerator::ToyBox(const HidingSpot& h, int index) {
     return root;
 }
 
+void SceneGenerator::MinimapMarker(Json& item, const Color& color) {
+    // Laid flat, facing up at the radar cameras; the arrow keeps this turn on top of its own.
+    Json marker = B_.Object("MinimapMarker", {0, 0.2, 0}, {90, 0, 0});
+    auto sprite = [&](std::string_view name, std::string_view picture, double size) {
+        Json s = B_.Object(name, {}, {}, {size, size, size});
+        Layer(s, v::kLayerMinimap);
+        s["active"] = false;
+        Json r = B_.Component(v::kSpriteRenderer);
+        r[K(v::kSpriteRendererSprite)] = K(picture);
+        r[K(v::kSpriteRendererColor)] = SceneBuilder::Rgba(color);
+        AddComponent(s, r);
+        return s;
+    };
+    Json arrow = sprite("Arrow", v::kPictureMinimapArrow, 5);
+    Json light = sprite("Light", v::kPictureMinimapLight, 5);
+    Json c = B_.Component(v::kMinimapItem);
+    c[K(v::kMinimapItemArrow)] = SceneBuilder::IdOf(arrow);
+    c[K(v::kMinimapItemLight)] = SceneBuilder::IdOf(light);
+    AddComponent(marker, c);
+    Add(marker, arrow);
+    Add(marker, light);
+    Add(item, marker);
+}
+
 Json SceneGenerator::QuestObjects() {
     Json g = Group("QuestObjects");
     int i = 0;
@@ -226,6 +250,7 @@ Json SceneGenerator::QuestObjects() {
             }
         }
         if (q.kind != "crib") MakePieces(n);
+        MinimapMarker(n, {1.0, 0.85, 0.2});
         Add(g, n);
     }
     return g;

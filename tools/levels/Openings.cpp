@@ -126,6 +126,7 @@ Json SceneGenerator::ElevatorNode(const Elevator& e) {
     l[K(v::kLightRange)] = 4;
     AddComponent(lamp, l);
     Add(n, lamp);
+    MinimapMarker(n, entry ? kEntryGreen : kExitRed);
     return n;
 }
 

@@ -188,6 +188,9 @@ class SceneGenerator {
 
     // ---- side-quest objects ----
     Json QuestObjects();
+    // Adds the radar marker (arrow and light on the Minimap layer) to a quest object or an
+    // elevator.
+    void MinimapMarker(Json& item, const Color& color);
 
     // ---- tutorial hints ----
     Json Hint(const std::string& name, const Vec& at);

@@ -16,6 +16,7 @@ inline constexpr std::string_view kLayerObstacle = "Obstacle";
 inline constexpr std::string_view kLayerHouse = "House";
 inline constexpr std::string_view kLayerBreakable = "BreakableObject";
 inline constexpr std::string_view kLayerCollectibles = "Collectibles";
+inline constexpr std::string_view kLayerMinimap = "Minimap";
 inline constexpr std::string_view kTagBreakable = "Breakable";
 inline constexpr std::string_view kTagTutorial = "Tuts";
 
@@ -197,6 +198,15 @@ inline constexpr std::string_view kRandomGrass = "RandomGrassBG";
 inline constexpr std::string_view kBreakableSound = "breakSound";  // pots 0, stone 1, chest 2, tree 3
 // The mark naming the side quest a quest object belongs to.
 inline constexpr std::string_view kQuestTarget = "QuestTarget";
+// The radar marker of a quest object or an elevator.
+inline constexpr std::string_view kMinimapItem = "MinimapItem";
+inline constexpr std::string_view kMinimapItemArrow = "arrow";
+inline constexpr std::string_view kMinimapItemLight = "lightObj";
+inline constexpr std::string_view kSpriteRenderer = "SpriteRenderer";
+inline constexpr std::string_view kSpriteRendererSprite = "sprite";
+inline constexpr std::string_view kSpriteRendererColor = "color";
+inline constexpr std::string_view kPictureMinimapArrow = "Pictures/Icons/RadarArrow";
+inline constexpr std::string_view kPictureMinimapLight = "Pictures/Icons/Star";
 inline constexpr std::string_view kQuestTargetQuest = "quest";
 inline constexpr std::string_view kCrib = "CribController";
 

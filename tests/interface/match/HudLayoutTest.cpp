@@ -1,7 +1,7 @@
 // The match HUD and the control canvas as laid out on the game's own master scene, for a
 // gunner in play at displayed levels 1, 3 and 6, on a laptop, a desktop, a tall phone and a
 // 4:3 tablet: no two elements cover each other, every button is at least 48 pixels each way,
-// and the radar frame draws nothing yet.
+// and the radar shows from displayed level 2 on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +49,11 @@ constexpr const char* kElements[] = {
     "UiController/PlayerControllerCanvas/Radar",
     "UiController/PlayerControllerCanvas/JumpTuts",
     "UiController/QuestPanel",
+    "UiController/PlayerHUD/Compass",
+    "UiController/BonusButtons/EyeBonus",
+    "UiController/BonusButtons/InvisibleBonus",
+    "UiController/BonusButtons/StealthBonus",
+    "UiController/BonusButtons/WeaponBonus",
 };
 constexpr const char* kShownForTheTest[] = {
     "UiController/CanvasController/Hide",
@@ -165,8 +170,8 @@ TEST_F(HudLayoutTest, NoTwoElementsOverlapAndEveryButtonIsBigEnoughAtEverySize) 
             EXPECT_EQ(has("UiController/PlayerHUD/Magazine"), hud);
             EXPECT_TRUE(has("UiController/PauseButton"));
             EXPECT_TRUE(has("UiController/CanvasController/Jump"));
-            EXPECT_FALSE(has("UiController/PlayerControllerCanvas/Radar"))
-                << "the radar frame draws nothing until there is a radar";
+            EXPECT_EQ(has("UiController/PlayerControllerCanvas/Radar"), level > 1);
+            EXPECT_TRUE(has("UiController/BonusButtons/WeaponBonus")) << "in view for a gunner";
             for (size_t i = 0; i < shown.size(); ++i)
                 for (size_t j = i + 1; j < shown.size(); ++j)
                     EXPECT_FALSE(shown[i].second.Overlaps(shown[j].second))

@@ -193,7 +193,9 @@ TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
                                v::kAnimator,
                                v::kChairOscillation,
                                v::kMaterialModifier,
-                               v::kRandomGrass})
+                               v::kRandomGrass,
+                               v::kMinimapItem,
+                               v::kSpriteRenderer})
         known.insert(std::string(t));
     for (std::string_view r : v::kRules)
         known.insert(std::string(r));
