@@ -27,6 +27,7 @@ struct Options {
     bool offline = false;                // start without a network
     std::vector<std::string> installed;  // packages the desktop says are installed
     double adsFill = 1.0;                // chance that an ad unit becomes ready
+    std::string galleryPick;             // the file every gallery pick answers
     bool prefsDump = false;
     std::vector<std::string> prefsSet;
 };

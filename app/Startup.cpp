@@ -94,7 +94,11 @@ bool Boot(const Options& o, std::string& error) {
         return false;
     }
     engine::device::ConfigureDesktopServices(
-        {.adsFill = o.adsFill, .offline = o.offline, .installed = o.installed});
+        {.adsFill = o.adsFill,
+         .offline = o.offline,
+         .installed = o.installed,
+         .galleryPick = o.galleryPick.empty() ? std::nullopt : std::optional<std::string>(o.galleryPick),
+         .headless = o.headless});
     engine::device::InstallCrashLogSink();
     CrashSink::Set([](std::string_view m) { engine::device::SendToCrashReporter(m); },
                    [](std::string_view m) { engine::device::SendExceptionToCrashReporter(m); });

@@ -50,7 +50,7 @@ TEST_F(SmallServicesTest, GalleryPickIsTheNextPictureDroppedOnTheWindow) {
     EXPECT_FALSE(picker.OfferFile(face));  // nobody asked yet
 
     std::vector<std::optional<fs::path>> answers;
-    picker.Pick([&](const std::optional<fs::path>& f) { answers.push_back(f); });
+    picker.Pick({}, [&](const std::optional<fs::path>& f) { answers.push_back(f); });
     EXPECT_TRUE(picker.Picking());
     EXPECT_FALSE(picker.OfferFile(notes));
     EXPECT_FALSE(picker.OfferFile(pictures.path() / "gone.png"));
@@ -64,14 +64,14 @@ TEST_F(SmallServicesTest, GalleryPickIsTheNextPictureDroppedOnTheWindow) {
     EXPECT_EQ(answers[0], face);
 
     // A second pick replaces a waiting one, which hears a cancel; Cancel answers nullopt.
-    picker.Pick([&](const std::optional<fs::path>& f) { answers.push_back(f ? *f : fs::path("first")); });
-    picker.Pick([&](const std::optional<fs::path>& f) { answers.push_back(f ? *f : fs::path("second")); });
+    picker.Pick({}, [&](const std::optional<fs::path>& f) { answers.push_back(f ? *f : fs::path("first")); });
+    picker.Pick({}, [&](const std::optional<fs::path>& f) { answers.push_back(f ? *f : fs::path("second")); });
     picker.Cancel();
     Step();
     EXPECT_EQ(answers, (std::vector<std::optional<fs::path>>{face, fs::path("first"), fs::path("second")}));
 
     // An answer still queued when the service goes is dropped.
-    picker.Pick([&](const std::optional<fs::path>&) { answers.push_back(std::nullopt); });
+    picker.Pick({}, [&](const std::optional<fs::path>&) { answers.push_back(std::nullopt); });
     picker.OfferFile(face);
     Registry::Reset();
     Step();
