@@ -23,7 +23,7 @@ void SaveSystem::Start() {
     }
     NextBotData* faces = NextBotData::Default();
     if (!faces) return;
-    faces->images.push_back(*picture);
+    faces->SetCustomFace(*picture);
     faces_ = faces;
     appended_ = *picture;
 }
@@ -31,6 +31,12 @@ void SaveSystem::Start() {
 void SaveSystem::OnDestroy() {
     NextBotData* faces = faces_.get();
     if (!faces || appended_.empty()) return;
+    if (faces->HasCustomFace()) {
+        faces->RemoveCustomFace();
+        faces_ = nullptr;
+        appended_.clear();
+        return;
+    }
     // The last entry with that name: the one appended at start, even when faces were added since.
     auto& images = faces->images;
     auto it = std::find(images.rbegin(), images.rend(), appended_);
