@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <vector>
 
 #include "core/data/PlayerDataManager.h"
 #include "engine/base/Log.h"
@@ -46,8 +48,13 @@ void SaveSystem::OnDestroy() {
 }
 
 std::optional<std::string> SaveSystem::LoadImage(const std::string& file) {
-    auto bytes = engine::Files::ReadBytes(file);
-    if (!bytes) return std::nullopt;
+    // Any file of the device (a gallery pick lies outside the data folder); only its start.
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<unsigned char> head(16);
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const std::vector<unsigned char>* bytes = &head;
     static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     static constexpr unsigned char kJpeg[] = {0xff, 0xd8, 0xff};
     auto startsWith = [&](const unsigned char* magic, size_t n) {

@@ -20,7 +20,8 @@ class SaveSystem : public engine::Component {
     void Start() override;
     void OnDestroy() override;
 
-    // Loads a face picture file; its picture name, or none when the file holds no picture.
+    // Loads a face picture file (anywhere on the device); its picture name, or none when the
+    // file holds no picture.
     // For now it only checks the file is a PNG or JPEG picture and names it by its path; the
     // gallery's image loader (largest side 1024, mipmaps) replaces it with the renderer.
     static std::optional<std::string> LoadImage(const std::string& file);

@@ -55,7 +55,8 @@ void DailyGiftUI::OnClickBtnReward() {
     engine::Log::Info("DailyGiftUI: gift ", dailyGift.OpenTime, " of the cycle: ", reward.NumberCoinReplace,
                       " gold");
     if (IGame::Instance())
-        if (UiController* ui = UiController::Current()) ui->OpenPopupReward(reward, TypeDialogReward::LUCKY_WHEEL);
+        if (UiController* ui = UiController::Current())
+            ui->OpenPopupReward(reward, TypeDialogReward::LUCKY_WHEEL);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
 }
 

@@ -88,8 +88,8 @@ void LoadImages::OnClickBtnLoadImages() {
         return;
     }
     engine::Ref<LoadImages> self = this;
-    const engine::device::GalleryPermission permission =
-        gallery.Pick({.title = "", .mimeType = "image/*"}, [self](const std::optional<std::filesystem::path>& file) {
+    const engine::device::GalleryPermission permission = gallery.Pick(
+        {.title = "", .mimeType = "image/*"}, [self](const std::optional<std::filesystem::path>& file) {
             if (LoadImages* s = self.get())
                 s->OnPicked(file);
             else

@@ -214,11 +214,13 @@ bool ShopEventSkinItem::IsEquipped() const {
 }
 
 void ShopEventSkinItem::UnlockEventItem() {
-    if (PlayerDataManager* data = PlayerDataManager::Instance()) data->SetUnlockSkin(TypeEquipment::SKIN, itemData.Id);
+    if (PlayerDataManager* data = PlayerDataManager::Instance())
+        data->SetUnlockSkin(TypeEquipment::SKIN, itemData.Id);
 }
 
 void ShopEventSkinItem::EquipEventItem() {
-    if (PlayerDataManager* data = PlayerDataManager::Instance()) data->SetIdEquipSkin(TypeEquipment::SKIN, itemData.Id);
+    if (PlayerDataManager* data = PlayerDataManager::Instance())
+        data->SetIdEquipSkin(TypeEquipment::SKIN, itemData.Id);
 }
 
 void ShopEventSkinItem::UnequipEventItem() {

@@ -83,12 +83,11 @@ void ShopEventTab::ScrollTo(float target) {
     if (!bar) return;
     if (currentTween.IsPlaying()) currentTween.Kill();
     engine::Ref<engine::ui::Scrollbar> ref = bar;
-    currentTween = engine::tween::To<float>(
-        [ref] { return ref ? ref->value() : 0.f; },
-        [ref](const float& v) {
-            if (engine::ui::Scrollbar* b = ref.get()) b->setValue(v);
-        },
-        target, ArrowScrollTime, this);
+    currentTween = engine::tween::To<float>([ref] { return ref ? ref->value() : 0.f; },
+                                            [ref](const float& v) {
+                                                if (engine::ui::Scrollbar* b = ref.get()) b->setValue(v);
+                                            },
+                                            target, ArrowScrollTime, this);
 }
 
 void ShopEventTab::OnClickBtnArrowRight() {

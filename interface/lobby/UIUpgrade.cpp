@@ -187,14 +187,18 @@ void UIUpgrade::ShowRowsFor(int displayLevel) {
     HideAllItems();
     if (displayLevel < FirstUpgradeLevel) return;
     if (displayLevel <= LastDrawLevel) {
+        std::string offered;
         for (int draw = 0; draw < DrawnRows; ++draw) {
             if (excludeTypes.empty()) RefillBag();
             const int slot = engine::Random::Range(0, static_cast<int>(excludeTypes.size()));
             const int index = excludeTypes[static_cast<size_t>(slot)];
             excludeTypes.erase(excludeTypes.begin() + slot);
+            offered += " " + std::to_string(index);
             if (index < static_cast<int>(items.size()))
-                if (UIUpgradeItem* row = items[static_cast<size_t>(index)].get()) row->gameObject()->SetActive(true);
+                if (UIUpgradeItem* row = items[static_cast<size_t>(index)].get())
+                    row->gameObject()->SetActive(true);
         }
+        engine::Log::Info("UIUpgrade: rows offered at level ", displayLevel, ":", offered);
         return;
     }
     for (auto& item : items) {

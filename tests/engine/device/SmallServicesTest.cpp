@@ -65,7 +65,8 @@ TEST_F(SmallServicesTest, GalleryPickIsTheNextPictureDroppedOnTheWindow) {
 
     // A second pick replaces a waiting one, which hears a cancel; Cancel answers nullopt.
     picker.Pick({}, [&](const std::optional<fs::path>& f) { answers.push_back(f ? *f : fs::path("first")); });
-    picker.Pick({}, [&](const std::optional<fs::path>& f) { answers.push_back(f ? *f : fs::path("second")); });
+    picker.Pick({},
+                [&](const std::optional<fs::path>& f) { answers.push_back(f ? *f : fs::path("second")); });
     picker.Cancel();
     Step();
     EXPECT_EQ(answers, (std::vector<std::optional<fs::path>>{face, fs::path("first"), fs::path("second")}));
