@@ -73,7 +73,10 @@ void ShopEventTab::OnScrollBarChangeValue(float value) {
 float ShopEventTab::ArrowTarget(float value, int itemCount, bool right) {
     const int steps = itemCount - ItemsInView;
     if (steps <= 0) return 0;
-    const float at = value * static_cast<float>(steps);
+    // A bar left at an item position reads a hair off it (2/3 × 3 is not quite 2): without
+    // the allowance the next press would land on the same position again.
+    constexpr float kAllowance = 1e-3f;
+    const float at = value * static_cast<float>(steps) + kAllowance;
     if (right) return std::min(std::floor(at + 1) / static_cast<float>(steps), 1.f);
     return std::max(std::floor(at - 1) / static_cast<float>(steps), 0.f);
 }
