@@ -51,7 +51,7 @@ class ShopEventItem : public engine::Component {
 
   protected:
     // What the kinds differ in.
-    virtual std::string IconOf(int id) const { return {}; }
+    virtual std::string IconOf(int /*id*/) const { return {}; }
     virtual bool IsUnlocked() const { return false; }
     virtual bool IsEquipped() const { return false; }
     virtual std::string VideoKey() const { return {}; }

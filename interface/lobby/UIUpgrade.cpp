@@ -8,8 +8,8 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/PopupDialogCanvas.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/WallClock.h"
 #include "services/AdManager.h"
 #include "services/AdPlacement.h"
 
@@ -172,6 +172,17 @@ void UIUpgrade::Awake() {
     for (auto& item : items)
         if (UIUpgradeItem* row = item.get()) row->UIUpgrade = this;
     RefillBag();
+    bagState_ ^= static_cast<uint64_t>(engine::WallClock::NowLocalSeconds()) * 0xBF58476D1CE4E5B9ull;
+    if (bagState_ == 0) bagState_ = 1;
+}
+
+int UIUpgrade::DrawSlot(int count) {
+    // xorshift64*
+    bagState_ ^= bagState_ >> 12;
+    bagState_ ^= bagState_ << 25;
+    bagState_ ^= bagState_ >> 27;
+    const uint64_t r = bagState_ * 0x2545F4914F6CDD1Dull;
+    return count <= 0 ? 0 : static_cast<int>((r >> 33) % static_cast<uint64_t>(count));
 }
 
 void UIUpgrade::RefillBag() {
@@ -190,7 +201,7 @@ void UIUpgrade::ShowRowsFor(int displayLevel) {
         std::string offered;
         for (int draw = 0; draw < DrawnRows; ++draw) {
             if (excludeTypes.empty()) RefillBag();
-            const int slot = engine::Random::Range(0, static_cast<int>(excludeTypes.size()));
+            const int slot = DrawSlot(static_cast<int>(excludeTypes.size()));
             const int index = excludeTypes[static_cast<size_t>(slot)];
             excludeTypes.erase(excludeTypes.begin() + slot);
             offered += " " + std::to_string(index);

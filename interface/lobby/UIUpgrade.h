@@ -3,6 +3,9 @@
 // or for a rewarded video when the gold is short. Which rows show depends on the displayed
 // level: none on levels 1 and 2, two drawn from a bag of rows 0-3 on levels 3 to 6 (every
 // visit takes the next two of the bag, so rows come round before any repeats), all from 7 on.
+// The bag draws from a sequence of its own (seeded from the wall clock when the panel is
+// made), so lobby visits never shift the match's random draws.
+#include <cstdint>
 #include <vector>
 
 #include "core/data/Stats.h"
@@ -90,4 +93,6 @@ class UIUpgrade : public UICanvas {
 
   private:
     void RefillBag();
+    int DrawSlot(int count);
+    uint64_t bagState_ = 0x9E3779B97F4A7C15ull;
 };

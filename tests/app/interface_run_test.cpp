@@ -73,6 +73,7 @@ TEST_F(InterfaceRun, LobbyButtonsOpenTheirScreensAndSettingsSurviveARestart) {
         {"at": 6.0, "tap": "UiController/UiMainLobby/BtnLuckySpin"},
         {"at": 6.2, "tap": "UiController/UiMainLobby/BtnSkin"},
         {"at": 6.4, "tap": "UiController/UiMainLobby/BtnShop"},
+        {"at": 6.5, "tap": "UiController/UiShopEvent/BtnBack"},
         {"at": 6.6, "tap": "UiController/UICoin/BtnSetting"},
         {"at": 6.8, "tap": "UISetting/Panel/BtnMusic"},
         {"at": 7.0, "tap": "UISetting/Panel/BtnSound"},

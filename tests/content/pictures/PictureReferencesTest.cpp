@@ -53,6 +53,8 @@ constexpr PictureField kPictureFields[] = {
     {"DataTextureSkin", "terroistTexture", Kind::Texture},
     {"NextBotData", "images", Kind::Sprite},
     {"PopupRateGame", "listSprStar", Kind::Sprite},
+    {"UIUpgradeItem", "spriteEnable", Kind::Sprite},
+    {"UIUpgradeItem", "spriteDisable", Kind::Sprite},
 };
 // Fields that must hold a different picture in every element.
 const std::set<std::string> kDistinctLists = {

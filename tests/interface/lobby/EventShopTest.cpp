@@ -122,7 +122,9 @@ TEST_F(EventShopTest, EveryEndOfAPickHidesTheLoadingOverlayAndChangesNothing) {
         EXPECT_THAT(log, Logged(HasSubstr("Permission result: ")));
         if (c.answer) {
             ASSERT_TRUE(gallery->Answer(c.file));
-            if (c.file) EXPECT_THAT(log, Logged(HasSubstr("Couldn't load texture from " + c.file->string())));
+            if (c.file) {
+                EXPECT_THAT(log, Logged(HasSubstr("Couldn't load texture from " + c.file->string())));
+            }
         }
         Step();
         EXPECT_FALSE(LoadingShown());
