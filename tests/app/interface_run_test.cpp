@@ -385,4 +385,41 @@ TEST_F(InterfaceRun, APickThatFindsNoPictureChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir / "data" / "SavedIcon.png"));
 }
 
+TEST_F(InterfaceRun, AFaceSoldForThreeVideosIsWornOnTheThirdAndEachVideoPaysTen) {
+    constexpr const char* kVideo =
+        R"("tap": "UiController/UiShopEvent/TabNextbot/Viewport/Content/Item1/BtnVideo"})";
+    RunResult r = Run(std::string("[") + kAgree + R"(,
+        {"at": 6.0, "tap": "UiController/UiMainLobby/BtnShop"},
+        {"at": 6.3, "tap": "UiController/UiShopEvent/BtnTabNextbot"},
+        {"at": 6.6, )" + kVideo +
+                          R"(,
+        {"at": 13.0, )" + kVideo +
+                          R"(,
+        {"at": 20.0, )" + kVideo +
+                          R"(,
+        {"at": 27.0, "tap": "UiController/UiShopEvent/TabNextbot/Viewport/Content/Item1/BtnRemove"}])",
+                      28);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(Count(r.out, kNothingToTap), 0) << r.out;
+    EXPECT_EQ(Count(r.out, "showing rewarded for \"video_shop_skin\""), 3) << r.out;
+    EXPECT_EQ(Saved("GOLD"), 30);
+    EXPECT_EQ(Saved("NextbotVideo1"), 3);
+    EXPECT_EQ(Saved("Nextbot1"), 1);
+    EXPECT_EQ(Saved("EquipNextbot"), -1) << "worn, then removed";
+
+    // Without a video or a network the message shows and nothing is counted.
+    constexpr const char* kSkinVideo =
+        R"([{"at": 6.0, "tap": "UiController/UiMainLobby/BtnShop"},
+            {"at": 6.3, "tap": "UiController/UiShopEvent/TabSkin/Viewport/Content/Item1/BtnVideo"},
+            {"at": 8.5, "tap": "PopupDialogCanvas/Panel/BtnClose"}])";
+    for (const char* flag : {"--ads-fill 0", "--offline"}) {
+        SCOPED_TRACE(flag);
+        RunResult refused = Run(kSkinVideo, 9, flag);
+        ASSERT_EQ(refused.exitCode, 0) << refused.out;
+        EXPECT_EQ(Count(refused.out, kNothingToTap), 0) << refused.out;
+        EXPECT_EQ(Saved("SkinVideo2"), nullptr);
+        EXPECT_EQ(Saved("GOLD"), 30);
+    }
+}
+
 }  // namespace
