@@ -16,11 +16,11 @@
 namespace engine::device {
 
 struct DesktopServiceOptions {
-    std::optional<double> adsFill;
+    std::optional<double> adsFill = std::nullopt;
     bool offline = false;
     // --installed: the packages the desktop says are installed.
-    std::vector<std::string> installed;
-    std::optional<std::string> galleryPick;
+    std::vector<std::string> installed = {};
+    std::optional<std::string> galleryPick = std::nullopt;
     // No window: nothing can be dropped on it.
     bool headless = false;
 };

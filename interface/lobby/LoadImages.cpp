@@ -128,22 +128,19 @@ void LoadImages::OnPicked(const std::optional<std::filesystem::path>& file) {
     }
 }
 
-bool LoadImages::SaveTexture(const std::string& /*texture*/, const std::filesystem::path& path) {
+bool LoadImages::SaveTexture(const std::string& texture, const std::filesystem::path& path) {
     if (!engine::Files::Import(path, SaveSystem::SavedIconName)) {
         engine::Log::Warning("LoadImages: could not copy ", path.string(), " to ", SaveSystem::SavedIconName,
                              "; the custom face is unchanged");
         return false;
     }
-    auto saved = engine::Files::Resolve(SaveSystem::SavedIconName);
-    if (!saved) return false;
-    // The face is the saved copy, so it is the same picture the next start loads.
-    const std::string sprite = saved->string();
+    // The face: a sprite over the whole picture.
     if (engine::ui::Image* image = m_image.get()) {
-        image->sprite = sprite;
+        image->sprite = texture;
         image->preserveAspect = true;
     }
     NextBotData* faces = NextBotData::Default();
-    if (faces) faces->SetCustomFace(sprite);
+    if (faces) faces->SetCustomFace(texture);
     if (PlayerDataManager* data = PlayerDataManager::Instance()) {
         data->SetUsingCustomImage();
         if (faces) data->SetEquipNextbot(faces->CustomFaceIndex());

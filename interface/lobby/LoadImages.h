@@ -37,7 +37,8 @@ class LoadImages : public engine::Component {
     void OnClickBtnLoadImages();
     void OnClickBtnRemove();
     // Copies the picked file over "/SavedIcon.png" first; only then the face list and the
-    // saved flags change. False (logged, nothing changed) when the copy fails.
+    // saved flags change, to the loaded picture `texture` (a name from SaveSystem::LoadImage).
+    // False (logged, nothing changed) when the copy fails.
     bool SaveTexture(const std::string& texture, const std::filesystem::path& path);
 
   private:

@@ -17,6 +17,8 @@
 
 #include "tests/support/RunProgram.h"
 
+#include <stb_image_write.h>
+
 #include "engine/base/Reflect.h"
 
 namespace {
@@ -326,8 +328,10 @@ TEST_F(InterfaceRun, TheLobbyShopOpensTheEventShopWhereAFaceIsBoughtOnce) {
 TEST_F(InterfaceRun, APickedPictureBecomesTheFaceAfterAVideoAndRemoveGivesItUp) {
     const std::filesystem::path picture = dir / "holiday.jpg";
     {
-        std::ofstream out(picture, std::ios::binary);
-        out << "\xff\xd8\xff\xe0" << std::string(200, 'x') << "\xff\xd9";
+        unsigned char px[4 * 4 * 3];
+        for (size_t i = 0; i < sizeof px; ++i)
+            px[i] = static_cast<unsigned char>(i * 37);
+        ASSERT_NE(stbi_write_jpg(picture.c_str(), 4, 4, 3, px, 90), 0);
     }
     const std::string pick = "--gallery-pick " + picture.string();
     constexpr const char* kUpload =

@@ -73,7 +73,9 @@ TEST_F(DailyGiftTest, ThreeGiftsFiveAndTenMinutesApartThenTheNextCycleADayAfterT
         EXPECT_EQ(Claim(), s.claims);
         DailyGift gift = DailyGift::Instance();
         EXPECT_EQ(gift.TimeToNextOpen(), s.countdownAfter);
-        if (s.at == 15 * kMin) EXPECT_EQ(DailyGift::FormatCountdown(gift.TimeToNextOpen()), "23h 50m");
+        if (s.at == 15 * kMin) {
+            EXPECT_EQ(DailyGift::FormatCountdown(gift.TimeToNextOpen()), "23h 50m");
+        }
     }
 }
 

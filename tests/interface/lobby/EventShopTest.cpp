@@ -16,12 +16,16 @@
 #include "core/data/SaveSystem.h"
 #include "engine/device/Registry.h"
 #include "engine/device/TestGalleryPicker.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "interface/UiController.h"
 #include "tests/core/common/OfficeMatchSupport.h"
 #include "tests/support/LogCapture.h"
+
+#include <stb_image_write.h>
 
 namespace {
 
@@ -70,9 +74,24 @@ class EventShopTest : public coretest::OfficeMatchTestBase {
         ASSERT_NE(panel, nullptr);
     }
     bool LoadingShown() const { return ui->Loading && ui->Loading->activeSelf(); }
+    // A small JPEG picture.
+    static std::vector<uint8_t> Jpeg() {
+        std::vector<uint8_t> out;
+        unsigned char px[4 * 2 * 3] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0};
+        stbi_write_jpg_to_func(
+            [](void* ctx, void* data, int size) {
+                auto* bytes = static_cast<std::vector<uint8_t>*>(ctx);
+                bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+            },
+            &out, 4, 2, 3, px, 90);
+        return out;
+    }
+    // A picture outside the data folder, as the gallery answers.
     std::filesystem::path WritePicture(const std::string& name) {
-        std::filesystem::path file = folder_ / ".." / (folder_.filename().string() + "-" + name);
-        std::ofstream(file, std::ios::binary) << "\xff\xd8\xff\xe0 a holiday picture";
+        std::filesystem::path file = folder_.parent_path() / (folder_.filename().string() + "-" + name);
+        const std::vector<uint8_t> bytes = Jpeg();
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         pictures.push_back(file);
         return file;
     }
@@ -154,8 +173,14 @@ TEST_F(EventShopTest, AFailedCopyLeavesTheFaceAsItWas) {
 
 TEST_F(EventShopTest, TakingAFaceFromTheShopGivesUpThePictureAndItsEntry) {
     OpenShop();
-    ASSERT_TRUE(panel->SaveTexture("picture", WritePicture("a.jpg")));
-    ASSERT_TRUE(panel->SaveTexture("picture", WritePicture("b.jpg")));
+    for (const char* name : {"a.jpg", "b.jpg"}) {
+        const std::filesystem::path file = WritePicture(name);
+        std::optional<std::string> picture = SaveSystem::LoadImage(file.string());
+        ASSERT_TRUE(picture) << file;
+        ASSERT_TRUE(panel->SaveTexture(*picture, file));
+        EXPECT_EQ(faces->images.back(), *picture);
+        EXPECT_EQ(panel->m_image->sprite, *picture);
+    }
     EXPECT_EQ(faces->images.size(), builtIn.size() + 1) << "the second picture replaces the first";
     EXPECT_EQ(PlayerPrefs::GetInt("EquipNextbot", -1), static_cast<int>(builtIn.size()));
 
@@ -192,16 +217,15 @@ TEST_F(EventShopTest, ThePictureFlagWithoutItsFileKeepsEveryBuiltInFace) {
 }
 
 TEST_F(EventShopTest, ThePlayersNextBotWearsThePictureAfterARestart) {
-    {
-        std::vector<uint8_t> jpeg = {0xff, 0xd8, 0xff, 0xe0, 'f', 'a', 'c', 'e'};
-        ASSERT_TRUE(engine::Files::WriteAtomic("/SavedIcon.png", jpeg));
-    }
+    ASSERT_TRUE(engine::Files::WriteAtomic("/SavedIcon.png", Jpeg()));
     PlayerPrefs::SetInt("CustomSprite", 1);
     PlayerPrefs::SetInt("EquipNextbot", static_cast<int>(builtIn.size()));
     OpenOffice();
     ASSERT_EQ(faces->images.size(), builtIn.size() + 1);
-    const std::string picture = engine::Files::Resolve("/SavedIcon.png")->string();
-    EXPECT_EQ(faces->images.back(), picture);
+    const std::string picture = faces->images.back();
+    auto* texture = engine::Assets::Load<engine::Texture2D>(picture);
+    ASSERT_NE(texture, nullptr) << picture;
+    EXPECT_EQ(texture->width(), 4);
     Play(Role::NextBot);
     const auto& list = Level()->Characters();
     ASSERT_FALSE(list.empty());
