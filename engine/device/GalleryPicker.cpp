@@ -83,7 +83,9 @@ bool DesktopGalleryPicker::OfferFile(const std::filesystem::path& file) {
 }
 
 void DesktopGalleryPicker::Cancel() {
-    if (waiting_) Answer(std::nullopt);
+    if (!waiting_) return;
+    Log::Info("DesktopGalleryPicker: closed; no picture");
+    Answer(std::nullopt);
 }
 
 void DesktopGalleryPicker::Answer(std::optional<std::filesystem::path> file) {
