@@ -28,6 +28,7 @@ struct Options {
     std::vector<std::string> installed;  // packages the desktop says are installed
     std::string promoServer;             // the promotion service's address
     double adsFill = 1.0;                // chance that an ad unit becomes ready
+    std::string galleryPick;             // the file every gallery pick answers
     bool prefsDump = false;
     std::vector<std::string> prefsSet;
 };

@@ -141,6 +141,11 @@ const Flag kFlags[] = {
          error = "--ads-fill takes a number from 0 to 1";
          return false;
      }},
+    {"--gallery-pick", "FILE", "every gallery pick answers FILE (headless without it: none)",
+     [](std::string_view v, Options& o, std::string&) {
+         o.galleryPick = v;
+         return true;
+     }},
     {"--now", "DATE-TIME", "headless wall clock start, YYYY-MM-DDTHH:MM:SS",
      [](std::string_view v, Options& o, std::string&) {
          o.now = v;

@@ -96,7 +96,11 @@ bool Boot(const Options& o, std::string& error) {
         engine::Log::Error("the preference store in ", data,
                            " cannot be used; playing on with nothing saved after this run");
     engine::device::ConfigureDesktopServices(
-        {.adsFill = o.adsFill, .offline = o.offline, .installed = o.installed});
+        {.adsFill = o.adsFill,
+         .offline = o.offline,
+         .installed = o.installed,
+         .galleryPick = o.galleryPick.empty() ? std::nullopt : std::optional<std::string>(o.galleryPick),
+         .headless = o.headless});
     MoreGamePanel::SetServerAddress(o.promoServer);
     engine::device::InstallCrashLogSink();
     CrashSink::Set([](std::string_view m) { engine::device::SendToCrashReporter(m); },

@@ -11,6 +11,8 @@
 #include "app/Startup.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
+#include "engine/device/GalleryPicker.h"
+#include "engine/device/Registry.h"
 #include "engine/input/KeyFingers.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Window.h"
@@ -69,6 +71,25 @@ int RunWindowed(const Options& o) {
     // Keys bound to UI paths press the element where it is drawn now.
     engine::KeyFingers::SetPathResolver(
         [](const std::string& path) { return engine::ui::ScreenPointOf(path); });
+
+    // A file dropped on the window answers a waiting gallery pick; Escape cancels it.
+    window->eventFilter = [](const SDL_Event& e) {
+        using engine::device::DesktopGalleryPicker;
+        auto* picker = dynamic_cast<DesktopGalleryPicker*>(
+            engine::device::Registry::Find<engine::device::IGalleryPicker>());
+        if (e.type == SDL_DROPFILE) {
+            if (e.drop.file) {
+                if (picker) picker->OfferFile(e.drop.file);
+                SDL_free(e.drop.file);
+            }
+            return true;
+        }
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && picker && picker->Picking()) {
+            picker->Cancel();
+            return true;
+        }
+        return false;
+    };
 
     ScriptPlayer script;
     if (!o.scriptFile.empty() && !script.LoadFile(o.scriptFile, error)) {

@@ -16,6 +16,10 @@
 #include "interface/lobby/ShopTabs.h"
 #include "interface/lobby/SkinCharacter.h"
 #include "interface/lobby/UISetting.h"
+#include "interface/lobby/DailyGiftUI.h"
+#include "interface/lobby/LoadImages.h"
+#include "interface/lobby/ShopEventItem.h"
+#include "interface/lobby/ShopEventTab.h"
 #include "interface/lobby/UIUpgrade.h"
 #include "interface/lobby/UiMainLobby.h"
 #include "interface/lobby/UiShopEvent.h"
@@ -86,6 +90,15 @@ void RegisterInterfaceTypes() {
     engine::TypeRegistry::Register<UIUpgrade>("UIUpgrade");
     engine::TypeRegistry::Register<UiMainLobby>("UiMainLobby");
     engine::TypeRegistry::Register<UiShopEvent>("UiShopEvent");
+    engine::TypeRegistry::Register<UIUpgradeItem>("UIUpgradeItem");
+    engine::TypeRegistry::Register<DailyGiftUI>("DailyGiftUI");
+    engine::TypeRegistry::Register<ShopEventTab>("ShopEventTab");
+    engine::TypeRegistry::Register<TabNextbot>("TabNextbot");
+    engine::TypeRegistry::Register<TabSkin>("TabSkin");
+    engine::TypeRegistry::Register<ShopEventItem>("ShopEventItem");
+    engine::TypeRegistry::Register<ShopEventNextbotItem>("ShopEventNextbotItem");
+    engine::TypeRegistry::Register<ShopEventSkinItem>("ShopEventSkinItem");
+    engine::TypeRegistry::Register<LoadImages>("LoadImages");
     engine::TypeRegistry::Register<UiTop>("UiTop");
     engine::TypeRegistry::Register<ForceBar>("ForceBar");
     engine::TypeRegistry::Register<PlayerHUD>("PlayerHUD");

@@ -37,3 +37,25 @@ NextBotData* NextBotData::Default() {
     if (!data) engine::Log::Warning("NextBotData: no face list at '", DefaultPath, "'");
     return data;
 }
+
+void NextBotData::SetCustomFace(const std::string& picture) {
+    if (HasCustomFace())
+        images.back() = picture;
+    else
+        images.push_back(picture);
+    customLast_ = true;
+    customPicture_ = picture;
+}
+
+bool NextBotData::RemoveCustomFace() {
+    if (!HasCustomFace()) {
+        customLast_ = false;
+        return false;
+    }
+    const int index = static_cast<int>(images.size()) - 1;
+    images.pop_back();
+    std::erase(randomExclusion, index);
+    customLast_ = false;
+    customPicture_.clear();
+    return true;
+}

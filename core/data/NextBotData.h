@@ -31,6 +31,22 @@ class NextBotData : public engine::DataAsset {
     // The picture path of GetRandomIndex; empty when there are no faces.
     std::string GetRandomImage();
 
+    // ---- the player's own face picture ----
+    // Whether the last entry of `images` is the player's own picture. Only these calls add
+    // and drop it, so a built-in face is never taken for it.
+    bool HasCustomFace() const { return customLast_ && !images.empty() && images.back() == customPicture_; }
+    // Appends the picture as the last entry, or replaces the one there.
+    void SetCustomFace(const std::string& picture);
+    // Drops the picture's entry, and its index from the bag; false (nothing changed) when the
+    // list holds no custom picture.
+    bool RemoveCustomFace();
+    // The index of the custom picture; -1 when there is none.
+    int CustomFaceIndex() const { return HasCustomFace() ? static_cast<int>(images.size()) - 1 : -1; }
+
     // The asset at DefaultPath; null (logged) when the content has none.
     static NextBotData* Default();
+
+  private:
+    bool customLast_ = false;
+    std::string customPicture_;
 };

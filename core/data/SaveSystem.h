@@ -20,9 +20,12 @@ class SaveSystem : public engine::Component {
     void Start() override;
     void OnDestroy() override;
 
-    // Loads a face picture file; its picture name, or none when the file holds no picture.
-    // For now it only checks the file is a PNG or JPEG picture and names it by its path; the
-    // gallery's image loader (largest side 1024, mipmaps) replaces it with the renderer.
+    // Loaded pictures are named by this and a number.
+    static constexpr std::string_view PictureNamePrefix = "Loaded/Face";
+
+    // Loads a face picture file (anywhere on the device) as a texture of at most 1024 pixels
+    // a side; its name (for a sprite, an image, a material), or none when the file holds no
+    // picture.
     static std::optional<std::string> LoadImage(const std::string& file);
 
   private:

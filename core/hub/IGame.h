@@ -64,6 +64,9 @@ class IGame {
     virtual CollectibleContainer* CollectiblePool() const = 0;
     virtual float AIDetectToChaseRange() const = 0;
     virtual ::Profile* GetProfile() const = 0;
+    // The stat upgrades' price: the first level's, and what each level adds.
+    virtual int CoinInitial() const = 0;
+    virtual int CoinIncrease() const = 0;
     virtual IScreens* Screens() const = 0;
     // A component that lives as long as the game, to run routines that outlive a level.
     virtual engine::Component* Host() = 0;

@@ -108,8 +108,8 @@ class GameManager : public engine::Component, public IGame {
     ::PlayerDataManager* PlayerDataManager() const;
     ::UiController* UiController() const { return uiController.get(); }
     CameraController* MainCamera() const override { return mainCamera.get(); }
-    int CoinInitial() const { return coinInitial; }
-    int CoinIncrease() const { return coinIncrease; }
+    int CoinInitial() const override { return coinInitial; }
+    int CoinIncrease() const override { return coinIncrease; }
     float AIChaseChance() const { return aiChaseChance; }
     float AIChaseTime() const { return aiChaseTime; }
     float AIDetectToChaseRange() const override { return aiDetectToChaseRange; }

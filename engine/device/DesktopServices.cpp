@@ -7,6 +7,7 @@
 
 #include "engine/device/AppQuery.h"
 #include "engine/device/DesktopAdNetwork.h"
+#include "engine/device/GalleryPicker.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/Registry.h"
 
@@ -22,6 +23,11 @@ void ConfigureDesktopServices(const DesktopServiceOptions& options) {
     std::set<std::string, std::less<>> installed(options.installed.begin(), options.installed.end());
     Registry::SetDefaultFactory<IAppQuery>(
         [installed] { return std::make_unique<DesktopAppQuery>(installed); });
+    DesktopGallerySettings gallery;
+    if (options.galleryPick) gallery.answer = std::filesystem::path(*options.galleryPick);
+    gallery.waitForDrop = !options.headless;
+    Registry::SetDefaultFactory<IGalleryPicker>(
+        [gallery] { return std::make_unique<DesktopGalleryPicker>(gallery); });
 }
 
 bool ParseAdsFill(std::string_view text, double& out) {

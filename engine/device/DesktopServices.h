@@ -4,6 +4,8 @@
 //   --ads-fill F   the ad network's fill, 0..1 (default 1: every load fills)
 //   --offline      the network is unreachable: no ad loads, no fetch, no web request
 //   --installed P  the app P counts as installed (repeatable)
+//   --gallery-pick FILE  every gallery pick answers FILE; without it a headless run's picks
+//                  answer none and a window's wait for a dropped file
 // Scripts switch the network and the fill at run time with SetDesktopReachable and
 // SetDesktopAdsFill.
 #include <optional>
@@ -14,10 +16,13 @@
 namespace engine::device {
 
 struct DesktopServiceOptions {
-    std::optional<double> adsFill;
+    std::optional<double> adsFill = std::nullopt;
     bool offline = false;
     // --installed: the packages the desktop says are installed.
-    std::vector<std::string> installed;
+    std::vector<std::string> installed = {};
+    std::optional<std::string> galleryPick = std::nullopt;
+    // No window: nothing can be dropped on it.
+    bool headless = false;
 };
 
 void ConfigureDesktopServices(const DesktopServiceOptions& options);

@@ -23,17 +23,44 @@ bool IsPicture(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::string_view ToString(GalleryPermission permission) {
+    switch (permission) {
+        case GalleryPermission::Denied:
+            return "Denied";
+        case GalleryPermission::Granted:
+            return "Granted";
+        case GalleryPermission::ShouldAsk:
+            return "ShouldAsk";
+    }
+    return "?";
+}
+
 std::unique_ptr<IGalleryPicker> IGalleryPicker::CreateDefault() {
     return std::make_unique<DesktopGalleryPicker>();
 }
 
-DesktopGalleryPicker::DesktopGalleryPicker() : self_(std::make_shared<DesktopGalleryPicker*>(this)) {}
+DesktopGalleryPicker::DesktopGalleryPicker(DesktopGallerySettings settings)
+    : settings_(std::move(settings)), self_(std::make_shared<DesktopGalleryPicker*>(this)) {}
 
-void DesktopGalleryPicker::Pick(Callback onDone) {
+GalleryPermission DesktopGalleryPicker::Pick(const GalleryRequest& request, Callback onDone) {
     if (waiting_) Answer(std::nullopt);
+    request_ = request;
     waiting_ = std::move(onDone);
     if (!waiting_) waiting_ = [](const std::optional<std::filesystem::path>&) {};
-    Log::Info("DesktopGalleryPicker: waiting for a picture dropped on the window");
+    if (settings_.answer) {
+        Log::Info("DesktopGalleryPicker: '", request.title, "' (", request.mimeType, ") answered with ",
+                  settings_.answer->string());
+        std::error_code ec;
+        Answer(std::filesystem::absolute(*settings_.answer, ec));
+    } else if (!settings_.waitForDrop) {
+        Log::Info("DesktopGalleryPicker: '", request.title, "' (", request.mimeType,
+                  "): no window to drop a file on; no picture");
+        Answer(std::nullopt);
+    } else {
+        Log::Info("DesktopGalleryPicker: '", request.title, "' (", request.mimeType,
+                  "): waiting for a file dropped on the window (Escape: none)");
+    }
+    return GalleryPermission::Granted;
 }
 
 bool DesktopGalleryPicker::OfferFile(const std::filesystem::path& file) {
@@ -46,7 +73,8 @@ bool DesktopGalleryPicker::OfferFile(const std::filesystem::path& file) {
         Log::Warning("DesktopGalleryPicker: ", file.string(), " is not a readable file; ignored");
         return false;
     }
-    if (!IsPicture(file)) {
+    const bool wantsPicture = request_.mimeType.rfind("image/", 0) == 0;
+    if (wantsPicture && !IsPicture(file)) {
         Log::Warning("DesktopGalleryPicker: ", file.string(), " is not a picture; ignored");
         return false;
     }
@@ -55,7 +83,9 @@ bool DesktopGalleryPicker::OfferFile(const std::filesystem::path& file) {
 }
 
 void DesktopGalleryPicker::Cancel() {
-    if (waiting_) Answer(std::nullopt);
+    if (!waiting_) return;
+    Log::Info("DesktopGalleryPicker: closed; no picture");
+    Answer(std::nullopt);
 }
 
 void DesktopGalleryPicker::Answer(std::optional<std::filesystem::path> file) {

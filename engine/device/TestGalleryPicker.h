@@ -1,5 +1,6 @@
 #pragma once
-// The gallery in tests: the test answers the waiting pick itself.
+// The gallery in tests: the test answers the waiting pick itself, and chooses the permission
+// result the next picks get.
 #include <utility>
 
 #include "engine/device/GalleryPicker.h"
@@ -8,10 +9,13 @@ namespace engine::device {
 
 class TestGalleryPicker : public IGalleryPicker {
   public:
-    void Pick(Callback onDone) override {
+    GalleryPermission Pick(const GalleryRequest& request, Callback onDone) override {
         ++picks;
+        last = request;
+        if (permission == GalleryPermission::Denied) return permission;
         if (waiting) Answer(std::nullopt);
         waiting = std::move(onDone);
+        return permission;
     }
     bool Picking() const override { return static_cast<bool>(waiting); }
 
@@ -25,6 +29,8 @@ class TestGalleryPicker : public IGalleryPicker {
     }
 
     int picks = 0;
+    GalleryRequest last;
+    GalleryPermission permission = GalleryPermission::Granted;
     Callback waiting;
 };
 

@@ -73,6 +73,7 @@ bool Window::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
+        if (eventFilter && eventFilter(e)) continue;
         // The system sending the app to the background and bringing it back (phones).
         if (e.type == SDL_APP_WILLENTERBACKGROUND) World::Get().SetApplicationPaused(true);
         if (e.type == SDL_APP_DIDENTERFOREGROUND) World::Get().SetApplicationPaused(false);

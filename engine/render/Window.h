@@ -1,11 +1,13 @@
 #pragma once
 // The desktop window: SDL2 with an OpenGL 3.3 core context, vsync, resizable. Creating it
 // installs the GL backend into the render loop; events it pumps go to Input.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -27,6 +29,9 @@ class Window {
 
     // Reads pending events into Input; answers false once the window was asked to close.
     bool PumpEvents();
+    // Sees every event first; an event it answers true for goes no further (not into Input).
+    // The program hands file drops and the Escape key to the gallery picker this way.
+    std::function<bool(const SDL_Event&)> eventFilter;
     void Swap();
     int drawableWidth() const;
     int drawableHeight() const;

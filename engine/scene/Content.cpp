@@ -663,6 +663,21 @@ Object* Assets::Load(const std::string& path) {
     return nullptr;
 }
 
+Object* Assets::Adopt(const std::string& path, std::unique_ptr<Object> asset) {
+    AssetStore& s = Store();
+    if (!asset || path.empty()) return nullptr;
+    if (s.byPath.count(path) || Content::Locate(path)) {
+        Log::Warning("assets: '", path, "' is taken; the new object is not kept");
+        return nullptr;
+    }
+    s.missing.erase(path);
+    Object* raw = asset.get();
+    s.byPath[path] = raw;
+    s.pathOf[raw] = path;
+    s.owned[path] = std::move(asset);
+    return raw;
+}
+
 void Assets::Clear() {
     AssetStore& s = Store();
     s.owned.clear();

@@ -169,6 +169,10 @@ class Assets {
         return dynamic_cast<T*>(Load(path));
     }
     static const std::string* PathOf(const Object* asset);
+    // Takes an object made at run time (a picture the player picked) as the asset at `path`,
+    // so it loads by name like content. A path that already holds an asset or names content
+    // is refused: null, with a log line, and the object is dropped.
+    static Object* Adopt(const std::string& path, std::unique_ptr<Object> asset);
     // True when the data asset at path has a type that is not built yet (NotBuiltYet): it
     // does not load, and references to it read as null without an error.
     static bool LeftOut(const std::string& path);

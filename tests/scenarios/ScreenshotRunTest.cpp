@@ -1,6 +1,6 @@
 // The real program in a window under Xvfb: screenshots of the lobby, the character shop, the
-// lucky wheel mid-turn, the win screen, the lose screen and the pause screen, each checked for
-// its buttons and the texts on them.
+// lucky wheel mid-turn, the win screen, the lose screen, the pause screen, the upgrade panel and
+// the event shop, each checked for its buttons and the texts on them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -221,6 +221,54 @@ TEST_F(ScreenshotRun, PauseScreenShowsResumeAndHome) {
     EXPECT_GT(Share({480, 160, 800, 225}, gold), 0.15) << "PAUSED";
     ExpectButton("Resume", {430, 292, 850, 400}, green);
     ExpectButton("Home", {430, 445, 850, 540}, orange);
+}
+
+std::function<bool(const Pixel&)> pink = [](const Pixel& p) { return p.r > 200 && p.g < 110 && p.b > 110; };
+
+TEST_F(ScreenshotRun, UpgradePanelShowsEveryRowWithItsGoldOrVideoButtonFromLevelSeven) {
+    bool skipped = false;
+    if (testsupport::RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no display and no xvfb-run";
+        return;
+    }
+    // 120 gold: every row's 50 buys, HP at level 3 (200) asks for a video.
+    ASSERT_TRUE(
+        Shoot(R"([{"at": 0.5, "tap": "PopupGDPR/BtnAgree"}, {"at": 9, "end": true}])",
+              "--prefs-set GOLD=120 --prefs-set "
+              "'Stats=str:{\"speed\":0,\"atkSpeed\":0,\"damage\":0,\"hp\":3,\"armor\":0}' --prefs-set "
+              "'DataLevel=str:{\"level\":5,\"levelType\":2,\"levelCountToBonus\":5,"
+              "\"bonusStepInterstitialIndex\":0,\"bonusLevelIndex\":0,\"displayLevel\":7}'"));
+    const int rowLeft[] = {317, 450, 583, 717, 850};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const Box button{rowLeft[i] + 10, 360, rowLeft[i] + 105, 400};
+        if (i == 2)
+            ExpectButton("HP's video", button, pink, 0.01);
+        else
+            ExpectButton("gold", button, green, 0.01);
+        EXPECT_GT(Share({rowLeft[i], 325, rowLeft[i] + 113, 350}, gold), 0.03) << "the level label";
+    }
+}
+
+TEST_F(ScreenshotRun, EventShopShowsItsTabsThreeFacesAndTheCustomFacePanel) {
+    bool skipped = false;
+    if (testsupport::RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no display and no xvfb-run";
+        return;
+    }
+    ASSERT_TRUE(Shoot(R"([{"at": 0.5, "tap": "PopupGDPR/BtnAgree"},
+                          {"at": 8, "tap": "UiController/UiMainLobby/BtnShop"},
+                          {"at": 8.5, "tap": "UiController/UiShopEvent/BtnTabNextbot"},
+                          {"at": 9.5, "end": true}])",
+                      "--prefs-set GOLD=500"));
+    EXPECT_GT(Share({500, 25, 780, 70}, gold), 0.1) << "EVENT SHOP";
+    ExpectButton("faces tab", {200, 100, 465, 155}, orange, 0.01);
+    // The faces: a coin price, a video count, a coin price; the right arrow, not the left.
+    ExpectButton("face 0", {215, 492, 358, 542}, green, 0.004);
+    ExpectButton("face 1", {415, 492, 558, 542}, pink, 0.01);
+    ExpectButton("face 2", {615, 492, 758, 542}, green, 0.01);
+    EXPECT_GT(Share({805, 352, 862, 462}, white), 0.03) << "the right arrow";
+    ExpectButton("upload", {1018, 535, 1208, 585}, pink, 0.01);
 }
 
 }  // namespace

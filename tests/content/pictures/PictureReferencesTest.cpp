@@ -59,6 +59,8 @@ constexpr PictureField kPictureFields[] = {
     {"LetterData", "textures", Kind::Texture},
     {"ItemFreeReward", "listSprBg", Kind::Sprite},
     {"ElementTabBottom", "listSprTab", Kind::Sprite},
+    {"UIUpgradeItem", "spriteEnable", Kind::Sprite},
+    {"UIUpgradeItem", "spriteDisable", Kind::Sprite},
 };
 // Fields that must hold a different picture in every element.
 const std::set<std::string> kDistinctLists = {

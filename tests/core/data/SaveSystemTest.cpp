@@ -5,6 +5,8 @@
 
 #include "core/data/NextBotData.h"
 #include "core/data/SaveSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Content.h"
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/core/data/PlayerDataTestSupport.h"
@@ -44,8 +46,10 @@ class SaveSystemTest : public playerdatatest::PlayerDataTest {
         Step();
     }
     static void WritePng() {
-        const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                          0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+        // The signature and the header chunk of a 2x3 picture: enough to know its size.
+        const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0,
+                                          13,   'I', 'H', 'D', 'R',  0,    0,    0,    2, 0, 0,
+                                          0,    3,   8,   6,   0,    0,    0,    0,    0, 0, 0};
         ASSERT_TRUE(engine::Files::WriteAtomic("/SavedIcon.png", png));
     }
 
@@ -82,7 +86,11 @@ TEST_F(SaveSystemTest, TheSavedPictureIsTheLastFaceWhileTheComponentLives) {
     WritePng();
     auto* g = StartSaveSystem();
     ASSERT_EQ(faces->images.size(), original.size() + 1);
-    EXPECT_EQ(faces->images.back(), engine::Files::Resolve("/SavedIcon.png")->string());
+    // The last face is the loaded picture, by a name the renderer and the UI load it by.
+    auto* picture = engine::Assets::Load<engine::Texture2D>(faces->images.back());
+    ASSERT_NE(picture, nullptr) << faces->images.back();
+    EXPECT_EQ(picture->width(), 2);
+    EXPECT_EQ(picture->height(), 3);
 
     // A face added later (a new gallery pick) stays when the save system goes.
     faces->images.push_back("Sprites/Faces/Later");

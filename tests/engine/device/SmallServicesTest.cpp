@@ -56,7 +56,7 @@ TEST_F(SmallServicesTest, GalleryPickIsTheNextPictureDroppedOnTheWindow) {
     EXPECT_FALSE(picker.OfferFile(face));  // nobody asked yet
 
     std::vector<std::optional<fs::path>> answers;
-    picker.Pick([&](const std::optional<fs::path>& f) { answers.push_back(f); });
+    picker.Pick({}, [&](const std::optional<fs::path>& f) { answers.push_back(f); });
     EXPECT_TRUE(picker.Picking());
     EXPECT_FALSE(picker.OfferFile(notes));
     EXPECT_FALSE(picker.OfferFile(pictures.path() / "gone.png"));
@@ -70,20 +70,57 @@ TEST_F(SmallServicesTest, GalleryPickIsTheNextPictureDroppedOnTheWindow) {
     EXPECT_EQ(answers[0], face);
 
     // A second pick replaces a waiting one, which hears a cancel; Cancel answers nullopt.
-    picker.Pick([&](const std::optional<fs::path>& f) { answers.push_back(f ? *f : fs::path("first")); });
-    picker.Pick([&](const std::optional<fs::path>& f) { answers.push_back(f ? *f : fs::path("second")); });
+    picker.Pick({}, [&](const std::optional<fs::path>& f) { answers.push_back(f ? *f : fs::path("first")); });
+    picker.Pick({},
+                [&](const std::optional<fs::path>& f) { answers.push_back(f ? *f : fs::path("second")); });
     picker.Cancel();
     Step();
     EXPECT_EQ(answers, (std::vector<std::optional<fs::path>>{face, fs::path("first"), fs::path("second")}));
 
     // An answer still queued when the service goes is dropped.
-    picker.Pick([&](const std::optional<fs::path>&) { answers.push_back(std::nullopt); });
+    picker.Pick({}, [&](const std::optional<fs::path>&) { answers.push_back(std::nullopt); });
     picker.OfferFile(face);
     Registry::Reset();
     Step();
     EXPECT_EQ(answers.size(), 3u);
 }
 
+TEST_F(SmallServicesTest, GalleryPicksAnswerThePermissionAndFollowTheProgramsSettings) {
+    fs::path face = WriteFile(pictures.path(), "face.jpg", "jpeg bytes");
+    fs::path notes = WriteFile(pictures.path(), "notes.txt", "text");
+    std::vector<std::optional<fs::path>> answers;
+    auto keep = [&](const std::optional<fs::path>& f) { answers.push_back(f); };
+
+    // A window: the pick waits for a drop of the asked type; a file of another type is taken
+    // when the pick asks for any type.
+    DesktopGalleryPicker window;
+    EXPECT_EQ(window.Pick({.title = "Your face", .mimeType = "image/*"}, keep), GalleryPermission::Granted);
+    EXPECT_EQ(window.LastRequest().title, "Your face");
+    EXPECT_FALSE(window.OfferFile(notes));
+    window.Cancel();
+    window.Pick({.title = "", .mimeType = "*/*"}, keep);
+    EXPECT_TRUE(window.OfferFile(notes));
+
+    // --gallery-pick: every pick answers the file, whatever it is; headless without it: none.
+    DesktopGalleryPicker flagged({.answer = face, .waitForDrop = true});
+    flagged.Pick({}, keep);
+    EXPECT_FALSE(flagged.Picking());
+    DesktopGalleryPicker headless({.answer = std::nullopt, .waitForDrop = false});
+    headless.Pick({}, keep);
+    EXPECT_FALSE(headless.Picking());
+    Step();
+    EXPECT_EQ(answers, (std::vector<std::optional<fs::path>>{std::nullopt, notes, face, std::nullopt}));
+
+    // The program's settings reach the registry's picker.
+    ConfigureDesktopServices({.galleryPick = face.string(), .headless = true});
+    Registry::Reset();
+    answers.clear();
+    Registry::Get<IGalleryPicker>().Pick({}, keep);
+    Step();
+    EXPECT_EQ(answers, (std::vector<std::optional<fs::path>>{face}));
+    ConfigureDesktopServices({});
+    Registry::Reset();
+}
 TEST_F(SmallServicesTest, AppIdentityComesFromTheContentSettingsOrDefaults) {
     EXPECT_EQ(Registry::Get<IAppInfo>().Identity().packageId, AppIdentity{}.packageId);
     EXPECT_EQ(Registry::Get<IAppInfo>().Identity().platform, "desktop");
