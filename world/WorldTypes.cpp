@@ -5,6 +5,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "services/ServicesTypes.h"
+#include "world/Ambusher.h"
 #include "world/BabyFindQuest.h"
 #include "world/BreakableObject.h"
 #include "world/Chest.h"
@@ -39,6 +40,7 @@
 #include "world/SideQuestManager.h"
 #include "world/SpeedButton.h"
 #include "world/StealthBox.h"
+#include "world/Teaser.h"
 #include "world/TeleportationHole.h"
 #include "world/TerroistQuest.h"
 #include "world/ToiletFlush.h"
@@ -86,6 +88,8 @@ void RegisterWorldTypes() {
     engine::TypeRegistry::Register<Dorvek::WorldAPI::GraphData>("GraphData");
     engine::TypeRegistry::Register<Dorvek::WorldAPI::WorldAPI>("WorldAPI");
     engine::TypeRegistry::Register<PortalOpener>("PortalOpener");
+    engine::TypeRegistry::Register<Ambusher>("Ambusher");
+    engine::TypeRegistry::Register<Teaser>("Teaser");
     engine::TypeRegistry::Register<WindowJumpScare>("WindowJumpScare");
     engine::TypeRegistry::Register<Puddle>("Puddle");
     engine::TypeRegistry::Register<Chest>("Chest");
