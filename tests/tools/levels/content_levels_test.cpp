@@ -191,7 +191,12 @@ TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
                                v::kAnimator,
                                v::kChairOscillation,
                                v::kMaterialModifier,
-                               v::kRandomGrass})
+                               v::kRandomGrass,
+                               v::kAmbusher,
+                               v::kTeaser,
+                               v::kPortalOpener,
+                               v::kIndicator,
+                               v::kMarkerAnimation})
         known.insert(std::string(t));
     for (std::string_view r : v::kRules)
         known.insert(std::string(r));
