@@ -101,7 +101,7 @@ struct SpawnerEntry {
 struct LevelPropEntry {
     std::string kind;  // "puddle", "holes", "toilet", "scarer", "ambusher", "teaser"
     CellAt cell;
-    CellAt to;  // the partner hole
+    CellAt to;                         // the partner hole
     int coinAmount = 0;                // a teaser's gold when killed
     std::vector<std::string> pickups;  // a teaser's thrown pick-ups (collectible parameter paths)
     SourcePos at;

@@ -419,7 +419,8 @@ class HeaderReader {
             CheckKeys(v[i], p, {"kind", "cell", "storey", "to", "coinAmount", "pickups"});
             LevelPropEntry e;
             e.kind = String(v[i], p, "kind", "");
-            static const std::set<std::string> kinds{"puddle", "holes", "toilet", "scarer", "ambusher", "teaser"};
+            static const std::set<std::string> kinds{"puddle", "holes",    "toilet",
+                                                     "scarer", "ambusher", "teaser"};
             if (!kinds.count(e.kind))
                 Fail(p + "/kind", "a level prop is a puddle, holes, toilet, scarer, ambusher or teaser");
             e.cell = Cell(v[i], p);
@@ -429,9 +430,11 @@ class HeaderReader {
                 e.coinAmount = static_cast<int>(Number(v[i], p, "coinAmount", 50, 0, 100000));
                 if (v[i].contains("pickups")) {
                     const Json& list = v[i]["pickups"];
-                    if (!list.is_array()) Fail(p + "/pickups", "expected a list of collectible parameter paths");
+                    if (!list.is_array())
+                        Fail(p + "/pickups", "expected a list of collectible parameter paths");
                     for (size_t k = 0; k < list.size(); ++k) {
-                        if (!list[k].is_string()) Fail(p + "/pickups/" + std::to_string(k), "expected a content path");
+                        if (!list[k].is_string())
+                            Fail(p + "/pickups/" + std::to_string(k), "expected a content path");
                         e.pickups.push_back(list[k].get<std::string>());
                     }
                 }

@@ -264,7 +264,6 @@ inline constexpr std::string_view kAnimator = "Animator";
 inline constexpr std::string_view kAnimatorController = "controller";
 inline constexpr std::string_view kScarerController = "Resources/Characters/Animators/ThirdPerson";
 
-
 // ---- monster holes ----
 inline constexpr std::string_view kAmbusher = "Ambusher";
 inline constexpr std::string_view kAmbusherCheckPosition = "checkPosition";
@@ -283,7 +282,7 @@ inline constexpr std::string_view kMarkerAnimation = "MarkerAnimation";
 inline constexpr std::string_view kMarkerAnimations = "animations";
 inline constexpr std::string_view kIndicatorAnimations = "Data/IndicatorAnimations";
 // The pick-ups a teaser throws when the plan names none: gold twice and the level's key.
-inline constexpr std::array<std::string_view, 3> kTeaserPickups{"Data/Collectibles/Gold", "Data/Collectibles/Gold",
-                                                                "Data/Collectibles/Key"};
+inline constexpr std::array<std::string_view, 3> kTeaserPickups{
+    "Data/Collectibles/Gold", "Data/Collectibles/Gold", "Data/Collectibles/Key"};
 
 }  // namespace levelgen::vocab

@@ -165,7 +165,8 @@ Json SceneGenerator::LevelProps() {
 Json SceneGenerator::MonsterHole(const LevelPropEntry& e, const std::string& name) {
     const bool ambusher = e.kind == "ambusher";
     Json n = B_.Object(name, CellCentre(e.cell));
-    Add(n, B_.Primitive("Pit", v::kMeshCylinder, {0, 0.012, 0}, {0.95 * cs_, 0.02, 0.95 * cs_}, {0.03, 0.02, 0.04}));
+    Add(n, B_.Primitive("Pit", v::kMeshCylinder, {0, 0.012, 0}, {0.95 * cs_, 0.02, 0.95 * cs_},
+                        {0.03, 0.02, 0.04}));
     Json bottom = B_.Object("Bottom", {0, -2.2, 0});
     Add(n, bottom);
 
@@ -215,9 +216,11 @@ Json SceneGenerator::MonsterHole(const LevelPropEntry& e, const std::string& nam
         monster[K(v::kTeaserCoinFX)] = SceneBuilder::IdOf(coins);
         Json pickups = Json::array();
         if (e.pickups.empty())
-            for (std::string_view path : v::kTeaserPickups) pickups.push_back(K(path));
+            for (std::string_view path : v::kTeaserPickups)
+                pickups.push_back(K(path));
         else
-            for (const std::string& path : e.pickups) pickups.push_back(path);
+            for (const std::string& path : e.pickups)
+                pickups.push_back(path);
         monster[K(v::kMonsterPickups)] = pickups;
         Add(n, coins);
     }
