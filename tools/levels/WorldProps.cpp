@@ -160,7 +160,7 @@ Json SceneGenerator::LevelProps() {
 
 // A monster's hole: the dark pit, its bottom (the hiding spot) well below the floor, a two-leaf
 // portal over it, a marker that points it out when the level shows, and for the ambusher the
-// peek point and a low barrier to peek from behind; for the teaser its coin burst (shown when it
+// peek point and a low wall round it to peek from behind; for the teaser its coin burst (shown when it
 // is killed), its gold and its pick-ups.
 Json SceneGenerator::MonsterHole(const LevelPropEntry& e, const std::string& name) {
     const bool ambusher = e.kind == "ambusher";
@@ -204,8 +204,17 @@ Json SceneGenerator::MonsterHole(const LevelPropEntry& e, const std::string& nam
         Json peek = B_.Object("Peek", {0, -0.9, 0});
         monster[K(v::kAmbusherCheckPosition)] = SceneBuilder::IdOf(peek);
         Add(n, peek);
-        Add(n, B_.Primitive("Barrier", v::kMeshCube, {0, 0.3, 0.75 * cs_}, {1.2 * cs_, 0.6, 0.12},
-                            {0.55, 0.55, 0.6}));
+        // A low wall round the pit to peek from behind, whichever side it is seen from.
+        Json barrier = B_.Object("Barrier", {0, 0, 0});
+        const double r = 1.1 * cs_, side = 2.32 * cs_;
+        for (int k = 0; k < 4; ++k) {
+            const bool northSouth = k < 2;
+            const double sign = k % 2 ? 1 : -1;
+            const Vec at = northSouth ? Vec{0, 0.3, sign * r} : Vec{sign * r, 0.3, 0};
+            const Vec size = northSouth ? Vec{side, 0.6, 0.12} : Vec{0.12, 0.6, side};
+            Add(barrier, B_.Primitive("Wall", v::kMeshCube, at, size, {0.55, 0.55, 0.6}));
+        }
+        Add(n, barrier);
     } else {
         Json coins = B_.Object("Coin FX", {0, 1.2, 0});
         coins["active"] = false;
