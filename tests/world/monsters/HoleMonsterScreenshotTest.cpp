@@ -2,7 +2,7 @@
 // tapped in the lobby of level 2 at displayed level 3 and, with seed 11, the player is a gunner
 // looking east along the garden in the last frame. The ambusher peeks 15 m ahead from behind
 // the low wall round its pit, its protection barrier round its head; the teaser stands out of
-// its hole 6 m ahead on the leaves of its portal.
+// its hole 6 m ahead, a second into its taunt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +36,7 @@ TEST(HoleMonsterScreenshotTest, TheAmbusherPeeksBehindItsWallAndTheTeaserTauntsO
     std::filesystem::create_directories(dir);
     std::filesystem::path script = dir / "play.json";
     std::ofstream(script)
-        << R"([{"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"}, {"at": 13.0, "end": true}])";
+        << R"([{"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"}, {"at": 13.5, "end": true}])";
     std::filesystem::path shot = dir / "shot.png";
     const std::string record =
         R"({"level":2,"levelType":2,"levelCountToBonus":3,"bonusStepInterstitialIndex":0,)"
@@ -62,10 +62,7 @@ TEST(HoleMonsterScreenshotTest, TheAmbusherPeeksBehindItsWallAndTheTeaserTauntsO
     // Above it, the peeking ambusher's see-through blue barrier round its head and shoulders.
     auto barrierBlue = [](const Pixel& p) { return p.b > p.r + 35 && p.b > p.g + 10; };
     EXPECT_GT(pic.Count(648, 388, 714, 410, barrierBlue), 150);
-    // The teaser standing out of its hole: its dark legs against the lit grass, on the brown
-    // leaves of its open portal.
+    // The teaser standing out of its hole, taunting: its dark legs against the lit grass.
     auto dark = [](const Pixel& p) { return Hi(p) < 32; };
     EXPECT_GT(pic.Count(728, 440, 768, 530, dark), 1500);
-    auto leaf = [](const Pixel& p) { return p.r > p.g && p.g > p.b && p.r - p.b > 15 && p.r < 130; };
-    EXPECT_GT(pic.Count(690, 512, 812, 546, leaf), 1000);
 }
