@@ -368,7 +368,7 @@ bool Character::Die(Character* killer) {
         if (level && engine::NavMesh::SamplePosition(point, hit, WeaponDropRadius)) {
             try {
                 if (::WeaponPickerManager* pickers = level->WeaponPickerManager())
-                    pickers->SpawnWeaponPicker(role, model, hit.position);
+                    pickers->SpawnWeaponPicker(weaponModelRole.value_or(role), model, hit.position);
             } catch (const std::exception& e) {
                 engine::Log::Warning(std::string("Character: the dropped weapon failed: ") + e.what());
             }

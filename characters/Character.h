@@ -11,6 +11,7 @@
 // in this character's Die (death sound, OnDie, the weapon's clean-up). Damage with no source
 // ends in Die with no killer and no OnKill.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "characters/Perspective.h"
@@ -139,6 +140,10 @@ class Character : public engine::Component, public ICharacter {
     int prefabIndex = 0;
     // Metres per second, set by CalculateRoleSpeed.
     float roleSpeed = 0;
+    // The role whose weapon model the look shows when it is not the character's own (a level
+    // monster keeps its template's role and shows another role's model): the weapon it drops
+    // on dying gives this role. Unset: its own role.
+    std::optional<Role> weaponModelRole;
 
     // ---- flags ----
     CharacterFlag CanMove{this, &Character::SetCanMove, false};

@@ -83,6 +83,7 @@ void Collectible::GetCollected(Collector* collector) {
 
 void Collectible::Respawn() {
     isAlive = true;
+    isCollectable = true;
     if (model) model->SetActive(true);
     if (collider) collider->setEnabled(true);
 }

@@ -24,6 +24,9 @@ class Collectible : public engine::Component {
     engine::Ref<engine::GameObject> model;
     engine::Ref<engine::Collider> collider;
     bool isAlive = true;
+    // False while the pick-up is still flying to where it lands (thrown by a killed monster):
+    // no collector takes it. Respawning makes it collectable again.
+    bool isCollectable = true;
     // Raised with this pick-up when it is taken or its object is deactivated.
     BrokerEvent<Collectible*> OnDisappear;
 
@@ -33,6 +36,8 @@ class Collectible : public engine::Component {
     // The model shows and the pick-up is marked alive.
     bool IsAlive() const;
     void SetIsAlive(bool value) { isAlive = value; }
+    bool IsCollectable() const { return isCollectable; }
+    void SetCollectable(bool value) { isCollectable = value; }
     // Hidden for its delayed first appearance, which has not come yet.
     bool IsWaitingToSpawn() const { return static_cast<bool>(delayedSpawn); }
 

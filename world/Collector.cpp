@@ -56,7 +56,7 @@ Collectible* Collector::FindNearestCollectible(const engine::Vec3& position) con
         engine::Collider* hit = collectibleColliders[i];
         if (!hit) continue;
         Collectible* collectible = hit->GetComponent<Collectible>();
-        if (!collectible || collectible->IsWaitingToSpawn()) continue;
+        if (!collectible || collectible->IsWaitingToSpawn() || !collectible->IsCollectable()) continue;
         engine::Vec3 d = hit->transform()->position() - position;
         float distance = glm::dot(d, d);
         if (!best || distance < bestDistance) {

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "services/ServicesTypes.h"
+#include "world/Ambusher.h"
 #include "world/BabyFindQuest.h"
 #include "world/BigRadarButton.h"
 #include "world/BreakableObject.h"
@@ -49,6 +50,7 @@
 #include "world/SideQuestManager.h"
 #include "world/SpeedButton.h"
 #include "world/StealthBox.h"
+#include "world/Teaser.h"
 #include "world/TeleportationHole.h"
 #include "world/TerroistQuest.h"
 #include "world/ToiletFlush.h"
@@ -106,6 +108,8 @@ void RegisterWorldTypes() {
     engine::TypeRegistry::Register<Dorvek::WorldAPI::GraphData>("GraphData");
     engine::TypeRegistry::Register<Dorvek::WorldAPI::WorldAPI>("WorldAPI");
     engine::TypeRegistry::Register<PortalOpener>("PortalOpener");
+    engine::TypeRegistry::Register<Ambusher>("Ambusher");
+    engine::TypeRegistry::Register<Teaser>("Teaser");
     engine::TypeRegistry::Register<WindowJumpScare>("WindowJumpScare");
     engine::TypeRegistry::Register<Puddle>("Puddle");
     engine::TypeRegistry::Register<Chest>("Chest");

@@ -16,6 +16,7 @@
 #include "engine/scene/Object.h"
 
 class CameraConfig;
+class Character;
 class CameraController;
 class Collectible;
 class CollectibleContainer;
@@ -68,6 +69,10 @@ class IGame {
     virtual int CoinInitial() const = 0;
     virtual int CoinIncrease() const = 0;
     virtual IScreens* Screens() const = 0;
+    // A spare bot character from the character pool, for a monster of a level to drive (shown,
+    // not yet renewed), and giving it back.
+    virtual Character* TakePooledCharacter() = 0;
+    virtual void ReturnPooledCharacter(Character* character) = 0;
     // A component that lives as long as the game, to run routines that outlive a level.
     virtual engine::Component* Host() = 0;
 

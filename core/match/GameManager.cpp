@@ -84,6 +84,14 @@ void GameManager::RefreshPlayerLook(TypeEquipment type, int id) {
     look->Init(true);
 }
 
+Character* GameManager::TakePooledCharacter() {
+    return characterPool ? characterPool->GetCharacter(false) : nullptr;
+}
+
+void GameManager::ReturnPooledCharacter(Character* character) {
+    if (characterPool) characterPool->ReturnCharacter(character);
+}
+
 LevelManager* GameManager::CurrentLevelManager() const {
     return currentLevelManager.get();
 }

@@ -128,6 +128,8 @@ class GameManager : public engine::Component, public IGame {
     ::DataTextureSkin* TextureSkin() const override { return dataTextureSkin.get(); }
     ::Profile* GetProfile() const override { return Profile.get(); }
     IScreens* Screens() const override;
+    Character* TakePooledCharacter() override;
+    void ReturnPooledCharacter(Character* character) override;
     engine::Component* Host() override { return this; }
     void RefreshPlayerLook(TypeEquipment type, int id) override;
 

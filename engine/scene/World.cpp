@@ -245,7 +245,8 @@ void World::Deactivate(Component* c, bool objectDeactivated) {
 
 void World::ComponentEnabledChanged(Component* c) {
     GameObject* g = c->gameObject_;
-    if (!g || g->suspended_ || !g->activeInHierarchy_) return;
+    // A tree being torn down wakes nothing again (an OnDestroy that re-enables a part of it).
+    if (!g || g->suspended_ || g->destroyed_ || !g->activeInHierarchy_) return;
     if (c->enabled_)
         Awaken(c);
     else

@@ -32,13 +32,14 @@ TEST(GuidanceScreenshotTest, TheRadarCompassButtonsAndAnEnemyThroughTheWallShowI
         {"at": 17.5, "tap": "UiController/BonusButtons/EyeBonus"},
         {"at": 19.5, "end": true}])";
     std::filesystem::path shot = dir / "shot.png";
+    // Seed 3 hands the player a NextBot on Office1 shown as level 3.
     const std::string record =
         R"({"level":1,"levelType":2,"levelCountToBonus":5,"bonusStepInterstitialIndex":0,)"
         R"("bonusLevelIndex":0,"displayLevel":3,"isKeyCollected":false})";
     testsupport::RunResult run = testsupport::RunProgram(
         "--data '" + (dir / "data").string() + "' --content '" + BOTCHASE_CONTENT_DIR +
-        "' --prefs-set showGDPR=1 --prefs-set 'DataLevel=str:" + record + "' --script '" + script.string() +
-        "' --screenshot '" + shot.string() + "' --log off");
+        "' --seed 3 --prefs-set showGDPR=1 --prefs-set 'DataLevel=str:" + record + "' --script '" +
+        script.string() + "' --screenshot '" + shot.string() + "' --log off");
     ASSERT_EQ(run.exitCode, 0) << run.out;
 
     // The free see-through use and the first vision boost are saved.

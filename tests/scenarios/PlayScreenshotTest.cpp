@@ -41,14 +41,14 @@ TEST(PlayScreenshotTest, GunnerAtLevelThreeShowsTheHudTheWeaponModelAndTheJoysti
     std::ofstream(script)
         << R"([{"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"}, {"at": 12.5, "end": true}])";
     std::filesystem::path shot = dir / "shot.png";
-    // Level 1 of the normal track shown as level 3; with seed 3 the role draw hands the
+    // Level 1 of the normal track shown as level 3; with seed 2 the role draw hands the
     // player a rifle (a magazine of 30).
     const std::string record =
         R"({"level":1,"levelType":2,"levelCountToBonus":3,"bonusStepInterstitialIndex":0,)"
         R"("bonusLevelIndex":0,"displayLevel":3,"isKeyCollected":false})";
     testsupport::RunResult run = testsupport::RunProgram(
         "--data '" + (dir / "data").string() + "' --content '" + BOTCHASE_CONTENT_DIR +
-        "' --seed 3 --prefs-set showGDPR=1 --prefs-set 'DataLevel=str:" + record + "' --script '" +
+        "' --seed 2 --prefs-set showGDPR=1 --prefs-set 'DataLevel=str:" + record + "' --script '" +
         script.string() + "' --screenshot '" + shot.string() + "' --log off");
     ASSERT_EQ(run.exitCode, 0) << run.out;
 

@@ -96,12 +96,14 @@ struct SpawnerEntry {
     SourcePos at;
 };
 
-// A prop of the level's world: a puddle, a pair of teleport holes, a flushing toilet or a
-// window scarer.
+// A prop of the level's world: a puddle, a pair of teleport holes, a flushing toilet, a
+// window scarer, or a monster's hole (an ambusher's or a teaser's).
 struct LevelPropEntry {
-    std::string kind;  // "puddle", "holes", "toilet", "scarer"
+    std::string kind;  // "puddle", "holes", "toilet", "scarer", "ambusher", "teaser"
     CellAt cell;
-    CellAt to;  // the partner hole
+    CellAt to;                         // the partner hole
+    int coinAmount = 0;                // a teaser's gold when killed
+    std::vector<std::string> pickups;  // a teaser's thrown pick-ups (collectible parameter paths)
     SourcePos at;
 };
 

@@ -416,12 +416,29 @@ class HeaderReader {
         if (!v.is_array()) Fail("/levelProps", "expected a list of level props");
         for (size_t i = 0; i < v.size(); ++i) {
             std::string p = "/levelProps/" + std::to_string(i);
-            CheckKeys(v[i], p, {"kind", "cell", "storey", "to"});
+            CheckKeys(v[i], p, {"kind", "cell", "storey", "to", "coinAmount", "pickups"});
             LevelPropEntry e;
             e.kind = String(v[i], p, "kind", "");
-            static const std::set<std::string> kinds{"puddle", "holes", "toilet", "scarer"};
-            if (!kinds.count(e.kind)) Fail(p + "/kind", "a level prop is a puddle, holes, toilet or scarer");
+            static const std::set<std::string> kinds{"puddle", "holes",    "toilet",
+                                                     "scarer", "ambusher", "teaser"};
+            if (!kinds.count(e.kind))
+                Fail(p + "/kind", "a level prop is a puddle, holes, toilet, scarer, ambusher or teaser");
             e.cell = Cell(v[i], p);
+            if (e.kind != "teaser" && (v[i].contains("coinAmount") || v[i].contains("pickups")))
+                Fail(p, "only a teaser pays gold and throws pick-ups");
+            if (e.kind == "teaser") {
+                e.coinAmount = static_cast<int>(Number(v[i], p, "coinAmount", 50, 0, 100000));
+                if (v[i].contains("pickups")) {
+                    const Json& list = v[i]["pickups"];
+                    if (!list.is_array())
+                        Fail(p + "/pickups", "expected a list of collectible parameter paths");
+                    for (size_t k = 0; k < list.size(); ++k) {
+                        if (!list[k].is_string())
+                            Fail(p + "/pickups/" + std::to_string(k), "expected a content path");
+                        e.pickups.push_back(list[k].get<std::string>());
+                    }
+                }
+            }
             if (e.kind == "holes") {
                 if (!v[i].contains("to")) Fail(p, "a pair of holes needs 'to', the partner hole's cell");
                 Json end = Json::object();

@@ -185,6 +185,7 @@ class SceneGenerator {
     void MakePieces(Json& root);
 
     Json LevelProps();
+    Json MonsterHole(const LevelPropEntry& e, const std::string& name);
 
     // ---- side-quest objects ----
     Json QuestObjects();

@@ -274,4 +274,25 @@ inline constexpr std::string_view kAnimator = "Animator";
 inline constexpr std::string_view kAnimatorController = "controller";
 inline constexpr std::string_view kScarerController = "Resources/Characters/Animators/ThirdPerson";
 
+// ---- monster holes ----
+inline constexpr std::string_view kAmbusher = "Ambusher";
+inline constexpr std::string_view kAmbusherCheckPosition = "checkPosition";
+inline constexpr std::string_view kTeaser = "Teaser";
+inline constexpr std::string_view kTeaserCoinAmount = "coinAmount";
+inline constexpr std::string_view kTeaserCoinFX = "coinFX";
+inline constexpr std::string_view kMonsterHidingSpot = "hidingSpot";
+inline constexpr std::string_view kMonsterPortal = "portalOpener";
+inline constexpr std::string_view kMonsterPickups = "collectibleParameters";
+inline constexpr std::string_view kPortalOpener = "PortalOpener";
+inline constexpr std::string_view kPortalLeft = "leftDoor";
+inline constexpr std::string_view kPortalRight = "rightDoor";
+inline constexpr std::string_view kIndicator = "Indicator";
+inline constexpr std::string_view kIndicatorAnimation = "animation";
+inline constexpr std::string_view kMarkerAnimation = "MarkerAnimation";
+inline constexpr std::string_view kMarkerAnimations = "animations";
+inline constexpr std::string_view kIndicatorAnimations = "Data/IndicatorAnimations";
+// The pick-ups a teaser throws when the plan names none: gold twice and the level's key.
+inline constexpr std::array<std::string_view, 3> kTeaserPickups{
+    "Data/Collectibles/Gold", "Data/Collectibles/Gold", "Data/Collectibles/Key"};
+
 }  // namespace levelgen::vocab

@@ -1,7 +1,7 @@
 #include "tools/levels/SceneGenerator.h"
 
 // The level's shaped pick-up spawners and its world props (puddles, teleport holes, toilets,
-// window scarers), from the plan's "spawners" and "levelProps".
+// window scarers, monster holes), from the plan's "spawners" and "levelProps".
 
 namespace levelgen::detail {
 
@@ -134,6 +134,8 @@ Json SceneGenerator::LevelProps() {
             t[K(v::kPropAudioSource)] = audio(n, v::kFlushSound);
             AddComponent(n, t);
             Add(g, n);
+        } else if (e.kind == "ambusher" || e.kind == "teaser") {
+            Add(g, MonsterHole(e, name));
         } else {  // scarer: a figure that springs up out of the floor by a wall
             Json n = B_.Object(name, CellCentre(e.cell));
             Json figure = B_.Object("Scarer", {0, 0, 0});
@@ -154,6 +156,85 @@ Json SceneGenerator::LevelProps() {
         }
     }
     return g;
+}
+
+// A monster's hole: the dark pit, its bottom (the hiding spot) well below the floor, a two-leaf
+// portal over it, a marker that points it out when the level shows, and for the ambusher the
+// peek point and a low wall round it to peek from behind; for the teaser its coin burst (shown when it
+// is killed), its gold and its pick-ups.
+Json SceneGenerator::MonsterHole(const LevelPropEntry& e, const std::string& name) {
+    const bool ambusher = e.kind == "ambusher";
+    Json n = B_.Object(name, CellCentre(e.cell));
+    Add(n, B_.Primitive("Pit", v::kMeshCylinder, {0, 0.012, 0}, {0.95 * cs_, 0.02, 0.95 * cs_},
+                        {0.03, 0.02, 0.04}));
+    Json bottom = B_.Object("Bottom", {0, -2.2, 0});
+    Add(n, bottom);
+
+    // The leaves hinge on the pit's east and west edges and swing up and over when it opens.
+    Json portal = B_.Object("Portal", {0, 0.03, 0});
+    Json opener = B_.Component(v::kPortalOpener);
+    const double half = 0.5 * cs_;
+    for (int side : {-1, 1}) {
+        Json hinge = B_.Object(side < 0 ? "Left Leaf" : "Right Leaf", {side * half, 0, 0});
+        Add(hinge, B_.Primitive("Leaf", v::kMeshCube, {-side * half / 2, 0, 0}, {half, 0.04, cs_},
+                                {0.36, 0.25, 0.16}));
+        opener[K(side < 0 ? v::kPortalLeft : v::kPortalRight)] = SceneBuilder::IdOf(hinge);
+        Add(portal, hinge);
+    }
+    const int openerId = opener["id"].get<int>();
+    AddComponent(portal, opener);
+    Add(n, portal);
+
+    Json marker = B_.Object("Marker", {0, 2.6, 0});
+    Json player = B_.Component(v::kMarkerAnimation);
+    player[K(v::kMarkerAnimations)] = K(v::kIndicatorAnimations);
+    Json indicator = B_.Component(v::kIndicator);
+    indicator[K(v::kIndicatorAnimation)] = player["id"];
+    AddComponent(marker, player);
+    AddComponent(marker, indicator);
+    Add(marker, B_.Primitive("Arrow", v::kMeshCube, {0, 0, 0}, {0.35, 0.35, 0.02},
+                             ambusher ? Color{1.0, 0.2, 0.15} : Color{1.0, 0.8, 0.1}, v::kMaterialEmissive));
+    Add(n, marker);
+
+    Json monster = B_.Component(ambusher ? v::kAmbusher : v::kTeaser);
+    monster[K(v::kMonsterHidingSpot)] = SceneBuilder::IdOf(bottom);
+    monster[K(v::kMonsterPortal)] = openerId;
+    if (ambusher) {
+        // Peeking, the character stands with its head and shoulders out of the pit.
+        Json peek = B_.Object("Peek", {0, -0.9, 0});
+        monster[K(v::kAmbusherCheckPosition)] = SceneBuilder::IdOf(peek);
+        Add(n, peek);
+        // A low wall round the pit to peek from behind, whichever side it is seen from.
+        Json barrier = B_.Object("Barrier", {0, 0, 0});
+        const double r = 1.1 * cs_, side = 2.32 * cs_;
+        for (int k = 0; k < 4; ++k) {
+            const bool northSouth = k < 2;
+            const double sign = k % 2 ? 1 : -1;
+            const Vec at = northSouth ? Vec{0, 0.3, sign * r} : Vec{sign * r, 0.3, 0};
+            const Vec size = northSouth ? Vec{side, 0.6, 0.12} : Vec{0.12, 0.6, side};
+            Add(barrier, B_.Primitive("Wall", v::kMeshCube, at, size, {0.55, 0.55, 0.6}));
+        }
+        Add(n, barrier);
+    } else {
+        Json coins = B_.Object("Coin FX", {0, 1.2, 0});
+        coins["active"] = false;
+        for (int k = 0; k < 3; ++k)
+            Add(coins, B_.Primitive("Coin", v::kMeshCylinder, {0.3 * (k - 1), 0.25 * k, 0}, {0.3, 0.04, 0.3},
+                                    {1.0, 0.82, 0.15}, v::kMaterialEmissive));
+        monster[K(v::kTeaserCoinAmount)] = e.coinAmount;
+        monster[K(v::kTeaserCoinFX)] = SceneBuilder::IdOf(coins);
+        Json pickups = Json::array();
+        if (e.pickups.empty())
+            for (std::string_view path : v::kTeaserPickups)
+                pickups.push_back(K(path));
+        else
+            for (const std::string& path : e.pickups)
+                pickups.push_back(path);
+        monster[K(v::kMonsterPickups)] = pickups;
+        Add(n, coins);
+    }
+    AddComponent(n, monster);
+    return n;
 }
 
 }  // namespace levelgen::detail

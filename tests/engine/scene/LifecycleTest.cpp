@@ -233,6 +233,26 @@ TEST_F(Lifecycle, DestroyImmediateRunsOnDisableAndOnDestroyAtOnce) {
     Step();
 }
 
+// An OnDestroy that switches a disabled part of its own tree back on (a monster letting go
+// of the character it held) wakes nothing: the part is on its way out with the tree.
+TEST_F(Lifecycle, AComponentReEnabledByAnOnDestroyOfItsTreeGetsNoOnEnable) {
+    struct Releaser : engine::Component {
+        engine::Ref<Recorder> held;
+        void OnDestroy() override {
+            if (Recorder* r = held.get()) r->setEnabled(true);
+        }
+    };
+    Recorder* root = Make("Root");
+    Recorder* part = Make("Part", root->transform());
+    root->gameObject()->AddComponent<Releaser>()->held = part;
+    Step();
+    part->setEnabled(false);
+    Journal().clear();
+    engine::Object::DestroyImmediate(root->gameObject());
+    EXPECT_EQ(Journal(), (Lines{"Root.OnDisable", "Root.OnDestroy", "Part.OnDestroy"}));
+    Step();
+}
+
 TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject) {
     Recorder* r = Make("R");
     GameObject* g = r->gameObject();

@@ -195,7 +195,12 @@ TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
                                v::kMaterialModifier,
                                v::kRandomGrass,
                                v::kMinimapItem,
-                               v::kSpriteRenderer})
+                               v::kSpriteRenderer,
+                               v::kAmbusher,
+                               v::kTeaser,
+                               v::kPortalOpener,
+                               v::kIndicator,
+                               v::kMarkerAnimation})
         known.insert(std::string(t));
     for (std::string_view r : v::kRules)
         known.insert(std::string(r));

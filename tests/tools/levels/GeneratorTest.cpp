@@ -434,5 +434,88 @@ TEST(Generator, StairsRiseFromTheFootToTheLandingInEveryDirection) {
     }
 }
 
+// Monster holes: the pit's bottom is the hiding spot, the portal's leaves hinge on its own
+// object, the ambusher peeks from between the bottom and the floor, the teaser's coin burst
+// waits hidden, and every hole has a marker that plays its animations.
+TEST(Generator, MonsterHolesHoldTheirHidingSpotPortalMarkerAndTeaserReward) {
+    std::string plan = kHouse;
+    plan.replace(
+        plan.find("\"questObjects\""), 0,
+        R"("levelProps": [{"kind": "ambusher", "cell": [2, 1]}, )"
+        R"({"kind": "teaser", "cell": [10, 4], "coinAmount": 30, "pickups": ["Data/Collectibles/Key"]}, )"
+        R"({"kind": "teaser", "cell": [3, 4]}],
+  )");
+    Json scene = Scene(plan);
+    std::vector<Node> nodes = Flatten(scene);
+    std::map<int, const Node*> objects;
+    std::map<int, const Json*> components;
+    for (const Node& n : nodes) {
+        objects[(*n.json)["id"].get<int>()] = &n;
+        if (n.json->contains("components"))
+            for (const Json& c : (*n.json)["components"])
+                components[c["id"].get<int>()] = &c;
+    }
+    auto child = [&](const Node& hole, const Json& ref) {
+        const Node* n = objects.at(ref.get<int>());
+        EXPECT_EQ(n->parent, hole.json);
+        return n;
+    };
+    std::vector<Node> holes = WithComponent(nodes, v::kAmbusher);
+    for (const Node& t : WithComponent(nodes, v::kTeaser))
+        holes.push_back(t);
+    ASSERT_EQ(holes.size(), 3u);
+    const double cellX[] = {2 - 6, 10 - 6, 3 - 6}, cellZ[] = {4 - 1, 4 - 4, 4 - 4};
+    for (size_t i = 0; i < holes.size(); ++i) {
+        const Node& hole = holes[i];
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(hole.x, cellX[i]);
+        EXPECT_DOUBLE_EQ(hole.z, cellZ[i]);
+        const Json& m = *ComponentOf(*hole.json, i == 0 ? v::kAmbusher : v::kTeaser);
+        const Node* bottom = child(hole, m[std::string(v::kMonsterHidingSpot)]);
+        EXPECT_LT(bottom->y, -1.8) << "deep enough to hide a whole character";
+        const Json& opener = *components.at(m[std::string(v::kMonsterPortal)].get<int>());
+        EXPECT_EQ(opener["type"], v::kPortalOpener);
+        const Node* portal = nullptr;
+        for (const Node& n : nodes)
+            if (ComponentOf(*n.json, v::kPortalOpener) == &opener) portal = &n;
+        ASSERT_NE(portal, nullptr);
+        EXPECT_EQ(portal->parent, hole.json);
+        const Node* left = objects.at(opener[std::string(v::kPortalLeft)].get<int>());
+        const Node* right = objects.at(opener[std::string(v::kPortalRight)].get<int>());
+        EXPECT_EQ(left->parent, portal->json);
+        EXPECT_EQ(right->parent, portal->json);
+        EXPECT_LT(left->x, hole.x);
+        EXPECT_GT(right->x, hole.x);
+        // The marker over the hole plays its own animation player.
+        const Node* marker = nullptr;
+        for (const Node& n : nodes)
+            if (n.parent == hole.json && ComponentOf(*n.json, v::kIndicator)) marker = &n;
+        ASSERT_NE(marker, nullptr);
+        const Json& player = *ComponentOf(*marker->json, v::kMarkerAnimation);
+        EXPECT_EQ((*ComponentOf(*marker->json, v::kIndicator))[std::string(v::kIndicatorAnimation)],
+                  player["id"]);
+        EXPECT_EQ(player[std::string(v::kMarkerAnimations)], v::kIndicatorAnimations);
+        if (i == 0) {
+            const Node* peek = child(hole, m[std::string(v::kAmbusherCheckPosition)]);
+            EXPECT_GT(peek->y, bottom->y);
+            EXPECT_LT(peek->y, 0);
+            EXPECT_FALSE(m.contains(std::string(v::kTeaserCoinAmount)));
+            continue;
+        }
+        const Node* coins = child(hole, m[std::string(v::kTeaserCoinFX)]);
+        EXPECT_EQ((*coins->json)["active"], false);
+        if (i == 1) {
+            EXPECT_EQ(m[std::string(v::kTeaserCoinAmount)], 30);
+            EXPECT_EQ(m[std::string(v::kMonsterPickups)], Json::array({"Data/Collectibles/Key"}));
+        } else {
+            EXPECT_EQ(m[std::string(v::kTeaserCoinAmount)], 50);
+            Json defaults = Json::array();
+            for (std::string_view path : v::kTeaserPickups)
+                defaults.push_back(std::string(path));
+            EXPECT_EQ(m[std::string(v::kMonsterPickups)], defaults);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace levelgen

@@ -130,7 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlan{"cell not a pair", "{ \"rooms\": [{\"name\": \"A\", \"cell\": [2]}] }\n" + Grid(), 1, 35,
                 "[column, row]"},
         BadPlan{"unknown rule", "{ \"rules\": \"RulesChaos\" }\n" + Grid(), 1, 12, "unknown rule component"},
-        BadPlan{"number out of range", "{ \"storeyHeight\": 1 }\n" + Grid(), 1, 19, "between"}),
+        BadPlan{"number out of range", "{ \"storeyHeight\": 1 }\n" + Grid(), 1, 19, "between"},
+        BadPlan{"unknown level prop",
+                "{ \"levelProps\": [{\"kind\": \"cannon\", \"cell\": [2, 1]}] }\n" + Grid(), 1, 27,
+                "ambusher or teaser"},
+        BadPlan{
+            "gold on an ambusher",
+            "{ \"levelProps\": [{\"kind\": \"ambusher\", \"cell\": [2, 1], \"coinAmount\": 5}] }\n" + Grid(),
+            1, 18, "only a teaser pays gold"},
+        BadPlan{"teaser pick-up not a path",
+                "{ \"levelProps\": [{\"kind\": \"teaser\", \"cell\": [2, 1], \"pickups\": [3]}] }\n" + Grid(),
+                1, 65, "expected a content path"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -109,7 +109,9 @@ TEST_F(PickerMatchTest, ABatPlayerWalksOntoAnM16AndTheTakenPickUpComesBack) {
     EXPECT_FALSE(m16) << "taken and gone";
     EXPECT_EQ(pickers->WeaponPickers().size(), 2u);
 
-    // Out of the way of every spawner while the replacement comes.
+    // Out of the way of every spawner while the replacement comes, held up there (it would
+    // fall back onto the spawner it took the rifle from and take the replacement too).
+    player->BeginReTransform();
     player->transform()->setPosition(player->transform()->position() + Vec3(0, 50, 0));
     StepSeconds(pickers->timeRespawn - 0.2);
     EXPECT_EQ(pickers->WeaponPickers().size(), 2u);

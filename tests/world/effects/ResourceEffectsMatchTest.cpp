@@ -169,8 +169,9 @@ TEST_F(ResourceEffectsMatchTest, InvisibilityHidesThePlayerFromAMonsterInFrontFo
     EXPECT_EQ(ShowingInvisible(), static_cast<int>(Renderers().size()));
     EXPECT_FALSE(player->CanDie);
     Character* monster = SpawnBot(Role::Blue, {0, 0, kHallZ});
-    monster->CanMove = false;
     Place(monster, {-0.5f * monster->HearingRadius(), 0, kHallZ}, 90);
+    // Held where it stands (the placing lets it move again): it neither patrols off nor walks up.
+    monster->CanMove = false;
     EXPECT_FALSE(StepUntil(1.0, [&] { return Chasing(monster); })) << "it sees an invisible player";
 
     StepUntil(5, [&] { return engine::Time::time() - takenAt >= 5.05f; });
@@ -237,8 +238,9 @@ TEST_F(ResourceEffectsMatchTest, InStealthTheStillPlayerSitsInTheBoxUnseenAndWal
     EXPECT_FALSE(player->CanDie);
 
     Character* bot = SpawnBot(Role::Blue, {0, 0, kHallZ});
-    bot->CanMove = false;
     Place(bot, {-0.5f * bot->HearingRadius(), 0, kHallZ}, 90);
+    // Held where it stands (the placing lets it move again).
+    bot->CanMove = false;
     EXPECT_FALSE(StepUntil(1.5, [&] { return Chasing(bot); })) << "a bot found the player in the box";
 
     HoldJoystick();
