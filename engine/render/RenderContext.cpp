@@ -1,5 +1,7 @@
 #include "engine/render/RenderContext.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawItem.h"
@@ -13,10 +15,20 @@ namespace {
 struct Temporary {
     std::unique_ptr<RenderTexture> texture;
     RenderTargetDesc desc;
+    bool held = false;
 };
 std::map<int, Temporary>& Temporaries() {
     static std::map<int, Temporary> t;
     return t;
+}
+CommandBuffer*& Recorder() {
+    static CommandBuffer* r = nullptr;
+    return r;
+}
+// The draws of one renderer, reused: per-frame code allocates nothing once warm.
+std::vector<DrawItem>& Scratch() {
+    static std::vector<DrawItem> items;
+    return items;
 }
 }  // namespace
 
@@ -26,7 +38,8 @@ RenderContext::RenderContext(GraphicsBackend* backend, const CameraData& camera,
       camera_(camera),
       frame_(frame),
       cameraTarget_(cameraTarget),
-      cameraViewport_(cameraViewport) {
+      cameraViewport_(cameraViewport),
+      boundTarget_(cameraTarget) {
     frame_.globals = &globals();
 }
 
@@ -40,11 +53,25 @@ RenderTexture* RenderContext::GetTemporaryRT(int id, const RenderTargetDesc& des
     t.texture->filterMode = desc.filter;
     t.texture->antiAliasing = desc.msaaSamples;
     t.desc = desc;
+    t.held = true;
     return t.texture.get();
 }
 
-void RenderContext::ReleaseTemporaryRT(int) {
-    // Kept for the next frame: a pass asks for the same target every frame.
+void RenderContext::ReleaseTemporaryRT(int id) {
+    // The texture is kept for the next frame: a pass asks for the same target every frame.
+    auto it = Temporaries().find(id);
+    if (it != Temporaries().end()) it->second.held = false;
+}
+
+int RenderContext::temporariesHeld() {
+    int n = 0;
+    for (auto& [id, t] : Temporaries())
+        n += t.held ? 1 : 0;
+    return n;
+}
+
+void RenderContext::SetRecorder(CommandBuffer* log) {
+    Recorder() = log;
 }
 
 void RenderContext::ReleaseAllTemporaries() {
@@ -57,6 +84,35 @@ void RenderContext::SetRenderTarget(RenderTexture* target, LoadAction load) {
                   ? cameraViewport_
                   : Vec4(0, 0, target ? target->width() : 1, target ? target->height() : 1);
     backend_->SetTarget(target, load, vp);
+    boundTarget_ = target;
+    if (scissorOn_) ApplyScissor();
+}
+
+void RenderContext::EnableScissorRect(const Vec4& rect) {
+    scissorOn_ = true;
+    scissor_ = rect;
+    ApplyScissor();
+}
+
+void RenderContext::DisableScissorRect() {
+    if (!scissorOn_) return;
+    scissorOn_ = false;
+    if (!backend_) return;
+    RenderTexture* t = boundTarget_;
+    backend_->SetScissor(t == cameraTarget_ ? cameraViewport_
+                                            : Vec4(0, 0, t ? t->width() : 1, t ? t->height() : 1));
+}
+
+void RenderContext::ApplyScissor() {
+    if (!backend_) return;
+    // The camera's view starts at its viewport's corner on its own target; temporaries are the
+    // view's size and start at their own corner.
+    RenderTexture* t = boundTarget_;
+    Vec4 bounds = t == cameraTarget_ ? cameraViewport_ : Vec4(0, 0, t ? t->width() : 1, t ? t->height() : 1);
+    float x0 = std::max(bounds.x + scissor_.x, bounds.x), y0 = std::max(bounds.y + scissor_.y, bounds.y);
+    float x1 = std::min(bounds.x + scissor_.x + scissor_.z, bounds.x + bounds.z);
+    float y1 = std::min(bounds.y + scissor_.y + scissor_.w, bounds.y + bounds.w);
+    backend_->SetScissor({x0, y0, std::max(x1 - x0, 0.f), std::max(y1 - y0, 0.f)});
 }
 
 void RenderContext::ClearRenderTarget(bool depth, bool color, const Color& c) {
@@ -65,13 +121,90 @@ void RenderContext::ClearRenderTarget(bool depth, bool color, const Color& c) {
 
 void RenderContext::DrawRenderer(Renderer* renderer, const Material* material, int subMesh, int pass) {
     if (!renderer || !camera_.camera) return;
-    std::vector<DrawItem> items;
+    std::vector<DrawItem>& items = Scratch();
+    items.clear();
     renderer->CollectDraws(*camera_.camera, items);
+    // A slot past the mesh's last sub-mesh draws that last one again, as the renderer does.
+    const DrawItem* best = nullptr;
     for (const DrawItem& d : items) {
-        if (d.subMesh != subMesh) continue;
-        ++drawCalls_;
-        if (backend_) backend_->Draw(d, frame_, {material, pass, false});
-        break;
+        if (d.subMesh > subMesh) continue;
+        if (!best || d.subMesh > best->subMesh) best = &d;
+        if (d.subMesh == subMesh) break;
+    }
+    if (!best) return;
+    ++drawCalls_;
+    if (backend_) backend_->Draw(*best, frame_, {material, pass, false});
+}
+
+RenderTexture* RenderContext::Resolve(const RenderTargetIdentifier& id) const {
+    switch (id.kind) {
+        case RenderTargetIdentifier::Kind::CameraTarget:
+            return cameraTarget_;
+        case RenderTargetIdentifier::Kind::Texture:
+            return id.texture;
+        case RenderTargetIdentifier::Kind::Temporary: {
+            auto it = Temporaries().find(id.id);
+            if (it == Temporaries().end() || !it->second.held) return nullptr;
+            return it->second.texture.get();
+        }
+    }
+    return nullptr;
+}
+
+void RenderContext::ExecuteCommandBuffer(const CommandBuffer& buffer) {
+    CommandBuffer* log = Recorder();
+    MaterialProperties& g = globals();
+    for (const RenderCommand& c : buffer.commands()) {
+        if (log) log->Append(buffer, c);
+        switch (c.op) {
+            case RenderCommandOp::GetTemporaryRT:
+                g.SetTexture(c.id, GetTemporaryRT(c.id, c.desc));
+                break;
+            case RenderCommandOp::ReleaseTemporaryRT: {
+                RenderTexture* t = Resolve(RenderTargetIdentifier(c.id));
+                ReleaseTemporaryRT(c.id);
+                if (!t) break;
+                // No global keeps reading a released target.
+                for (auto it = g.textures().begin(); it != g.textures().end();) {
+                    int id = it->first;
+                    bool stale = it->second.texture.get() == t;
+                    ++it;
+                    if (stale) g.RemoveTexture(id);
+                }
+                break;
+            }
+            case RenderCommandOp::SetRenderTarget: {
+                if (c.target.kind == RenderTargetIdentifier::Kind::Temporary && !Resolve(c.target)) {
+                    Log::Warning("render: command buffer '", buffer.name(), "' draws into temporary '",
+                                 Shader::IDToName(c.target.id), "' that it does not hold");
+                    break;
+                }
+                SetRenderTarget(Resolve(c.target), c.load);
+                break;
+            }
+            case RenderCommandOp::ClearRenderTarget:
+                ClearRenderTarget(c.clearDepth, c.clearColor, c.color);
+                break;
+            case RenderCommandOp::DrawRenderer:
+                DrawRenderer(c.renderer.get(), c.material, c.subMesh, c.pass);
+                break;
+            case RenderCommandOp::DrawProcedural:
+                DrawFullscreen(c.material, c.pass, buffer.Block(c.block));
+                break;
+            case RenderCommandOp::SetGlobalTexture:
+                g.SetTexture(c.id, Resolve(c.target));
+                break;
+            case RenderCommandOp::SetGlobalFloatArray:
+                if (const std::vector<float>* a = buffer.Array(c.array))
+                    g.SetFloatArray(c.id, a->data(), static_cast<int>(std::min<size_t>(a->size(), 32)));
+                break;
+            case RenderCommandOp::EnableScissorRect:
+                EnableScissorRect(c.rect);
+                break;
+            case RenderCommandOp::DisableScissorRect:
+                DisableScissorRect();
+                break;
+        }
     }
 }
 

@@ -44,9 +44,14 @@ void OutlineFeature::Create() {
     _isInitialized = true;
 }
 
-void OutlineFeature::AddRenderPasses(engine::RenderPassQueue& queue, const engine::CameraData&) {
+void OutlineFeature::AddRenderPasses(engine::RenderPassQueue& queue, const engine::CameraData& camera) {
+    // A camera that draws none of the outlined renderers' layers (the weapon camera) gets no
+    // pass: it stays as cheap as it was.
     for (auto& pass : _outlinePasses)
-        if (pass->IsActive()) queue.EnqueuePass(pass.get());
+        if (pass->IsActive() && pass->IsActiveFor(camera.camera)) {
+            pass->Setup(camera);
+            queue.EnqueuePass(pass.get());
+        }
 }
 
 OutlinePass* OutlineFeature::PassOf(engine::RenderPassEvent event) {
