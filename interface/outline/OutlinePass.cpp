@@ -101,7 +101,7 @@ void OutlinePass::Execute(engine::RenderContext& context, const engine::CameraDa
         IOutlineSettings* settings = o.Settings();
         if (!settings) continue;
         if (settings->UpdateMode() != EOutlineUpdateMode::None)
-            o.Renderers() = OutlineFeature::CollectRenderers(o.GameObject(), settings->UpdateMode());
+            OutlineFeature::CollectRenderers(o.GameObject(), settings->UpdateMode(), o.Renderers());
         if (o.Renderers().empty()) continue;
         // A width of 0 has no blur to draw (its weights are all 0).
         const float width = settings->Width();

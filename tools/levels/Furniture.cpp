@@ -226,6 +226,16 @@ Json SceneGenerator::QuestObjects() {
             }
         }
         if (q.kind != "crib") MakePieces(n);
+        // The objects a side quest asks for glow (a toilet is only furniture).
+        if (q.kind != "toilet") {
+            Json outline = B_.Component(v::kOutline);
+            Json settings = Json::object();
+            settings[K(v::kOutlineColor)] = SceneBuilder::V(1.0, 0.8, 0.2);
+            settings[K(v::kOutlineWidth)] = 6;
+            settings[K(v::kOutlineIntensity)] = 3;
+            outline[K(v::kOutlineSettings)] = settings;
+            AddComponent(n, outline);
+        }
         Add(g, n);
     }
     return g;

@@ -199,6 +199,12 @@ inline constexpr std::string_view kBreakableSound = "breakSound";  // pots 0, st
 inline constexpr std::string_view kQuestTarget = "QuestTarget";
 inline constexpr std::string_view kQuestTargetQuest = "quest";
 inline constexpr std::string_view kCrib = "CribController";
+// What the player should notice glows: a soft outline around the object.
+inline constexpr std::string_view kOutline = "OutlineBehaviour";
+inline constexpr std::string_view kOutlineSettings = "Settings";
+inline constexpr std::string_view kOutlineColor = "_color";
+inline constexpr std::string_view kOutlineWidth = "_width";
+inline constexpr std::string_view kOutlineIntensity = "_intensity";
 
 // ---- tutorial hints ----
 inline constexpr std::string_view kStartTuts = "StartTuts";
