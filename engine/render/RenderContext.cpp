@@ -8,18 +8,30 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
 namespace {
+// Temporaries come from one pool, matched by size and format: cameras of different sizes
+// asking for the same name each keep their own, and nothing is remade from frame to frame.
 struct Temporary {
     std::unique_ptr<RenderTexture> texture;
     RenderTargetDesc desc;
-    bool held = false;
+    int heldBy = -1;  // the property id it is held under; -1 while free
+    int lastFrame = 0;
 };
-std::map<int, Temporary>& Temporaries() {
-    static std::map<int, Temporary> t;
-    return t;
+std::vector<Temporary>& Pool() {
+    static std::vector<Temporary> p;
+    return p;
+}
+bool Fits(const RenderTargetDesc& a, const RenderTargetDesc& b) {
+    return a.width == b.width && a.height == b.height && a.format == b.format && a.depthBits == b.depthBits;
+}
+Temporary* Held(int id) {
+    for (Temporary& t : Pool())
+        if (t.heldBy == id) return &t;
+    return nullptr;
 }
 CommandBuffer*& Recorder() {
     static CommandBuffer* r = nullptr;
@@ -44,29 +56,48 @@ RenderContext::RenderContext(GraphicsBackend* backend, const CameraData& camera,
 }
 
 RenderTexture* RenderContext::GetTemporaryRT(int id, const RenderTargetDesc& desc) {
-    Temporary& t = Temporaries()[id];
-    if (!t.texture || t.desc.format != desc.format || t.desc.depthBits != desc.depthBits) {
-        t.texture = std::make_unique<RenderTexture>(desc.width, desc.height, desc.depthBits, desc.format);
-        t.texture->setName("Temporary " + std::to_string(id));
+    std::vector<Temporary>& pool = Pool();
+    const int frame = Time::frameCount();
+    Temporary* pick = Held(id);
+    if (pick && !Fits(pick->desc, desc)) {
+        pick->heldBy = -1;
+        pick = nullptr;
     }
-    t.texture->Resize(desc.width, desc.height);
-    t.texture->filterMode = desc.filter;
-    t.texture->antiAliasing = desc.msaaSamples;
-    t.desc = desc;
-    t.held = true;
-    return t.texture.get();
+    if (!pick) {
+        // Free targets nobody asked for lately go (a resized window leaves its old sizes behind).
+        std::erase_if(pool, [&](const Temporary& t) { return t.heldBy < 0 && frame - t.lastFrame > 120; });
+        for (Temporary& t : pool)
+            if (t.heldBy < 0 && Fits(t.desc, desc)) {
+                pick = &t;
+                break;
+            }
+    }
+    if (!pick) {
+        pick = &pool.emplace_back();
+        pick->texture = std::make_unique<RenderTexture>(desc.width, desc.height, desc.depthBits, desc.format);
+        pick->texture->setName("Temporary " + Shader::IDToName(id));
+    }
+    pick->texture->filterMode = desc.filter;
+    pick->texture->antiAliasing = desc.msaaSamples;
+    pick->desc = desc;
+    pick->heldBy = id;
+    pick->lastFrame = frame;
+    return pick->texture.get();
 }
 
 void RenderContext::ReleaseTemporaryRT(int id) {
-    // The texture is kept for the next frame: a pass asks for the same target every frame.
-    auto it = Temporaries().find(id);
-    if (it != Temporaries().end()) it->second.held = false;
+    // The texture stays in the pool for the next frame: a pass asks for the same target every frame.
+    if (Temporary* t = Held(id)) t->heldBy = -1;
+}
+
+void RenderContext::ReleaseAllTemporaries() {
+    Pool().clear();
 }
 
 int RenderContext::temporariesHeld() {
     int n = 0;
-    for (auto& [id, t] : Temporaries())
-        n += t.held ? 1 : 0;
+    for (const Temporary& t : Pool())
+        n += t.heldBy >= 0 ? 1 : 0;
     return n;
 }
 
@@ -74,17 +105,13 @@ void RenderContext::SetRecorder(CommandBuffer* log) {
     Recorder() = log;
 }
 
-void RenderContext::ReleaseAllTemporaries() {
-    Temporaries().clear();
-}
-
 void RenderContext::SetRenderTarget(RenderTexture* target, LoadAction load) {
+    boundTarget_ = target;
     if (!backend_) return;
     Vec4 vp = target == cameraTarget_
                   ? cameraViewport_
                   : Vec4(0, 0, target ? target->width() : 1, target ? target->height() : 1);
     backend_->SetTarget(target, load, vp);
-    boundTarget_ = target;
     if (scissorOn_) ApplyScissor();
 }
 
@@ -143,9 +170,8 @@ RenderTexture* RenderContext::Resolve(const RenderTargetIdentifier& id) const {
         case RenderTargetIdentifier::Kind::Texture:
             return id.texture;
         case RenderTargetIdentifier::Kind::Temporary: {
-            auto it = Temporaries().find(id.id);
-            if (it == Temporaries().end() || !it->second.held) return nullptr;
-            return it->second.texture.get();
+            Temporary* t = Held(id.id);
+            return t ? t->texture.get() : nullptr;
         }
     }
     return nullptr;

@@ -45,7 +45,54 @@ engine::Vec4 Grown(const engine::Vec4& r, float margin) {
             std::ceil(r.w - r.y + 2 * margin) + 1};
 }
 
+bool Overlap(const engine::Vec4& a, const engine::Vec4& b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
 }  // namespace
+
+void OutlinePass::Record(engine::CommandBuffer& cmd, OutlineResources& resources) {
+    if (_batch.empty()) return;
+    const engine::Camera& cam = *_renderer;
+    engine::Material* renderMaterial = resources.RenderMaterial();
+    engine::Material* outlineMaterial = resources.OutlineMaterial();
+    const int maskId = OutlineConstants::MaskTexId(), tempId = OutlineConstants::TempTexId();
+
+    cmd.SetRenderTarget(maskId, engine::LoadAction::DontCare);
+    for (const Item& item : _batch) {
+        cmd.EnableScissorRect(item.maskRect);
+        cmd.ClearRenderTarget(false, true, engine::Color::Clear());
+        for (const engine::Ref<engine::Renderer>& r : item.object->Renderers()) {
+            if (!Draws(r.get(), cam)) continue;
+            const int subMeshes = std::max(1, r->sharedMaterialCount());
+            for (int s = 0; s < subMeshes; ++s)
+                cmd.DrawRenderer(r.get(), renderMaterial, s, OutlineConstants::RenderShaderDefaultPassId);
+        }
+    }
+    // The one block and the one weight array are rewritten per draw; each draw keeps its copy.
+    auto blur = [&](const Item& item, int pass) {
+        IOutlineSettings* settings = item.object->Settings();
+        _materialProperties.SetFloat(OutlineConstants::WidthId(), item.width);
+        _materialProperties.SetColor(OutlineConstants::ColorId(), settings->Color());
+        _materialProperties.SetFloat(OutlineConstants::IntensityId(), settings->Intensity());
+        cmd.SetGlobalFloatArray(OutlineConstants::SamplesId(), resources.GetSamples(item.width));
+        cmd.DrawProcedural(engine::Mat4(1), outlineMaterial, pass, 3, 1, &_materialProperties);
+    };
+    cmd.SetRenderTarget(tempId, engine::LoadAction::DontCare);
+    cmd.SetGlobalTexture(OutlineConstants::MainTexId(), maskId);
+    for (const Item& item : _batch) {
+        cmd.EnableScissorRect(item.blurRect);
+        blur(item, OutlineConstants::OutlineShaderHPassId);
+    }
+    cmd.SetRenderTarget(engine::RenderTargetIdentifier::CameraTarget(), engine::LoadAction::Load);
+    cmd.SetGlobalTexture(OutlineConstants::MainTexId(), tempId);
+    for (const Item& item : _batch) {
+        cmd.EnableScissorRect(item.outlineRect);
+        blur(item, OutlineConstants::OutlineShaderVPassId);
+    }
+    cmd.DisableScissorRect();
+    _batch.clear();
+}
 
 OutlinePass::OutlinePass(engine::RenderPassEvent event, OutlineFeature* feature) : _feature(feature) {
     renderPassEvent = event;
@@ -84,8 +131,7 @@ void OutlinePass::Execute(engine::RenderContext& context, const engine::CameraDa
     OutlineResources* resources = feature ? feature->Resources() : nullptr;
     if (_objects.empty() || !resources || !camera.camera) return;
     const engine::Camera& cam = *camera.camera;
-    engine::Material* renderMaterial = resources->RenderMaterial();
-    engine::Material* outlineMaterial = resources->OutlineMaterial();
+    _renderer = camera.camera;
 
     engine::RenderTargetDesc desc = camera.cameraTargetDescriptor;
     desc.depthBits = 0;
@@ -97,6 +143,11 @@ void OutlinePass::Execute(engine::RenderContext& context, const engine::CameraDa
     cmd->GetTemporaryRT(maskId, desc);
     cmd->GetTemporaryRT(tempId, desc);
 
+    // Objects whose areas do not overlap share each target switch (on a tiled or software
+    // renderer a switch is what costs): their masks go in first, then their horizontal blurs,
+    // then their vertical ones. Each step touches only its own object's rectangles, so the
+    // picture is the one drawn object by object; an overlapping object starts a new batch.
+    _batch.clear();
     for (OutlineObject& o : _objects) {
         IOutlineSettings* settings = o.Settings();
         if (!settings) continue;
@@ -121,34 +172,15 @@ void OutlinePass::Execute(engine::RenderContext& context, const engine::CameraDa
         // horizontal one's result that far again, which reads the mask that far again: each
         // step is done over a rectangle that covers what the next one reads.
         const float reach = std::ceil(std::min(width, IOutlineSettings::MaxWidth)) + 2;
-
-        cmd->SetRenderTarget(maskId, engine::LoadAction::DontCare);
-        cmd->EnableScissorRect(Grown(box, 3 * reach));
-        cmd->ClearRenderTarget(false, true, engine::Color::Clear());
-        for (const engine::Ref<engine::Renderer>& r : o.Renderers()) {
-            if (!Draws(r.get(), cam)) continue;
-            const int subMeshes = std::max(1, r->sharedMaterialCount());
-            for (int s = 0; s < subMeshes; ++s)
-                cmd->DrawRenderer(r.get(), renderMaterial, s, OutlineConstants::RenderShaderDefaultPassId);
-        }
-
-        _materialProperties.SetFloat(OutlineConstants::WidthId(), width);
-        _materialProperties.SetColor(OutlineConstants::ColorId(), settings->Color());
-        _materialProperties.SetFloat(OutlineConstants::IntensityId(), settings->Intensity());
-        cmd->SetGlobalFloatArray(OutlineConstants::SamplesId(), resources->GetSamples(width));
-
-        cmd->SetRenderTarget(tempId, engine::LoadAction::DontCare);
-        cmd->EnableScissorRect(Grown(box, 2 * reach));
-        cmd->SetGlobalTexture(OutlineConstants::MainTexId(), maskId);
-        cmd->DrawProcedural(engine::Mat4(1), outlineMaterial, OutlineConstants::OutlineShaderHPassId, 3, 1,
-                            &_materialProperties);
-        cmd->SetRenderTarget(engine::RenderTargetIdentifier::CameraTarget(), engine::LoadAction::Load);
-        cmd->EnableScissorRect(Grown(box, reach));
-        cmd->SetGlobalTexture(OutlineConstants::MainTexId(), tempId);
-        cmd->DrawProcedural(engine::Mat4(1), outlineMaterial, OutlineConstants::OutlineShaderVPassId, 3, 1,
-                            &_materialProperties);
-        cmd->DisableScissorRect();
+        Item item{&o, width, Grown(box, 3 * reach), Grown(box, 2 * reach), Grown(box, reach)};
+        for (const Item& other : _batch)
+            if (Overlap(other.maskRect, item.maskRect)) {
+                Record(*cmd, *resources);
+                break;
+            }
+        _batch.push_back(item);
     }
+    Record(*cmd, *resources);
 
     cmd->ReleaseTemporaryRT(maskId);
     cmd->ReleaseTemporaryRT(tempId);

@@ -19,6 +19,7 @@
 namespace Plugins::Outline {
 
 class OutlineFeature;
+class OutlineResources;
 
 class OutlinePass : public engine::RenderPass {
   public:
@@ -42,10 +43,21 @@ class OutlinePass : public engine::RenderPass {
     void Execute(engine::RenderContext& context, const engine::CameraData& camera) override;
 
   private:
+    // An object to outline this frame and the rectangles (x, y, width, height in pixels of the
+    // camera's view) of its three steps: mask, horizontal blur, vertical blur.
+    struct Item {
+        OutlineObject* object;
+        float width;
+        engine::Vec4 maskRect, blurRect, outlineRect;
+    };
+    // Records the batch's three steps and empties it.
+    void Record(engine::CommandBuffer& cmd, OutlineResources& resources);
+
     // The feature that made the passes; its resources are what they draw with.
     engine::Ref<OutlineFeature> _feature;
     engine::Ref<engine::Camera> _renderer;
     std::vector<OutlineObject> _objects;
+    std::vector<Item> _batch;  // reused from frame to frame
     // One block for every object's outline: each recorded draw keeps a copy of its values.
     static inline engine::MaterialPropertyBlock _materialProperties;
 };

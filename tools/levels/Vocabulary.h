@@ -192,6 +192,13 @@ inline constexpr std::string_view kBreakable = "BreakableObject";
 
 // ---- scene life ----
 inline constexpr std::string_view kChairOscillation = "ChairOscillation";
+// Holds a rocking chair's shadow flat on the floor while the chair rocks.
+inline constexpr std::string_view kQuaternionIdentity = "QuaternionIdentity";
+inline constexpr std::string_view kMaterialBlobShadow = "Materials/Level/BlobShadow";
+// A quest computer's screen: bands of light rolling over it.
+inline constexpr std::string_view kAutoScrollUV = "AutoScrollUV";
+inline constexpr std::string_view kAutoScrollUVSpeed = "scrollSpeed";
+inline constexpr std::string_view kMaterialComputerScreen = "Materials/Level/ComputerScreen";
 inline constexpr std::string_view kMaterialModifier = "MaterialModifier";
 inline constexpr std::string_view kRandomGrass = "RandomGrassBG";
 inline constexpr std::string_view kBreakableSound = "breakSound";  // pots 0, stone 1, chest 2, tree 3

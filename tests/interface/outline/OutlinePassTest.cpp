@@ -154,25 +154,52 @@ TEST_F(OutlinePassTest, EachObjectDrawsWithItsOwnColourWidthAndIntensity) {
     blue->GetComponent<OutlineBehaviour>()->Settings.SetIntensity(8);
     RecordFrame();
 
+    // Apart on screen, the two share each target: both masks, both horizontal blurs, then both
+    // vertical ones.
     auto blurs = Ops(RenderCommandOp::DrawProcedural);
     ASSERT_EQ(blurs.size(), 4u);
+    EXPECT_EQ(Ops(RenderCommandOp::SetRenderTarget).size(), 3u);
     struct Want {
         engine::Color color;
         float width, intensity;
+        int pass;
     };
-    const Want want[] = {{engine::Color::Red(), 2, 3},
-                         {engine::Color::Red(), 2, 3},
-                         {engine::Color::Blue(), 6, 8},
-                         {engine::Color::Blue(), 6, 8}};
+    const int h = OutlineConstants::OutlineShaderHPassId, v = OutlineConstants::OutlineShaderVPassId;
+    const Want want[] = {{engine::Color::Red(), 2, 3, h},
+                         {engine::Color::Blue(), 6, 8, h},
+                         {engine::Color::Red(), 2, 3, v},
+                         {engine::Color::Blue(), 6, 8, v}};
     for (size_t i = 0; i < 4; ++i) {
         const engine::MaterialPropertyBlock* b = log.Block(blurs[i]->block);
         ASSERT_NE(b, nullptr);
+        EXPECT_EQ(blurs[i]->pass, want[i].pass) << i;
         EXPECT_EQ(b->GetColor(OutlineConstants::ColorId()), want[i].color) << i;
         EXPECT_EQ(b->GetFloat(OutlineConstants::WidthId()), want[i].width) << i;
         EXPECT_EQ(b->GetFloat(OutlineConstants::IntensityId()), want[i].intensity) << i;
         const auto& s = resources.GetSamples(want[i].width);
         EXPECT_EQ(SamplesBefore(blurs[i]), std::vector<float>(s.begin(), s.end())) << i;
     }
+}
+
+TEST_F(OutlinePassTest, OverlappingObjectsAreDrawnOneAfterTheOther) {
+    Cube({0, 0, 0}, engine::Color::Red(), 4);
+    Cube({0.5f, 0, -1}, engine::Color::Blue(), 4);
+    RecordFrame();
+    // Mask, horizontal, vertical for the first; then the same for the second, whose mask must
+    // not hold the first one's silhouette.
+    std::vector<RenderCommandOp> draws;
+    for (const RenderCommand& c : log.commands())
+        if (c.op == RenderCommandOp::DrawRenderer || c.op == RenderCommandOp::DrawProcedural ||
+            c.op == RenderCommandOp::ClearRenderTarget)
+            draws.push_back(c.op);
+    using O = RenderCommandOp;
+    EXPECT_EQ(draws,
+              (std::vector<O>{O::ClearRenderTarget, O::DrawRenderer, O::DrawProcedural, O::DrawProcedural,
+                              O::ClearRenderTarget, O::DrawRenderer, O::DrawProcedural, O::DrawProcedural}));
+    auto blurs = Ops(RenderCommandOp::DrawProcedural);
+    ASSERT_EQ(blurs.size(), 4u);
+    EXPECT_EQ(log.Block(blurs[1]->block)->GetColor(OutlineConstants::ColorId()), engine::Color::Red());
+    EXPECT_EQ(log.Block(blurs[2]->block)->GetColor(OutlineConstants::ColorId()), engine::Color::Blue());
 }
 
 TEST_F(OutlinePassTest, OutlinesWithNothingToShowDrawNothing) {
