@@ -32,7 +32,6 @@ class MaterialProperties {
     void SetFloatArray(int id, const float* values, int count) {
         arrays_[id].assign(values, values + (count > 0 ? count : 0));
     }
-    void RemoveTexture(int id) { textures_.erase(id); }
 
     void SetColor(std::string_view name, const Color& c) { SetColor(Shader::PropertyToID(name), c); }
     void SetFloat(std::string_view name, float v) { SetFloat(Shader::PropertyToID(name), v); }

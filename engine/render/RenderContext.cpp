@@ -190,13 +190,10 @@ void RenderContext::ExecuteCommandBuffer(const CommandBuffer& buffer) {
                 RenderTexture* t = Resolve(RenderTargetIdentifier(c.id));
                 ReleaseTemporaryRT(c.id);
                 if (!t) break;
-                // No global keeps reading a released target.
-                for (auto it = g.textures().begin(); it != g.textures().end();) {
-                    int id = it->first;
-                    bool stale = it->second.texture.get() == t;
-                    ++it;
-                    if (stale) g.RemoveTexture(id);
-                }
+                // No global keeps reading a released target (the emptied slot reads as unset,
+                // and is there again next frame without an allocation).
+                for (const auto& [id, slot] : g.textures())
+                    if (slot.texture.get() == t) g.SetTexture(id, nullptr);
                 break;
             }
             case RenderCommandOp::SetRenderTarget: {

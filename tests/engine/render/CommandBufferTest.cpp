@@ -66,8 +66,8 @@ TEST(CommandBufferTest, AReleasedTemporaryIsNoLongerAGlobalTexture) {
     ctx.ExecuteCommandBuffer(cmd);
     RenderContext::SetRecorder(nullptr);
     EXPECT_EQ(RenderContext::temporariesHeld(), 0);
-    EXPECT_EQ(RenderContext::globals().FindTexture(mask), nullptr);
-    EXPECT_EQ(RenderContext::globals().FindTexture(main), nullptr)
+    EXPECT_EQ(RenderContext::globals().GetTexture(mask), nullptr);
+    EXPECT_EQ(RenderContext::globals().GetTexture(main), nullptr)
         << "no material reads a released target as its main texture";
     EXPECT_EQ(log.commands().size(), 3u) << "the recorder kept every command played";
     RenderContext::ReleaseAllTemporaries();
