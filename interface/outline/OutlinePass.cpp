@@ -39,10 +39,10 @@ void AddProjected(const engine::Camera& camera, const engine::Aabb& box, engine:
     }
 }
 
-// x, y, width, height of the corner rect grown by margin pixels.
-engine::Vec4 Grown(const engine::Vec4& r, float margin) {
-    return {std::floor(r.x - margin), std::floor(r.y - margin), std::ceil(r.z - r.x + 2 * margin) + 1,
-            std::ceil(r.w - r.y + 2 * margin) + 1};
+// x, y, width, height of the corner rect grown by mx pixels sideways and my up and down.
+engine::Vec4 Grown(const engine::Vec4& r, float mx, float my) {
+    return {std::floor(r.x - mx), std::floor(r.y - my), std::ceil(r.z - r.x + 2 * mx) + 1,
+            std::ceil(r.w - r.y + 2 * my) + 1};
 }
 
 bool Overlap(const engine::Vec4& a, const engine::Vec4& b) {
@@ -168,11 +168,12 @@ void OutlinePass::Execute(engine::RenderContext& context, const engine::CameraDa
             AddProjected(cam, r->bounds(), box);
         }
         if (!any) continue;
-        // The outline reaches `reach` pixels past the silhouette; the vertical blur reads the
-        // horizontal one's result that far again, which reads the mask that far again: each
-        // step is done over a rectangle that covers what the next one reads.
+        // The outline reaches `reach` pixels past the silhouette. The vertical blur reads the
+        // horizontal one's result that far up and down, which reads the mask that far to each
+        // side: each step is done over a rectangle that covers what the next one reads.
         const float reach = std::ceil(std::min(width, IOutlineSettings::MaxWidth)) + 2;
-        Item item{&o, width, Grown(box, 3 * reach), Grown(box, 2 * reach), Grown(box, reach)};
+        Item item{&o, width, Grown(box, 2 * reach, 2 * reach), Grown(box, reach, 2 * reach),
+                  Grown(box, reach, reach)};
         for (const Item& other : _batch)
             if (Overlap(other.maskRect, item.maskRect)) {
                 Record(*cmd, *resources);

@@ -149,12 +149,17 @@ void main() {
 #else
     vec2 stepUV = vec2(uMaskTexel.x, 0.0);
 #endif
-    // Weights past twice the deviation (the width) add under 5%: the taps stop there.
+    // Weights past twice the deviation (the width) add under 5%: the taps stop there. Two
+    // neighbouring taps are one filtered fetch between them, placed by their weights.
     int taps = int(min(ceil(uWidth), 31.0));
     float blur = uSamples[0] * texture(uMainTex, vUV).r;
-    for (int i = 1; i <= taps; ++i) {
-        vec2 o = stepUV * float(i);
-        blur += uSamples[i] * (texture(uMainTex, vUV + o).r + texture(uMainTex, vUV - o).r);
+    for (int i = 1; i <= taps; i += 2) {
+        float w0 = uSamples[i];
+        float w1 = i + 1 <= taps ? uSamples[i + 1] : 0.0;
+        float w = w0 + w1;
+        if (w <= 0.0) break;
+        vec2 o = stepUV * (float(i) + w1 / w);
+        blur += w * (texture(uMainTex, vUV + o).r + texture(uMainTex, vUV - o).r);
     }
 #if KIND == 12
     float a = min(blur * uIntensity, 1.0) * uColor.a;
