@@ -14,6 +14,7 @@
 #include "engine/device/CrashLogSink.h"
 #include "engine/device/DesktopServices.h"
 #include "engine/device/Registry.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -113,6 +114,9 @@ bool Boot(const Options& o, std::string& error) {
         }
     }
     engine::Layers::Load();
+    // The pipeline that renders from the start (the eye view swaps its own in, then this one back).
+    engine::GraphicsSettings::setRenderPipeline(
+        engine::Assets::Load<engine::RenderPipelineAsset>("Render/DefaultPipeline"));
     if (!engine::SceneManager::LoadBuildList(&error)) return false;
     // With nothing to start there would only be a black screen: say why and stop.
     if (engine::SceneManager::sceneCountInBuildSettings() == 0) {

@@ -1,5 +1,7 @@
 // Frame time of the render test scene in a 1280x720 window (run under xvfb-run in CI, where
-// Mesa's software renderer draws it). Target: 60 frames per second or better.
+// Mesa's software renderer draws it). Target: 60 frames per second or better. The outlined
+// variant draws the same scene with three of its objects outlined, the way the game outlines
+// pick-ups and quest objects: its frame time next to the plain one is the outlines' cost.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,12 +14,16 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "interface/outline/OutlineBehaviour.h"
+#include "interface/outline/OutlineFeature.h"
+#include "interface/outline/OutlineResources.h"
 
 namespace {
 
@@ -28,6 +34,8 @@ struct Scene {
     std::unique_ptr<Texture2D> spriteTexture;
     std::unique_ptr<RenderTexture> minimap;
     RenderPipelineAsset eye;
+    Plugins::Outline::OutlineResources outlineResources;
+    Plugins::Outline::OutlineFeature outlineFeature;
 
     Material* Make(ShaderKind kind, const Color& c) {
         materials.push_back(std::make_unique<Material>(kind));
@@ -42,7 +50,14 @@ struct Scene {
         return g;
     }
 
-    void Build() {
+    static void Outline(GameObject* g, const Color& c) {
+        auto* b = g->AddComponent<Plugins::Outline::OutlineBehaviour>();
+        b->Settings.SetColor(c);
+        b->Settings.SetWidth(6);
+        b->Settings.SetIntensity(3);
+    }
+
+    void Build(bool outlined) {
         GameObject* cam = GameObject::Create("Main Camera");
         cam->setTag("MainCamera");
         cam->transform()->setPosition({0, 1.5f, -6});
@@ -63,9 +78,20 @@ struct Scene {
         Put(PrimitiveType::Cube, {0, 2.5f, 6}, {14, 5, 0.2f}, wall);
         Put(PrimitiveType::Cube, {-7, 2.5f, 0}, {0.2f, 5, 12}, wall);
         Put(PrimitiveType::Cube, {7, 2.5f, 0}, {0.2f, 5, 12}, wall);
-        Put(PrimitiveType::Cube, {2.2f, 1, 0}, {1, 1, 1}, Make(ShaderKind::Lit, Color::Red()));
-        Put(PrimitiveType::Sphere, {-2.2f, 1, 0}, {1.2f, 1.2f, 1.2f}, Make(ShaderKind::Lit, Color::Green()));
-        Put(PrimitiveType::Cylinder, {0, 0.8f, 1}, {0.6f, 0.4f, 0.6f}, Make(ShaderKind::Lit, Color::Blue()));
+        GameObject* cube =
+            Put(PrimitiveType::Cube, {2.2f, 1, 0}, {1, 1, 1}, Make(ShaderKind::Lit, Color::Red()));
+        GameObject* ball = Put(PrimitiveType::Sphere, {-2.2f, 1, 0}, {1.2f, 1.2f, 1.2f},
+                               Make(ShaderKind::Lit, Color::Green()));
+        GameObject* can = Put(PrimitiveType::Cylinder, {0, 0.8f, 1}, {0.6f, 0.4f, 0.6f},
+                              Make(ShaderKind::Lit, Color::Blue()));
+        if (outlined) {
+            Plugins::Outline::OutlineFeature::ResetForTests();
+            outlineFeature.SetResources(&outlineResources);
+            eye.AddFeature(&outlineFeature);
+            Outline(cube, {1, 0.85f, 0.3f, 1});
+            Outline(ball, {1, 0.85f, 0.3f, 1});
+            Outline(can, {1, 1, 1, 1});
+        }
         // A crowd of characters, the way a level has them.
         Material* body = Make(ShaderKind::Body, {0.9f, 0.7f, 0.6f});
         for (int i = 0; i < 16; ++i)
@@ -102,12 +128,14 @@ struct Scene {
     }
 };
 
-void BM_TestSceneFrame(benchmark::State& state) {
+void RunFrames(benchmark::State& state, bool outlined) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY: run under xvfb-run -a");
         return;
     }
     World::Get().Reset();
+    // The render loop joins the frame here: without it a frame draws nothing at all.
+    RenderSystem::Install();
     auto clock = std::make_shared<SteppedClock>();
     Time::SetClock(clock);
     std::string error;
@@ -120,7 +148,7 @@ void BM_TestSceneFrame(benchmark::State& state) {
     }
     {
         Scene scene;
-        scene.Build();
+        scene.Build(outlined);
         // The first frames compile shaders and upload meshes.
         for (int i = 0; i < 5; ++i) {
             clock->Advance(1.0 / 60.0);
@@ -138,7 +166,14 @@ void BM_TestSceneFrame(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+void BM_TestSceneFrame(benchmark::State& state) {
+    RunFrames(state, false);
+}
+void BM_TestSceneFrameOutlined(benchmark::State& state) {
+    RunFrames(state, true);
+}
 BENCHMARK(BM_TestSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TestSceneFrameOutlined)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

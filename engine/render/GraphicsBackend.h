@@ -61,6 +61,9 @@ class GraphicsBackend {
     // Binds a target (null: the screen) and sets the viewport in its pixels.
     virtual void SetTarget(RenderTexture* target, LoadAction load, const Vec4& viewport) = 0;
     virtual void Clear(bool depth, bool color, const Color& c) = 0;
+    // Limits draws and clears to a rectangle of the bound target's pixels (x, y, width,
+    // height); binding a target resets it to the target's viewport.
+    virtual void SetScissor(const Vec4& /*rect*/) {}
     virtual void DrawSky(const Material* sky, const FrameUniforms& frame) = 0;
     virtual void Draw(const DrawItem& item, const FrameUniforms& frame, const DrawOverrides& overrides) = 0;
     virtual void DrawFullscreen(const Material* material, int pass, const MaterialProperties* block,

@@ -75,6 +75,11 @@ void Material::CopyPropertiesFrom(const Material& other) {
     props_ = other.props_;
 }
 
+void Material::setPasses(std::vector<ShaderKind> passes) {
+    passes_ = std::move(passes);
+    if (passes_.empty()) passes_.push_back(ShaderKind::Lit);
+}
+
 void Material::setKind(ShaderKind kind) {
     passes_.assign(1, kind);
 }

@@ -6,7 +6,7 @@
 //   { "type": "Material", "shader": "Body", "renderQueue": 2000,
 //     "colors": {"_Color": [1, 0.8, 0.6]}, "floats": {"_CutOffHeight": -100},
 //     "textures": {"_BaseMap": {"texture": "Textures/Skin01", "offset": [0, 0], "scale": [1, 1]}},
-//     "passes": ["OutlineMask", "OutlineComposite"]   (instead of "shader", for several passes)
+//     "passes": ["OutlineBlurH", "OutlineBlurV"]   (instead of "shader", for several passes)
 //     "zTest": "LessEqual" | "Always", "zWrite": true, "cull": "Back" | "Off" | "Front",
 //     "blend": "Opaque" | "Alpha" | "Additive" }
 // A missing texture is logged and reads as none (white).
@@ -38,6 +38,8 @@ class Material : public DataAsset {
 
     ShaderKind kind() const { return passes_.front(); }
     void setKind(ShaderKind kind);
+    // One pass per kind, in order (an empty list gives Lit).
+    void setPasses(std::vector<ShaderKind> passes);
     int passCount() const { return static_cast<int>(passes_.size()); }
     ShaderKind passKind(int pass) const;
 

@@ -28,6 +28,10 @@ class MaterialProperties {
     void SetTextureOffset(int id, const Vec2& o) { textures_[id].offset = o; }
     void SetTextureScale(int id, const Vec2& s) { textures_[id].scale = s; }
     void SetFloatArray(int id, std::vector<float> values) { arrays_[id] = std::move(values); }
+    // Copies into the array already held under id (no allocation once it has the room).
+    void SetFloatArray(int id, const float* values, int count) {
+        arrays_[id].assign(values, values + (count > 0 ? count : 0));
+    }
 
     void SetColor(std::string_view name, const Color& c) { SetColor(Shader::PropertyToID(name), c); }
     void SetFloat(std::string_view name, float v) { SetFloat(Shader::PropertyToID(name), v); }

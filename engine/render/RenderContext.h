@@ -1,11 +1,13 @@
 #pragma once
 // What a render pass can do while it executes for one camera: get temporary targets, set and
 // clear targets, draw one renderer with a material, draw a full-screen triangle, and set
-// global shader values. Without a GPU (headless) the calls are counted but draw nothing.
+// global shader values, or play a recorded command buffer. Without a GPU (headless) the calls
+// are counted but draw nothing; a recorder (tests) keeps a copy of every command played.
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/GraphicsBackend.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
@@ -33,6 +35,17 @@ class RenderContext {
     // depth test set to always (seen through walls).
     void DrawLayers(int layerMask, const Material* overrideMaterial, bool depthAlways, int pass = 0);
     void DrawFullscreen(const Material* material, int pass = 0, const MaterialPropertyBlock* block = nullptr);
+    // Limits draws and clears to a rectangle in pixels of the camera's view (from its
+    // bottom-left), on every target bound until it is disabled.
+    void EnableScissorRect(const Vec4& rect);
+    void DisableScissorRect();
+
+    // Plays the buffer's commands in order.
+    void ExecuteCommandBuffer(const CommandBuffer& buffer);
+    // Every command played from now on is appended to log (null stops).
+    static void SetRecorder(CommandBuffer* log);
+    // Temporaries taken and not yet released.
+    static int temporariesHeld();
 
     // Shader values every material reads when it does not set them itself.
     static void SetGlobalTexture(std::string_view name, Texture* texture);
@@ -48,12 +61,18 @@ class RenderContext {
     static void ReleaseAllTemporaries();
 
   private:
+    RenderTexture* Resolve(const RenderTargetIdentifier& id) const;
+    void ApplyScissor();
+
     GraphicsBackend* backend_;
     CameraData camera_;
     FrameUniforms frame_;
     RenderTexture* cameraTarget_;
     Vec4 cameraViewport_;
     int drawCalls_ = 0;
+    RenderTexture* boundTarget_ = nullptr;
+    bool scissorOn_ = false;
+    Vec4 scissor_{0};
 };
 
 }  // namespace engine

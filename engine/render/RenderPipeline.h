@@ -85,6 +85,9 @@ class RenderPipelineAsset : public DataAsset {
   public:
     // Features in order; ones added by code are owned here.
     std::vector<RenderFeature*> features() const;
+    // The same as a list of references (gone features read as null): the render loop walks it
+    // every frame without copying it.
+    const std::vector<Ref<RenderFeature>>& featureList() const { return features_; }
     void AddFeature(RenderFeature* feature) { features_.emplace_back(feature); }
     RenderFeature* AddOwnedFeature(std::unique_ptr<RenderFeature> feature);
     void Reflect(Reflector& r) override;

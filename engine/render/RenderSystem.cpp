@@ -150,8 +150,9 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
     // The pipeline's passes for this camera.
     s.queue.Clear();
     if (RenderPipelineAsset* asset = GraphicsSettings::renderPipeline())
-        for (RenderFeature* f : asset->features()) {
-            if (!f->isActive) continue;
+        for (const Ref<RenderFeature>& ref : asset->featureList()) {
+            RenderFeature* f = ref.get();
+            if (!f || !f->isActive) continue;
             f->EnsureCreated();
             f->AddRenderPasses(s.queue, data);
         }

@@ -25,7 +25,9 @@ constexpr std::pair<const char*, ShaderKind> kKinds[] = {
     {"Sky", ShaderKind::Sky},
     {"Solid", ShaderKind::Solid},
     {"OutlineMask", ShaderKind::OutlineMask},
-    {"OutlineComposite", ShaderKind::OutlineComposite},
+    {"OutlineMaskCutout", ShaderKind::OutlineMaskCutout},
+    {"OutlineBlurH", ShaderKind::OutlineBlurH},
+    {"OutlineBlurV", ShaderKind::OutlineBlurV},
 };
 }  // namespace
 
@@ -67,7 +69,8 @@ int Shader::DefaultQueue(ShaderKind kind) {
         case ShaderKind::Lens:
         case ShaderKind::Sprite:
         case ShaderKind::Particle:
-        case ShaderKind::OutlineComposite:
+        case ShaderKind::OutlineBlurH:
+        case ShaderKind::OutlineBlurV:
             return 3000;
         case ShaderKind::Sky:
             return 1000;
@@ -78,12 +81,13 @@ int Shader::DefaultQueue(ShaderKind kind) {
 
 const Shader::Ids& Shader::ids() {
     static const Ids ids{
-        PropertyToID("_Color"),        PropertyToID("_BaseColor"),    PropertyToID("_MainTex"),
-        PropertyToID("_BaseMap"),      PropertyToID("_CutOffHeight"), PropertyToID("_CutOffColor"),
-        PropertyToID("_Transparent"),  PropertyToID("_Strength"),     PropertyToID("_BackColor"),
-        PropertyToID("_Transparency"), PropertyToID("_Blood"),        PropertyToID("_SkyColor"),
-        PropertyToID("_HorizonColor"), PropertyToID("_GroundColor"),  PropertyToID("_OutlineColor"),
-        PropertyToID("_OutlineWidth"), PropertyToID("_MaskTex"),      PropertyToID("_EmissionColor")};
+        PropertyToID("_Color"),         PropertyToID("_BaseColor"),    PropertyToID("_MainTex"),
+        PropertyToID("_BaseMap"),       PropertyToID("_CutOffHeight"), PropertyToID("_CutOffColor"),
+        PropertyToID("_Transparent"),   PropertyToID("_Strength"),     PropertyToID("_BackColor"),
+        PropertyToID("_Transparency"),  PropertyToID("_Blood"),        PropertyToID("_SkyColor"),
+        PropertyToID("_HorizonColor"),  PropertyToID("_GroundColor"),  PropertyToID("_MaskTex"),
+        PropertyToID("_EmissionColor"), PropertyToID("_Width"),        PropertyToID("_Intensity"),
+        PropertyToID("_Samples"),       PropertyToID("_Cutoff")};
     return ids;
 }
 

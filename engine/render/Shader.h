@@ -13,9 +13,12 @@
 //   Particle the same, additive by default
 //   Sky      a vertical gradient: "_SkyColor" above, "_HorizonColor", "_GroundColor" below
 //   Solid    one colour, no light ("_Color"): override draws, masks
-//   OutlineMask      writes 1 into a one-channel target
-//   OutlineComposite full-screen: "_OutlineColor" where "_MaskTex" changes between neighbours
-//                    ("_OutlineWidth" in pixels)
+//   OutlineMask        writes 1 into a one-channel target (an outline's silhouette)
+//   OutlineMaskCutout  the same where "_MainTex"'s alpha times "_Color"'s reaches "_Cutoff" (0.5)
+//   OutlineBlurH       full-screen: "_MainTex" blurred along x with the weights "_Samples" (offsets
+//                      0..31 pixels, taps out to "_Width"), into a one-channel target
+//   OutlineBlurV       full-screen: "_MainTex" blurred along y the same way; where "_MaskTex" is 0
+//                      draws "_Color" at alpha min(blur x "_Intensity", 1) over the target
 #include <string>
 #include <string_view>
 
@@ -32,7 +35,9 @@ enum class ShaderKind {
     Sky,
     Solid,
     OutlineMask,
-    OutlineComposite
+    OutlineMaskCutout,
+    OutlineBlurH,
+    OutlineBlurV,
 };
 
 class Shader {
@@ -49,8 +54,8 @@ class Shader {
     // Ids the renderer reads, looked up once.
     struct Ids {
         int color, baseColor, mainTex, baseMap, cutOffHeight, cutOffColor, transparent, strength, backColor,
-            transparency, blood, skyColor, horizonColor, groundColor, outlineColor, outlineWidth, maskTex,
-            emission;
+            transparency, blood, skyColor, horizonColor, groundColor, maskTex, emission, width, intensity,
+            samples, cutoff;
     };
     static const Ids& ids();
 };

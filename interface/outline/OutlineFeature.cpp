@@ -44,9 +44,14 @@ void OutlineFeature::Create() {
     _isInitialized = true;
 }
 
-void OutlineFeature::AddRenderPasses(engine::RenderPassQueue& queue, const engine::CameraData&) {
+void OutlineFeature::AddRenderPasses(engine::RenderPassQueue& queue, const engine::CameraData& camera) {
+    // A camera that draws none of the outlined renderers' layers (the weapon camera) gets no
+    // pass: it stays as cheap as it was.
     for (auto& pass : _outlinePasses)
-        if (pass->IsActive()) queue.EnqueuePass(pass.get());
+        if (pass->IsActive() && pass->IsActiveFor(camera.camera)) {
+            pass->Setup(camera);
+            queue.EnqueuePass(pass.get());
+        }
 }
 
 OutlinePass* OutlineFeature::PassOf(engine::RenderPassEvent event) {
@@ -58,15 +63,24 @@ OutlinePass* OutlineFeature::PassOf(engine::RenderPassEvent event) {
 std::vector<engine::Ref<engine::Renderer>> OutlineFeature::CollectRenderers(engine::GameObject* gameObject,
                                                                             EOutlineUpdateMode mode) {
     std::vector<engine::Ref<engine::Renderer>> out;
-    if (!gameObject) return out;
+    CollectRenderers(gameObject, mode, out);
+    return out;
+}
+
+void OutlineFeature::CollectRenderers(engine::GameObject* gameObject, EOutlineUpdateMode mode,
+                                      std::vector<engine::Ref<engine::Renderer>>& out) {
+    out.clear();
+    if (!gameObject) return;
     if (mode == EOutlineUpdateMode::Self) {
         engine::Renderer* r = gameObject->GetComponent<engine::Renderer>();
         if (r && !Ignored(gameObject)) out.emplace_back(r);
-        return out;
+        return;
     }
-    for (engine::Renderer* r : gameObject->GetComponentsInChildren<engine::Renderer>(true))
+    static std::vector<engine::Renderer*> found;
+    found.clear();
+    gameObject->GetComponentsInChildren<engine::Renderer>(found, true);
+    for (engine::Renderer* r : found)
         if (!Ignored(r->gameObject())) out.emplace_back(r);
-    return out;
 }
 
 bool OutlineFeature::RegisterObject(engine::GameObject* gameObject, IOutlineSettings* settings) {

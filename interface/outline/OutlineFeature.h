@@ -36,6 +36,9 @@ class OutlineFeature : public engine::RenderFeature {
     // The renderers an object is outlined with under a mode, IgnoreOutline honoured.
     static std::vector<engine::Ref<engine::Renderer>> CollectRenderers(engine::GameObject* gameObject,
                                                                        EOutlineUpdateMode mode);
+    // The same into a list kept from frame to frame (no allocation once it has the room).
+    static void CollectRenderers(engine::GameObject* gameObject, EOutlineUpdateMode mode,
+                                 std::vector<engine::Ref<engine::Renderer>>& out);
     // Forgets the passes (tests start each case afresh).
     static void ResetForTests();
 

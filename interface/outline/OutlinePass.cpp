@@ -1,10 +1,98 @@
 #include "interface/outline/OutlinePass.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "interface/outline/OutlineConstants.h"
 #include "interface/outline/OutlineFeature.h"
 
 namespace Plugins::Outline {
+
+namespace {
+
+// Whether a renderer goes into the mask for this camera.
+bool Draws(const engine::Renderer* r, const engine::Camera& camera) {
+    return r && r->enabled() && r->isVisible() && r->gameObject()->activeInHierarchy() &&
+           camera.SeesLayer(r->gameObject()->layer());
+}
+
+// Grows rect (x0, y0, x1, y1 in pixels of the camera's view) by the box's projection; the whole
+// view when a corner is behind the camera.
+void AddProjected(const engine::Camera& camera, const engine::Aabb& box, engine::Vec4& rect) {
+    const engine::Vec3 lo = box.min(), hi = box.max();
+    const float w = static_cast<float>(camera.pixelWidth()), h = static_cast<float>(camera.pixelHeight());
+    for (int i = 0; i < 8; ++i) {
+        engine::Vec3 p{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+        engine::Vec3 v = camera.WorldToViewportPoint(p);
+        if (!(v.z > camera.nearClipPlane) || !std::isfinite(v.x) || !std::isfinite(v.y)) {
+            rect = {0, 0, w, h};
+            return;
+        }
+        rect.x = std::min(rect.x, v.x * w);
+        rect.y = std::min(rect.y, v.y * h);
+        rect.z = std::max(rect.z, v.x * w);
+        rect.w = std::max(rect.w, v.y * h);
+    }
+}
+
+// x, y, width, height of the corner rect grown by mx pixels sideways and my up and down.
+engine::Vec4 Grown(const engine::Vec4& r, float mx, float my) {
+    return {std::floor(r.x - mx), std::floor(r.y - my), std::ceil(r.z - r.x + 2 * mx) + 1,
+            std::ceil(r.w - r.y + 2 * my) + 1};
+}
+
+bool Overlap(const engine::Vec4& a, const engine::Vec4& b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+}  // namespace
+
+void OutlinePass::Record(engine::CommandBuffer& cmd, OutlineResources& resources) {
+    if (_batch.empty()) return;
+    const engine::Camera& cam = *_renderer;
+    engine::Material* renderMaterial = resources.RenderMaterial();
+    engine::Material* outlineMaterial = resources.OutlineMaterial();
+    const int maskId = OutlineConstants::MaskTexId(), tempId = OutlineConstants::TempTexId();
+
+    cmd.SetRenderTarget(maskId, engine::LoadAction::DontCare);
+    for (const Item& item : _batch) {
+        cmd.EnableScissorRect(item.maskRect);
+        cmd.ClearRenderTarget(false, true, engine::Color::Clear());
+        for (const engine::Ref<engine::Renderer>& r : item.object->Renderers()) {
+            if (!Draws(r.get(), cam)) continue;
+            const int subMeshes = std::max(1, r->sharedMaterialCount());
+            for (int s = 0; s < subMeshes; ++s)
+                cmd.DrawRenderer(r.get(), renderMaterial, s, OutlineConstants::RenderShaderDefaultPassId);
+        }
+    }
+    // The one block and the one weight array are rewritten per draw; each draw keeps its copy.
+    auto blur = [&](const Item& item, int pass) {
+        IOutlineSettings* settings = item.object->Settings();
+        _materialProperties.SetFloat(OutlineConstants::WidthId(), item.width);
+        _materialProperties.SetColor(OutlineConstants::ColorId(), settings->Color());
+        _materialProperties.SetFloat(OutlineConstants::IntensityId(), settings->Intensity());
+        cmd.SetGlobalFloatArray(OutlineConstants::SamplesId(), resources.GetSamples(item.width));
+        cmd.DrawProcedural(engine::Mat4(1), outlineMaterial, pass, 3, 1, &_materialProperties);
+    };
+    cmd.SetRenderTarget(tempId, engine::LoadAction::DontCare);
+    cmd.SetGlobalTexture(OutlineConstants::MainTexId(), maskId);
+    for (const Item& item : _batch) {
+        cmd.EnableScissorRect(item.blurRect);
+        blur(item, OutlineConstants::OutlineShaderHPassId);
+    }
+    cmd.SetRenderTarget(engine::RenderTargetIdentifier::CameraTarget(), engine::LoadAction::Load);
+    cmd.SetGlobalTexture(OutlineConstants::MainTexId(), tempId);
+    for (const Item& item : _batch) {
+        cmd.EnableScissorRect(item.outlineRect);
+        blur(item, OutlineConstants::OutlineShaderVPassId);
+    }
+    cmd.DisableScissorRect();
+    _batch.clear();
+}
 
 OutlinePass::OutlinePass(engine::RenderPassEvent event, OutlineFeature* feature) : _feature(feature) {
     renderPassEvent = event;
@@ -28,13 +116,77 @@ void OutlinePass::UnregisterObject(const engine::GameObject* gameObject) {
     if (it != _objects.end()) _objects.erase(it);
 }
 
-void OutlinePass::Execute(engine::RenderContext&, const engine::CameraData&) {
+bool OutlinePass::IsActiveFor(const engine::Camera* camera) const {
+    if (!camera) return IsActive();
+    for (const OutlineObject& o : _objects)
+        for (const engine::Ref<engine::Renderer>& r : o.Renderers())
+            if (r && camera->SeesLayer(r->gameObject()->layer())) return true;
+    return false;
+}
+
+void OutlinePass::Execute(engine::RenderContext& context, const engine::CameraData& camera) {
     // Objects whose object is gone are dropped here, so a destroyed outline never draws.
     std::erase_if(_objects, [](const OutlineObject& o) { return o.GameObject() == nullptr; });
     OutlineFeature* feature = _feature.get();
-    if (_objects.empty() || !feature || !feature->Resources()) return;
-    // The mask and blur draws are still to come (they need the two outline shaders); until
-    // then a registered object is kept but draws nothing.
+    OutlineResources* resources = feature ? feature->Resources() : nullptr;
+    if (_objects.empty() || !resources || !camera.camera) return;
+    const engine::Camera& cam = *camera.camera;
+    _renderer = camera.camera;
+
+    engine::RenderTargetDesc desc = camera.cameraTargetDescriptor;
+    desc.depthBits = 0;
+    desc.format = engine::RenderTexture::Format::R8;
+    desc.msaaSamples = 1;
+    desc.filter = engine::FilterMode::Bilinear;
+    const int maskId = OutlineConstants::MaskTexId(), tempId = OutlineConstants::TempTexId();
+    engine::CommandBuffer* cmd = engine::CommandBufferPool::Get("Outline");
+    cmd->GetTemporaryRT(maskId, desc);
+    cmd->GetTemporaryRT(tempId, desc);
+
+    // Objects whose areas do not overlap share each target switch (on a tiled or software
+    // renderer a switch is what costs): their masks go in first, then their horizontal blurs,
+    // then their vertical ones. Each step touches only its own object's rectangles, so the
+    // picture is the one drawn object by object; an overlapping object starts a new batch.
+    _batch.clear();
+    for (OutlineObject& o : _objects) {
+        IOutlineSettings* settings = o.Settings();
+        if (!settings) continue;
+        if (settings->UpdateMode() != EOutlineUpdateMode::None)
+            OutlineFeature::CollectRenderers(o.GameObject(), settings->UpdateMode(), o.Renderers());
+        if (o.Renderers().empty()) continue;
+        // A width of 0 has no blur to draw (its weights are all 0).
+        const float width = settings->Width();
+        if (!(width > 0)) continue;
+
+        // The screen rectangle of what goes into the mask; nothing on screen, nothing to do.
+        const float big = 1e9f;
+        engine::Vec4 box{big, big, -big, -big};
+        bool any = false;
+        for (const engine::Ref<engine::Renderer>& r : o.Renderers()) {
+            if (!Draws(r.get(), cam)) continue;
+            any = true;
+            AddProjected(cam, r->bounds(), box);
+        }
+        if (!any) continue;
+        // The outline reaches `reach` pixels past the silhouette. The vertical blur reads the
+        // horizontal one's result that far up and down, which reads the mask that far to each
+        // side: each step is done over a rectangle that covers what the next one reads.
+        const float reach = std::ceil(std::min(width, IOutlineSettings::MaxWidth)) + 2;
+        Item item{&o, width, Grown(box, 2 * reach, 2 * reach), Grown(box, reach, 2 * reach),
+                  Grown(box, reach, reach)};
+        for (const Item& other : _batch)
+            if (Overlap(other.maskRect, item.maskRect)) {
+                Record(*cmd, *resources);
+                break;
+            }
+        _batch.push_back(item);
+    }
+    Record(*cmd, *resources);
+
+    cmd->ReleaseTemporaryRT(maskId);
+    cmd->ReleaseTemporaryRT(tempId);
+    context.ExecuteCommandBuffer(*cmd);
+    engine::CommandBufferPool::Release(cmd);
 }
 
 }  // namespace Plugins::Outline

@@ -1,8 +1,17 @@
 #pragma once
 // The outlines drawn at one pass event of the pipeline: the objects registered for it, in
 // registration order.
+//
+// Each frame, for each object: its silhouette goes into a one-channel mask, the mask is
+// blurred along x into a second target, and along y onto the camera's picture where the mask
+// is empty, in the object's colour. The work is limited to the screen rectangle the object's
+// outline can reach (its renderers' projected bounds grown by the blur's reach), and an object
+// with no renderer on screen, or with a width of 0, costs nothing.
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/MaterialProperties.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/Object.h"
 #include "interface/outline/OutlineObject.h"
@@ -10,10 +19,14 @@
 namespace Plugins::Outline {
 
 class OutlineFeature;
+class OutlineResources;
 
 class OutlinePass : public engine::RenderPass {
   public:
     OutlinePass(engine::RenderPassEvent event, OutlineFeature* feature);
+
+    // The pipeline renderer (camera) that enqueued the pass.
+    void Setup(const engine::CameraData& renderer) { _renderer = renderer.camera; }
 
     bool HasObject(const engine::GameObject* gameObject) const;
     // With checkExisting, an object already present is not added again.
@@ -23,14 +36,30 @@ class OutlinePass : public engine::RenderPass {
     void UnregisterObject(const engine::GameObject* gameObject);
     // Holds at least one object.
     bool IsActive() const { return !_objects.empty(); }
+    // Holds an object with a renderer on a layer the camera draws (any camera when none is given).
+    bool IsActiveFor(const engine::Camera* camera) const;
     const std::vector<OutlineObject>& Objects() const { return _objects; }
 
     void Execute(engine::RenderContext& context, const engine::CameraData& camera) override;
 
   private:
+    // An object to outline this frame and the rectangles (x, y, width, height in pixels of the
+    // camera's view) of its three steps: mask, horizontal blur, vertical blur.
+    struct Item {
+        OutlineObject* object;
+        float width;
+        engine::Vec4 maskRect, blurRect, outlineRect;
+    };
+    // Records the batch's three steps and empties it.
+    void Record(engine::CommandBuffer& cmd, OutlineResources& resources);
+
     // The feature that made the passes; its resources are what they draw with.
     engine::Ref<OutlineFeature> _feature;
+    engine::Ref<engine::Camera> _renderer;
     std::vector<OutlineObject> _objects;
+    std::vector<Item> _batch;  // reused from frame to frame
+    // One block for every object's outline: each recorded draw keeps a copy of its values.
+    static inline engine::MaterialPropertyBlock _materialProperties;
 };
 
 }  // namespace Plugins::Outline

@@ -4,9 +4,67 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/Log.h"
 #include "interface/outline/IOutlineSettings.h"
 
 namespace Plugins::Outline {
+
+namespace {
+const std::vector<engine::ShaderKind> kRenderPasses{engine::ShaderKind::OutlineMask,
+                                                    engine::ShaderKind::OutlineMaskCutout};
+const std::vector<engine::ShaderKind> kOutlinePasses{engine::ShaderKind::OutlineBlurH,
+                                                     engine::ShaderKind::OutlineBlurV};
+}  // namespace
+
+std::vector<engine::ShaderKind> OutlineResources::Kinds(const std::vector<std::string>& names,
+                                                        const std::vector<engine::ShaderKind>& fallback,
+                                                        const char* field) const {
+    std::vector<engine::ShaderKind> kinds;
+    for (const std::string& n : names) {
+        engine::ShaderKind k;
+        if (!engine::Shader::KindFromName(n, k)) {
+            engine::Log::Error("outline: ", name(), " ", field, " names an unknown shader '", n,
+                               "'; the default outline shader is used");
+            return fallback;
+        }
+        kinds.push_back(k);
+    }
+    if (kinds.size() < 2) {
+        engine::Log::Error("outline: ", name(), " ", field,
+                           " needs two passes; the default outline shader is used");
+        return fallback;
+    }
+    return kinds;
+}
+
+void OutlineResources::Apply() {
+    if (_renderMaterial) _renderMaterial->setPasses(Kinds(_renderShader, kRenderPasses, "_renderShader"));
+    if (_outlineMaterial)
+        _outlineMaterial->setPasses(Kinds(_outlineShader, kOutlinePasses, "_outlineShader"));
+}
+
+engine::Material* OutlineResources::RenderMaterial() {
+    if (!_renderMaterial) {
+        _renderMaterial =
+            std::make_unique<engine::Material>(Kinds(_renderShader, kRenderPasses, "_renderShader"));
+        _renderMaterial->setName("Render");
+        // A plane seen from behind still covers its pixels.
+        _renderMaterial->cull = engine::CullMode::Off;
+        _renderMaterial->zWrite = false;
+    }
+    return _renderMaterial.get();
+}
+
+engine::Material* OutlineResources::OutlineMaterial() {
+    if (!_outlineMaterial) {
+        _outlineMaterial =
+            std::make_unique<engine::Material>(Kinds(_outlineShader, kOutlinePasses, "_outlineShader"));
+        _outlineMaterial->setName("Outline");
+        _outlineMaterial->setBlend(engine::BlendMode::Alpha);
+        _outlineMaterial->cull = engine::CullMode::Off;
+    }
+    return _outlineMaterial.get();
+}
 
 const OutlineResources::Samples& OutlineResources::GetSamples(float width) const {
     // NaN and negative widths fall to 0 as well.
@@ -25,6 +83,16 @@ const OutlineResources::Samples& OutlineResources::GetSamples(float width) const
 float OutlineResources::Gauss(float x, float stdDev) {
     float variance = stdDev * stdDev;
     return std::exp(-(x * x) / (2 * variance)) / std::sqrt(2 * std::numbers::pi_v<float> * variance);
+}
+
+void OutlineResources::Reflect(engine::Reflector& r) {
+    DataAsset::Reflect(r);
+    r.Field("_renderShader", _renderShader);
+    r.Field("_outlineShader", _outlineShader);
+}
+
+void OutlineResources::OnLoaded() {
+    Apply();
 }
 
 }  // namespace Plugins::Outline

@@ -118,6 +118,24 @@ TEST_F(InterfaceRun, PauseResumesAndHomeGoesBackToTheLobby) {
     EXPECT_EQ(Saved("DataLevel").get<std::string>().find("\"displayLevel\":1") != std::string::npos, true);
 }
 
+TEST_F(InterfaceRun, ASwipeDownOnThePauseScreenResumes) {
+    // The finger goes down on the title and comes up between the two buttons, 310 pixels lower.
+    // Were the game still paused, the pause screen would cover the pause button and its tap
+    // would fail the script.
+    RunResult r = Run(std::string("[") + kAgree + R"(,
+        {"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"},
+        {"at": 11.0, "tap": "UiController/PauseButton"},
+        {"at": 12.0, "touch": "down", "x": 640, "y": 560, "finger": 0},
+        {"at": 12.1, "touch": "move", "x": 640, "y": 400, "finger": 0},
+        {"at": 12.2, "touch": "up", "x": 640, "y": 250, "finger": 0},
+        {"at": 12.5, "tap": "UiController/PauseButton"},
+        {"at": 13.0, "tap": "UiController/UIPauseGame/Panel/HomeBtn"}])",
+                      15);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(Count(r.out, kNothingToTap), 0) << r.out;
+    EXPECT_EQ(Count(r.out, "Finish loading!!!"), 2) << "home after the second pause reloads the level";
+}
+
 TEST_F(InterfaceRun, WinCollectsTheGoldAndTheRatingPromptComesOnLevelFourNotFive) {
     RunResult r = Run(std::string("[") + kAgree + R"(,
         {"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"},

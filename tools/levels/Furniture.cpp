@@ -89,7 +89,17 @@ Json SceneGenerator::Prop(const PropKind& k, int s, const Rect& r, int index) {
     } else {
         part("Body", v::kMeshCube, {0, k.height / 2, 0}, {w, k.height, d}, k.color);
     }
-    if (rocks) Add(root, rocker);
+    if (rocks) {
+        // The shadow rocks along with the chair but lies flat on the floor all the while.
+        Json shadow = B_.Primitive("Shadow", v::kMeshCylinder, {0, 0.01, 0}, {w * 1.1, 0.002, d * 1.1},
+                                   {0, 0, 0}, v::kMaterialBlobShadow);
+        for (Json& comp : shadow["components"])
+            if (comp["type"] == K(v::kMeshRenderer))
+                comp[K(v::kMeshRendererColor)] = SceneBuilder::Rgba({0, 0, 0}, 0.3);
+        AddComponent(shadow, B_.Component(v::kQuaternionIdentity));
+        Add(rocker, shadow);
+        Add(root, rocker);
+    }
     if (k.breakable) MakePieces(root);
     return root;
 }
@@ -219,7 +229,13 @@ Json SceneGenerator::QuestObjects() {
             breakable(1, {0.6, 0.5, 0.4}, "DestroyPCQuest");
             part("Base", v::kMeshCube, {0, 0.03, 0}, {0.3, 0.06, 0.2}, {0.2, 0.2, 0.22});
             part("Screen", v::kMeshCube, {0, 0.3, 0}, {0.55, 0.38, 0.05}, {0.1, 0.12, 0.15});
-            part("Glow", v::kMeshCube, {0, 0.3, 0.03}, {0.5, 0.32, 0.01}, {0.3, 0.7, 1.0});
+            Json glow = B_.Primitive("Glow", v::kMeshCube, {0, 0.3, 0.03}, {0.5, 0.32, 0.01},
+                                     {0.8, 0.95, 1.0}, v::kMaterialComputerScreen);
+            Layer(glow, v::kLayerBreakable);
+            Json scroll = B_.Component(v::kAutoScrollUV);
+            scroll[K(v::kAutoScrollUVSpeed)] = Json::array({0.1, 0.35});
+            AddComponent(glow, scroll);
+            Add(n, glow);
         } else if (q.kind == "toilet") {
             breakable(1, {0.5, 0.8, 0.7}, "");
             part("Bowl", v::kMeshCylinder, {0, 0.2, 0.05}, {0.45, 0.4, 0.55}, {0.95, 0.95, 0.95});
@@ -251,6 +267,16 @@ Json SceneGenerator::QuestObjects() {
         }
         if (q.kind != "crib") MakePieces(n);
         MinimapMarker(n, {1.0, 0.85, 0.2});
+        // The objects a side quest asks for glow (a toilet is only furniture).
+        if (q.kind != "toilet") {
+            Json outline = B_.Component(v::kOutline);
+            Json settings = Json::object();
+            settings[K(v::kOutlineColor)] = SceneBuilder::V(1.0, 0.8, 0.2);
+            settings[K(v::kOutlineWidth)] = 6;
+            settings[K(v::kOutlineIntensity)] = 3;
+            outline[K(v::kOutlineSettings)] = settings;
+            AddComponent(n, outline);
+        }
         Add(g, n);
     }
     return g;

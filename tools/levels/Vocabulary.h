@@ -193,6 +193,13 @@ inline constexpr std::string_view kBreakable = "BreakableObject";
 
 // ---- scene life ----
 inline constexpr std::string_view kChairOscillation = "ChairOscillation";
+// Holds a rocking chair's shadow flat on the floor while the chair rocks.
+inline constexpr std::string_view kQuaternionIdentity = "QuaternionIdentity";
+inline constexpr std::string_view kMaterialBlobShadow = "Materials/Level/BlobShadow";
+// A quest computer's screen: bands of light rolling over it.
+inline constexpr std::string_view kAutoScrollUV = "AutoScrollUV";
+inline constexpr std::string_view kAutoScrollUVSpeed = "scrollSpeed";
+inline constexpr std::string_view kMaterialComputerScreen = "Materials/Level/ComputerScreen";
 inline constexpr std::string_view kMaterialModifier = "MaterialModifier";
 inline constexpr std::string_view kRandomGrass = "RandomGrassBG";
 inline constexpr std::string_view kBreakableSound = "breakSound";  // pots 0, stone 1, chest 2, tree 3
@@ -209,6 +216,12 @@ inline constexpr std::string_view kPictureMinimapArrow = "Pictures/Icons/RadarAr
 inline constexpr std::string_view kPictureMinimapLight = "Pictures/Icons/Star";
 inline constexpr std::string_view kQuestTargetQuest = "quest";
 inline constexpr std::string_view kCrib = "CribController";
+// What the player should notice glows: a soft outline around the object.
+inline constexpr std::string_view kOutline = "OutlineBehaviour";
+inline constexpr std::string_view kOutlineSettings = "Settings";
+inline constexpr std::string_view kOutlineColor = "_color";
+inline constexpr std::string_view kOutlineWidth = "_width";
+inline constexpr std::string_view kOutlineIntensity = "_intensity";
 
 // ---- tutorial hints ----
 inline constexpr std::string_view kStartTuts = "StartTuts";

@@ -36,7 +36,7 @@ struct Uniforms {
     GLint model, viewProj, normalMat, mode, quadRect, quadUV, color, mainTex, mainST, cameraPos, ambient,
         sunDir, sunColor, pointPos, pointColor, pointRange, pointCount, fogMode, fogColor, fogParams, cutOff,
         cutOffColor, transparent, strength, backColor, transparency, blood, skyColor, horizonColor,
-        groundColor, invViewProj, outlineColor, outlineWidth, maskTex, maskTexel, emission;
+        groundColor, invViewProj, maskTex, maskTexel, emission, samples, width, intensity, cutoff;
 };
 
 GLuint Compile(GLenum type, const char* src, std::string& error) {
@@ -64,7 +64,7 @@ struct Program {
     bool failed = false;
 };
 
-constexpr int kKinds = static_cast<int>(ShaderKind::OutlineComposite) + 1;
+constexpr int kKinds = static_cast<int>(ShaderKind::OutlineBlurV) + 1;
 
 struct GlBackend::Impl {
     std::string header;  // the version line (and precisions) every shader starts with
@@ -231,6 +231,8 @@ struct GlBackend::Impl {
             const TextureSlot* base = p.GetTexture(ids.baseMap);
             if (base && base->texture) main = base;
         }
+        // The silhouette samples nothing, and a global "_MainTex" may be the very mask it draws into.
+        if (kind == ShaderKind::OutlineMask) main = nullptr;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureId(main ? main->texture.get() : nullptr));
         Vec2 scale = main ? main->scale : Vec2(1), offset = main ? main->offset : Vec2(0);
@@ -245,18 +247,27 @@ struct GlBackend::Impl {
         SetColor(u.skyColor, p.GetColor(ids.skyColor, Color(0.32f, 0.52f, 0.85f, 1)));
         SetColor(u.horizonColor, p.GetColor(ids.horizonColor, Color(0.75f, 0.82f, 0.9f, 1)));
         SetColor(u.groundColor, p.GetColor(ids.groundColor, Color(0.3f, 0.28f, 0.26f, 1)));
-        SetColor(u.outlineColor, p.GetColor(ids.outlineColor, Color(1, 0.6f, 0, 1)));
-        glUniform1f(u.outlineWidth, p.GetFloat(ids.outlineWidth, 2.f));
         Color e = p.GetColor(ids.emission, Color::Black());
         glUniform3f(u.emission, e.r, e.g, e.b);
-        if (kind == ShaderKind::OutlineComposite) {
-            const TextureSlot* mask = p.GetTexture(ids.maskTex);
-            Texture* mt = mask ? mask->texture.get() : nullptr;
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, TextureId(mt));
-            glUniform2f(u.maskTexel, mt ? 1.f / static_cast<float>(mt->width()) : 0.f,
-                        mt ? 1.f / static_cast<float>(mt->height()) : 0.f);
-            glActiveTexture(GL_TEXTURE0);
+        if (kind == ShaderKind::OutlineMaskCutout) glUniform1f(u.cutoff, p.GetFloat(ids.cutoff, 0.5f));
+        if (kind == ShaderKind::OutlineBlurH || kind == ShaderKind::OutlineBlurV) {
+            // Steps of one pixel of the picture blurred; the mask says where the object itself is.
+            Texture* src = main ? main->texture.get() : nullptr;
+            glUniform2f(u.maskTexel, src ? 1.f / static_cast<float>(src->width()) : 0.f,
+                        src ? 1.f / static_cast<float>(src->height()) : 0.f);
+            glUniform1f(u.width, p.GetFloat(ids.width, 0.f));
+            glUniform1f(u.intensity, p.GetFloat(ids.intensity, 1.f));
+            float samples[32] = {};
+            if (const std::vector<float>* a =
+                    p.Find<std::vector<float>>(&MaterialProperties::FindFloatArray, ids.samples))
+                std::copy_n(a->begin(), std::min<size_t>(a->size(), 32), samples);
+            glUniform1fv(u.samples, 32, samples);
+            if (kind == ShaderKind::OutlineBlurV) {
+                const TextureSlot* mask = p.GetTexture(ids.maskTex);
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, TextureId(mask ? mask->texture.get() : nullptr));
+                glActiveTexture(GL_TEXTURE0);
+            }
         }
     }
 
@@ -345,8 +356,9 @@ struct GlBackend::Impl {
                loc("uPointCount"),   loc("uFogMode"),      loc("uFogColor"),    loc("uFogParams"),
                loc("uCutOff"),       loc("uCutOffColor"),  loc("uTransparent"), loc("uStrength"),
                loc("uBackColor"),    loc("uTransparency"), loc("uBlood"),       loc("uSkyColor"),
-               loc("uHorizonColor"), loc("uGroundColor"),  loc("uInvViewProj"), loc("uOutlineColor"),
-               loc("uOutlineWidth"), loc("uMaskTex"),      loc("uMaskTexel"),   loc("uEmission")};
+               loc("uHorizonColor"), loc("uGroundColor"),  loc("uInvViewProj"), loc("uMaskTex"),
+               loc("uMaskTexel"),    loc("uEmission"),     loc("uSamples"),     loc("uWidth"),
+               loc("uIntensity"),    loc("uCutoff")};
         glUseProgram(p.id);
         current = p.id;
         glUniform1i(p.u.mainTex, 0);
@@ -453,6 +465,12 @@ void GlBackend::Clear(bool depth, bool color, const Color& c) {
         bits |= GL_DEPTH_BUFFER_BIT;
     }
     if (bits) glClear(bits);
+}
+
+void GlBackend::SetScissor(const Vec4& r) {
+    glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y),
+              static_cast<GLsizei>(std::max(r.z, 0.f) + 0.5f),
+              static_cast<GLsizei>(std::max(r.w, 0.f) + 0.5f));
 }
 
 void GlBackend::DrawSky(const Material* sky, const FrameUniforms& frame) {

@@ -18,6 +18,7 @@ class GlBackend final : public GraphicsBackend {
 
     void SetTarget(RenderTexture* target, LoadAction load, const Vec4& viewport) override;
     void Clear(bool depth, bool color, const Color& c) override;
+    void SetScissor(const Vec4& rect) override;
     void DrawSky(const Material* sky, const FrameUniforms& frame) override;
     void Draw(const DrawItem& item, const FrameUniforms& frame, const DrawOverrides& overrides) override;
     void DrawFullscreen(const Material* material, int pass, const MaterialProperties* block,

@@ -91,10 +91,12 @@ uniform vec4 uSkyColor;
 uniform vec4 uHorizonColor;
 uniform vec4 uGroundColor;
 uniform mat4 uInvViewProj;
-uniform vec4 uOutlineColor;
-uniform float uOutlineWidth;
 uniform sampler2D uMaskTex;
-uniform vec2 uMaskTexel;
+uniform vec2 uMaskTexel;  // one pixel of the picture blurred, in uv
+uniform float uSamples[32];
+uniform float uWidth;
+uniform float uIntensity;
+uniform float uCutoff;
 uniform vec3 uEmission;
 
 vec3 Lighting(vec3 n) {
@@ -134,17 +136,38 @@ void main() {
     oColor = vec4(Sky(normalize(far.xyz / far.w - uCameraPos)), 1.0);
 #elif KIND == 8  // solid
     oColor = uColor;
-#elif KIND == 9  // outline mask
+#elif KIND == 9  // outline mask: the silhouette
     oColor = vec4(1.0);
-#elif KIND == 10  // outline composite
-    float m = texture(uMaskTex, vUV).r;
-    float around = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            around = max(around, texture(uMaskTex, vUV + vec2(x, y) * uMaskTexel * uOutlineWidth).r);
-    float edge = clamp(around - m, 0.0, 1.0);
-    if (edge <= 0.0) discard;
-    oColor = vec4(uOutlineColor.rgb, uOutlineColor.a * edge);
+#elif KIND == 10  // outline mask, alpha-tested
+    if (texture(uMainTex, uv).a * uColor.a < uCutoff) discard;
+    oColor = vec4(1.0);
+#elif KIND == 11 || KIND == 12  // outline blur: along x into a one-channel target, then along y
+#if KIND == 12
+    // Over the object itself nothing is drawn: the outline only rings it.
+    if (texture(uMaskTex, vUV).r > 0.0) discard;
+    vec2 stepUV = vec2(0.0, uMaskTexel.y);
+#else
+    vec2 stepUV = vec2(uMaskTexel.x, 0.0);
+#endif
+    // Weights past twice the deviation (the width) add under 5%: the taps stop there. Two
+    // neighbouring taps are one filtered fetch between them, placed by their weights.
+    int taps = int(min(ceil(uWidth), 31.0));
+    float blur = uSamples[0] * texture(uMainTex, vUV).r;
+    for (int i = 1; i <= taps; i += 2) {
+        float w0 = uSamples[i];
+        float w1 = i + 1 <= taps ? uSamples[i + 1] : 0.0;
+        float w = w0 + w1;
+        if (w <= 0.0) break;
+        vec2 o = stepUV * (float(i) + w1 / w);
+        blur += w * (texture(uMainTex, vUV + o).r + texture(uMainTex, vUV - o).r);
+    }
+#if KIND == 12
+    float a = min(blur * uIntensity, 1.0) * uColor.a;
+    if (a <= 0.0) discard;
+    oColor = vec4(uColor.rgb, a);
+#else
+    oColor = vec4(blur, 0.0, 0.0, 1.0);
+#endif
 #else
 #if PLAIN  // no main texture: white
     vec4 tex = vec4(1.0);

@@ -73,12 +73,12 @@ TEST_F(MaterialTest, BadContentIsReportedAndFallsBack) {
 }
 
 TEST_F(MaterialTest, MultiPassMaterialsAndQueues) {
-    Write("Materials/Outline", R"({"type": "Material", "passes": ["OutlineMask", "OutlineComposite"],
+    Write("Materials/Outline", R"({"type": "Material", "passes": ["OutlineMask", "OutlineBlurV"],
                                   "colors": {"_OutlineColor": "#FF8000"}})");
     auto* m = engine::Assets::Load<Material>("Materials/Outline");
     ASSERT_TRUE(m);
     EXPECT_EQ(m->passCount(), 2);
-    EXPECT_EQ(m->passKind(1), ShaderKind::OutlineComposite);
+    EXPECT_EQ(m->passKind(1), ShaderKind::OutlineBlurV);
     Material lens(ShaderKind::Lens);
     EXPECT_TRUE(lens.isTransparent());
     EXPECT_EQ(lens.blend(), engine::BlendMode::Alpha);

@@ -5,6 +5,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/WorldTest.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -247,17 +248,26 @@ TEST_F(ScreenshotTest, TestSceneShowsEveryPart) {
 namespace {
 
 // An outline made as a render feature, the way the game's outline effect is built: a one-channel
-// mask of the chosen renderers, then a full-screen pass that colours the mask's edge.
+// mask of the chosen renderers, blurred along x into a second target, then along y over the
+// camera's picture where the mask is empty.
 class OutlineFeature : public RenderFeature {
   public:
     std::vector<Renderer*> targets;
-    Material material{std::vector<ShaderKind>{ShaderKind::OutlineMask, ShaderKind::OutlineComposite}};
+    Material mask{ShaderKind::OutlineMask};
+    Material blur{std::vector<ShaderKind>{ShaderKind::OutlineBlurH, ShaderKind::OutlineBlurV}};
 
     void Create() override {
         pass_.owner = this;
         pass_.renderPassEvent = RenderPassEvent::AfterRenderingTransparents;
-        material.SetColor("_OutlineColor", {1, 1, 0, 1});
-        material.SetFloat("_OutlineWidth", 3);
+        blur.SetColor("_Color", {1, 1, 0, 1});
+        blur.SetFloat("_Width", 3);
+        blur.SetFloat("_Intensity", 20);
+        // A normal curve of deviation 1.5 pixels.
+        std::vector<float> w(32);
+        for (int i = 0; i < 32; ++i)
+            w[static_cast<size_t>(i)] =
+                std::exp(-(i * i) / (2 * 1.5f * 1.5f)) / std::sqrt(2 * 3.14159f * 1.5f * 1.5f);
+        blur.SetFloatArray("_Samples", w);
     }
     void AddRenderPasses(RenderPassQueue& queue, const CameraData& camera) override {
         if (camera.camera->CompareTag("MainCamera")) queue.EnqueuePass(&pass_);
@@ -274,13 +284,18 @@ class OutlineFeature : public RenderFeature {
             desc.msaaSamples = 1;
             desc.filter = FilterMode::Bilinear;
             RenderTexture* mask = ctx.GetTemporaryRT(Shader::PropertyToID("_OutlineMask"), desc);
+            RenderTexture* temp = ctx.GetTemporaryRT(Shader::PropertyToID("_OutlineTemp"), desc);
             ctx.SetRenderTarget(mask, LoadAction::DontCare);
             ctx.ClearRenderTarget(false, true, Color::Clear());
             for (Renderer* r : owner->targets)
-                ctx.DrawRenderer(r, &owner->material, 0, 0);
+                ctx.DrawRenderer(r, &owner->mask, 0, 0);
+            ctx.SetRenderTarget(temp, LoadAction::DontCare);
+            block.SetTexture("_MainTex", mask);
+            ctx.DrawFullscreen(&owner->blur, 0, &block);
             ctx.SetCameraTarget();
+            block.SetTexture("_MainTex", temp);
             block.SetTexture("_MaskTex", mask);
-            ctx.DrawFullscreen(&owner->material, 1, &block);
+            ctx.DrawFullscreen(&owner->blur, 1, &block);
         }
     } pass_;
 };

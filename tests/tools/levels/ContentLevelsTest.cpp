@@ -200,7 +200,10 @@ TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
                                v::kTeaser,
                                v::kPortalOpener,
                                v::kIndicator,
-                               v::kMarkerAnimation})
+                               v::kMarkerAnimation,
+                               v::kQuaternionIdentity,
+                               v::kAutoScrollUV,
+                               v::kOutline})
         known.insert(std::string(t));
     for (std::string_view r : v::kRules)
         known.insert(std::string(r));
@@ -246,6 +249,44 @@ TEST(ContentLevels, TheShootingTutorialHasSevenQuestPlantsAndAnUnmarkedBreakable
         walk(o);
     EXPECT_GE(plants, 7);
     EXPECT_GE(unmarked, 1);
+}
+
+// What the player should notice glows: every object a side quest asks for (its mark, or the
+// crib) carries an outline, and nothing unmarked does; a rocking chair's shadow keeps flat.
+TEST(ContentLevels, QuestObjectsGlowAndRockingChairsKeepTheirShadowFlat) {
+    namespace v = vocab;
+    int marked = 0, outlinedMarked = 0, outlinedUnmarked = 0, rockers = 0, flatShadows = 0;
+    std::function<void(const Json&)> walk = [&](const Json& n) {
+        bool quest = false, outline = false, rocks = false;
+        if (n.contains("components"))
+            for (const Json& c : n["components"]) {
+                if (c["type"] == v::kQuestTarget || c["type"] == v::kCrib) quest = true;
+                if (c["type"] == v::kOutline) outline = true;
+                if (c["type"] == v::kChairOscillation) rocks = true;
+            }
+        marked += quest;
+        outlinedMarked += quest && outline;
+        outlinedUnmarked += !quest && outline;
+        if (rocks) {
+            ++rockers;
+            for (const Json& child : n["children"])
+                for (const Json& c : child["components"])
+                    if (c["type"] == v::kQuaternionIdentity) ++flatShadows;
+        }
+        if (n.contains("children"))
+            for (const Json& c : n["children"])
+                walk(c);
+    };
+    for (const fs::path& p : Plans()) {
+        Json scene = Json::parse(Read(kContent / "Scenes" / "Levels" / (p.stem().string() + ".json")));
+        for (const Json& o : scene["objects"])
+            walk(o);
+    }
+    EXPECT_GT(marked, 0);
+    EXPECT_EQ(outlinedMarked, marked);
+    EXPECT_EQ(outlinedUnmarked, 0);
+    EXPECT_GT(rockers, 0);
+    EXPECT_EQ(flatShadows, rockers);
 }
 
 // The program: a bad plan is reported as file:line:column with a failing exit status, a good
