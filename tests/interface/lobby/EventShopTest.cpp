@@ -88,7 +88,8 @@ class EventShopTest : public coretest::OfficeMatchTestBase {
     }
     // A picture outside the data folder, as the gallery answers.
     std::filesystem::path WritePicture(const std::string& name) {
-        std::filesystem::path file = dataFolder().parent_path() / (dataFolder().filename().string() + "-" + name);
+        std::filesystem::path file =
+            dataFolder().parent_path() / (dataFolder().filename().string() + "-" + name);
         const std::vector<uint8_t> bytes = Jpeg();
         std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

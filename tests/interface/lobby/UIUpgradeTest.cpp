@@ -12,8 +12,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "interface/UiController.h"
 #include "interface/lobby/UIUpgrade.h"
-#include "tests/scenarios/OfficeMatchSupport.h"
 #include "tests/core/data/PlayerDataTestSupport.h"
+#include "tests/scenarios/OfficeMatchSupport.h"
 
 namespace {
 

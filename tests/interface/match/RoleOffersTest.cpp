@@ -12,9 +12,9 @@
 #include "interface/match/PopupChangeRole.h"
 #include "interface/match/PopupChooseRole.h"
 #include "interface/match/RoleChooserItem.h"
-#include "tests/support/WorldTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RandomSources.h"
+#include "tests/support/WorldTest.h"
 
 namespace {
 

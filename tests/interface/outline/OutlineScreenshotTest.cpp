@@ -77,7 +77,8 @@ class OutlineScreenshotTest : public testsupport::WorldTest, public ::testing::W
             if (i < 2) window_->Swap();
         }
         EXPECT_TRUE(window_->ReadPixels(f.rgba, f.w, f.h));
-        engine::WritePng((testsupport::KeptFolder("botchase-pictures") / (name + ".png")).string(), f.rgba, f.w, f.h);
+        engine::WritePng((testsupport::KeptFolder("botchase-pictures") / (name + ".png")).string(), f.rgba,
+                         f.w, f.h);
         window_->Swap();
         return f;
     }
