@@ -183,13 +183,36 @@ void GameManager::LoadLevel() {
         engine::SceneManager::UnloadSceneAsync(engine::SceneManager::GetSceneAt(1));
     }
     currentLevelManager = nullptr;
-    engine::SceneManager::LoadSceneAsync(GetCurrentLevelBuildIndex(DataLevel),
-                                         engine::LoadSceneMode::Additive);
+    LoadLevelScene(GetCurrentLevelBuildIndex(DataLevel));
     if (uiController) uiController->OpenLoading(true);
     if (auto* broker = EventBroker::Instance()) {
         broker->EmitLoadNewLevelEvent();
         broker->RemoveAllListeners();
     }
+}
+
+void GameManager::LoadLevelScene(int buildIndex) {
+    std::shared_ptr<engine::AsyncOperation> load =
+        engine::SceneManager::LoadSceneAsync(buildIndex, engine::LoadSceneMode::Additive);
+    if (!load) return;
+    // A level file that does not load (a damaged or dropped file after a content update) must
+    // not leave the player without a lobby: the normal track's first level stands in for it,
+    // and the saved record stays as it was.
+    engine::Ref<GameManager> self = this;
+    load->OnCompleted([self, buildIndex](engine::AsyncOperation& done) {
+        if (!self || done.scene()) return;
+        const std::string& failed = engine::SceneManager::ScenePathByBuildIndex(buildIndex);
+        const int standIn = self->levelStartIndex;
+        if (standIn == buildIndex || standIn < 0 ||
+            standIn >= engine::SceneManager::sceneCountInBuildSettings()) {
+            engine::Log::Error("GameManager: the level ", failed,
+                               " did not load, and no other level stands in");
+            return;
+        }
+        engine::Log::Error("GameManager: the level ", failed, " did not load; playing ",
+                           engine::SceneManager::ScenePathByBuildIndex(standIn), " in its place");
+        self->LoadLevelScene(standIn);
+    });
 }
 
 void GameManager::OnLevelFinishedLoading(LevelManager* levelManager) {

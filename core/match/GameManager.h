@@ -144,6 +144,9 @@ class GameManager : public engine::Component, public IGame {
     static void RegisterMethods(engine::MethodTable& t);
 
     // ---- level flow ----
+    // Loads a level scene additively; one that fails to load is replaced by the normal
+    // track's first level.
+    void LoadLevelScene(int buildIndex);
     void LoadLevel() override;
     void OnLevelFinishedLoading(LevelManager* levelManager);
     void StartCurrentLevel() override;
