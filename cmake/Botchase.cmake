@@ -1,11 +1,17 @@
 # Helpers shared by every folder's CMakeLists.
 
 # botchase_library(NAME SOURCES... [DEPS libs...])
-# One static library per folder; headers are included as "engine/scene/GameObject.h" etc.
+# One library per folder; headers are included as "engine/scene/GameObject.h" etc. Static, or
+# shared with BOTCHASE_SHARED, so that the many test programs of CI link the game once instead
+# of each carrying a copy.
 function(botchase_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   botchase_check_layer(${name} ${ARG_DEPS})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(BOTCHASE_SHARED)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY BOTCHASE_LIBRARIES ${name})
