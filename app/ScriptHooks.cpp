@@ -2,6 +2,7 @@
 #include "characters/Character.h"
 #include "core/fsm/CurrentGameState.h"
 #include "core/match/LevelManager.h"
+#include "engine/base/Log.h"
 #include "engine/device/DesktopServices.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -49,6 +50,9 @@ void InstallScriptHooks(ScriptPlayer& player) {
         if (!character || !target) return false;
         character->transform()->setPosition(target->transform()->position());
         engine::Physics::SyncTransforms();
+        const engine::Vec3 at = character->transform()->position();
+        engine::Log::Debug("script: the player stands on '", name, "' at (", at.x, ", ", at.y, ", ", at.z,
+                           ") facing ", character->transform()->eulerAngles().y, " degrees");
         return true;
     });
     player.SetHooks(std::move(hooks));

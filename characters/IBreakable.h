@@ -7,4 +7,6 @@ class IBreakable {
   public:
     virtual ~IBreakable() = default;
     virtual void Break(const engine::Vec3& impactPosition) = 0;
+    // Broken already: a second blow (an arrow still in flight) breaks nothing more.
+    virtual bool IsBroken() const = 0;
 };

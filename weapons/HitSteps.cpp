@@ -152,12 +152,14 @@ engine::Vec3 FirstRagdollBodyPosition(Character* victim) {
 
 void BreakProp(engine::GameObject* prop, const engine::Vec3& impactFrom) {
     if (!prop) return;
+    IBreakable* breakable = prop->GetComponent<IBreakable>();
+    if (breakable && breakable->IsBroken()) return;
     const engine::Vec3 at = prop->transform()->position();
     if (EventBroker* broker = EventBroker::Instance()) broker->EmitDestroyBreakableEvent(prop);
     PrefabStorage* storage = PrefabStorage::Instance();
     if (engine::GameObject* effect = storage ? storage->FXObjectBreak() : nullptr)
         SimplePool::Spawn(effect, at, engine::math::kIdentity);
-    if (IBreakable* breakable = prop->GetComponent<IBreakable>()) {
+    if (breakable) {
         breakable->Break(impactFrom);
         return;
     }

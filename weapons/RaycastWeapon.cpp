@@ -186,6 +186,8 @@ void RaycastWeapon::OnUpdate() {
 
 void RaycastWeapon::Fire() {
     if (!character || CurrentBulletCount <= 0) return;
+    if (shotPending_) OnAttackFrame();
+    shotPending_ = true;
     character->Attack();
     --CurrentBulletCount;
     if (CurrentBulletCount > 0) return;
@@ -242,8 +244,8 @@ void RaycastWeapon::HandleObstructed(engine::GameObject* obstruct, const engine:
     checkedGameObjects.push_back(obstruct);
     if (CheckCharacter(obstruct)) {
         AddTarget(obstruct);
-    } else if (CheckBreakableObject(obstruct)) {
-        AddBreakableObject(obstruct, hitPosition);
+    } else if (engine::GameObject* prop = BreakableOf(obstruct); prop && CheckBreakableObject(prop)) {
+        AddBreakableObject(prop, hitPosition);
     } else if (CheckJumpscare(obstruct)) {
         AddJumpscare(obstruct, hitPosition);
     }
@@ -270,6 +272,17 @@ void RaycastWeapon::AddTarget(engine::GameObject* obstruct) {
     characters.push_back(other);
 }
 
+engine::GameObject* RaycastWeapon::BreakableOf(engine::GameObject* obstruct) {
+    if (!obstruct) return nullptr;
+    if (obstruct->CompareTag("Breakable")) return obstruct;
+    for (engine::Transform* t = obstruct->transform()->parent(); t; t = t->parent()) {
+        engine::GameObject* up = t->gameObject();
+        if (!up->CompareTag("Breakable")) continue;
+        return up->layer() == obstruct->layer() ? up : nullptr;
+    }
+    return nullptr;
+}
+
 bool RaycastWeapon::CheckBreakableObject(engine::GameObject* obstruct) {
     if (!obstruct->CompareTag("Breakable")) return false;
     static const engine::NamedLayer defaultLayer("Default");
@@ -290,6 +303,7 @@ void RaycastWeapon::AddJumpscare(engine::GameObject* obstruct, const engine::Vec
 
 void RaycastWeapon::OnAttackFrame() {
     Weapon::OnAttackFrame();
+    shotPending_ = false;
     if (!characters.empty() || !breakableObjects.empty() || !jumpscares.empty()) {
         KillAllInRange();
         DestroyBreakableObjects();

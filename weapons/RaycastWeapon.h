@@ -48,6 +48,8 @@ class RaycastWeapon : public Weapon {
     // displayed level while the level's player is not a gunner.
     void Init();
     // One shot from the magazine: the attack, one shot less; the last one starts the refill.
+    // A fast gun fires again before the attack clip reaches its attack frame (the new attack
+    // restarts the clip): the earlier shot lands first, so every shot hits.
     void Fire();
     // After 1 s (on the wielder, so it stops with the wielder's routines) the magazine is
     // MaxBulletCount + floor(bonus × min(MaxBulletCount, 10)). Overlapping reloads each finish.
@@ -68,6 +70,10 @@ class RaycastWeapon : public Weapon {
     bool CheckCharacter(engine::GameObject* obstruct);
     void AddTarget(engine::GameObject* obstruct);
     bool CheckBreakableObject(engine::GameObject* obstruct);
+    // The breakable prop a hit object belongs to: the object when it carries the "Breakable"
+    // tag, else its nearest tagged ancestor while the object is still on that prop's layer
+    // (an intact piece; broken pieces go to the debris layer); null when none.
+    static engine::GameObject* BreakableOf(engine::GameObject* obstruct);
     void AddBreakableObject(engine::GameObject* obstruct, const engine::Vec3& hitPosition);
     bool CheckJumpscare(engine::GameObject* obstruct);
     void AddJumpscare(engine::GameObject* obstruct, const engine::Vec3& hitPosition);
@@ -100,6 +106,8 @@ class RaycastWeapon : public Weapon {
     static constexpr float ReloadTime = 1;
 
   private:
+    // A shot fired whose attack frame has not come yet.
+    bool shotPending_ = false;
     // The model the skin shows, as a gun model; null (logged once) when it is not one.
     BowWeaponUser* Model();
     // The ray's origin and direction: the main camera's for the player, else the weapon

@@ -55,7 +55,7 @@ class BreakableObject : public engine::Component, public IBreakable {
     void AddForce(engine::Rigidbody* piece);
     // Whole again: collider and obstacle on, every piece still and back in its saved pose.
     void Reset();
-    bool IsBroken() const;
+    bool IsBroken() const override;
 
     void Awake() override;
     void OnEnable() override;

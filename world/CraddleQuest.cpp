@@ -4,6 +4,7 @@
 #include "core/hub/EventBroker.h"
 #include "core/hub/IGame.h"
 #include "core/hub/ILevel.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -36,6 +37,7 @@ void CraddleQuest::Init() {
     isCompleted = false;
     catchedBabyCount = 0;
     if (missionTxt) missionTxt->setText(MissionText(0, EnemySpawnerCount()));
+    engine::Log::Debug("crib quest: ", MissionText(0, EnemySpawnerCount()));
     if (auto* hub = EventBroker::Instance()) {
         hub->OnPutBabyToCrib.RemoveListeners(this);
         hub->OnPutBabyToCrib.AddListener(this, [this] { OnPutBabyToCrib(); });
@@ -53,6 +55,7 @@ void CraddleQuest::OnPutBabyToCrib() {
         return;
     }
     if (missionTxt) missionTxt->setText(MissionText(catchedBabyCount, enemies));
+    engine::Log::Debug("crib quest: ", MissionText(catchedBabyCount, enemies));
 }
 
 void CraddleQuest::CompleteQuest() {
@@ -61,6 +64,7 @@ void CraddleQuest::CompleteQuest() {
     isCompleted = true;
     if (auto* hub = EventBroker::Instance()) hub->EmitSideQuestCompleteEvent();
     if (missionTxt) missionTxt->setText(DoneText);
+    engine::Log::Debug("crib quest: ", DoneText);
     engine::tween::DelayedCall(
         WinDelay,
         [] {

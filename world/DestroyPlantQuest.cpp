@@ -26,6 +26,7 @@ void DestroyPlantQuest::Init() {
     }
     if (progressImage) progressImage->setFillAmount(0);
     if (missionCharacter) missionCharacter->setText(InitText);
+    engine::Log::Debug("plant quest: ", InitText);
     if (auto* hub = EventBroker::Instance()) {
         // Heard from Init on (also on the frame the quest object first shows) until the next
         // level load.
@@ -39,10 +40,15 @@ void DestroyPlantQuest::Init() {
 
 void DestroyPlantQuest::OnBreakableDestroyed(engine::GameObject* broken) {
     if (!active_ || completed_ || current >= plantCount) return;
-    if (!QuestTarget::Marks(broken, QuestName)) return;
+    if (!QuestTarget::Marks(broken, QuestName)) {
+        engine::Log::Debug("plant quest: '", broken ? broken->name() : std::string("?"),
+                           "' is no plant of the quest; ", current, " of ", plantCount, " broken");
+        return;
+    }
     ++current;
     if (progressImage)
         progressImage->setFillAmount(static_cast<float>(current) / static_cast<float>(plantCount));
+    engine::Log::Debug("plant quest: ", current, " of ", plantCount, " plants broken");
     if (current == plantCount) CompleteQuest();
 }
 
@@ -51,6 +57,7 @@ void DestroyPlantQuest::CompleteQuest() {
     completed_ = true;
     SideQuest::CompleteQuest();
     if (missionCharacter) missionCharacter->setText(DoneText);
+    engine::Log::Debug("plant quest: ", DoneText);
     ShowTextLater(missionCharacter.get(), 1.5f, NextFloorText);
     if (auto* hub = EventBroker::Instance()) hub->EmitSideQuestCompleteEvent();
 }

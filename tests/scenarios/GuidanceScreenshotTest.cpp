@@ -82,4 +82,48 @@ TEST(GuidanceScreenshotTest, TheRadarCompassButtonsAndAnEnemyThroughTheWallShowI
     EXPECT_GT(pic.Count(200, 160, 1100, 720, red), 150);
 }
 
+// A NextBot player on the same level without the vision (whose see-through red would blur the
+// count): the humans within 40 m that the camera does not see each get a marker, the tracker's
+// light red ring, pinned inside the screen's edge toward them. The first frames of play show
+// at least one, and no marker stands inside the screen, where a human in view would be.
+TEST(GuidanceScreenshotTest, ANextBotPlayerSeesAMarkerAtTheScreenEdgeTowardAHumanOutOfView) {
+    bool skipped = false;
+    if (testsupport::RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
+        return;
+    }
+    testsupport::TempFolder dir("tracker_screenshot");
+    std::filesystem::path script = dir / "play.json";
+    std::ofstream(script) << R"([{"at": 6.0, "tap": "UiController/UiMainLobby/BtnPlay"},
+        {"at": 13.0, "end": true}])";
+    std::filesystem::path shot = dir / "shot.png";
+    const std::string record =
+        R"({"level":1,"levelType":2,"levelCountToBonus":5,"bonusStepInterstitialIndex":0,)"
+        R"("bonusLevelIndex":0,"displayLevel":3,"isKeyCollected":false})";
+    testsupport::RunResult run = testsupport::RunProgram(
+        "--data '" + (dir / "data").string() + "' --content '" + BOTCHASE_CONTENT_DIR +
+        "' --seed 3 --prefs-set showGDPR=1 --prefs-set 'DataLevel=str:" + record + "' --script '" +
+        script.string() + "' --screenshot '" + shot.string() + "' --log info");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_NE(run.out.find("the player is NextBot"), std::string::npos) << run.out;
+
+    Picture pic;
+    int comp = 0;
+    pic.data = stbi_load(shot.string().c_str(), &pic.w, &pic.h, &comp, 4);
+    ASSERT_NE(pic.data, nullptr);
+    ASSERT_EQ(pic.w, 1280);
+    ASSERT_EQ(pic.h, 720);
+    // The marker's colour (#FF5252), a light red unlike the HUD's deeper reds.
+    auto marker = [](const Pixel& p) {
+        return p.r > 225 && p.g > 60 && p.g < 110 && p.b > 60 && p.b < 110 && std::abs(p.g - p.b) < 20;
+    };
+    // A marker keeps half its 90 px size inside the edges: its ring lies in the 90 px band round
+    // the screen.
+    const int band = 90;
+    const int inside = pic.Count(band, band, pic.w - band, pic.h - band, marker);
+    const int all = pic.Count(0, 0, pic.w, pic.h, marker);
+    EXPECT_GT(all - inside, 150) << "a marker at the edge";
+    EXPECT_LT(inside, 30) << "no marker inside the screen";
+}
+
 }  // namespace

@@ -336,6 +336,56 @@ TEST_F(RaycastWeaponTest, AShotBreaksABreakablePropThatOnlyThePlayerSeesOffTheDe
     EXPECT_EQ(broken, 1);
 }
 
+// A prop's pieces carry their own colliders on the prop's layer while it stands: a ray that
+// meets a piece takes the prop. Once the piece has gone to the debris layer (the prop broke),
+// it is nothing to shoot.
+TEST_F(RaycastWeaponTest, ARayMeetingAPieceOfAStandingPropTakesTheProp) {
+    Character* player = Spawn(Role::Pistol, {0, 0, 0}, true);
+    engine::Ref<engine::GameObject> prop(
+        Box({0, 1.5f, 6}, {0.5f, 0.5f, 0.5f}, "BreakableObject", "Breakable"));
+    // The leaves stick out of the prop's own box toward the shooter.
+    engine::GameObject* piece = Box({0, 1.5f, 5}, {2, 3, 0.2f}, "BreakableObject");
+    piece->transform()->SetParent(prop->transform(), true);
+    engine::Physics::SyncTransforms();
+    RaycastWeapon* gun = Gun(player);
+
+    gun->Draw();
+    ASSERT_EQ(gun->BreakableObjects().size(), 1u);
+    EXPECT_EQ(gun->BreakableObjects().begin()->first, prop.get());
+
+    piece->setLayer(engine::Layers::NameToLayer("Debris"));
+    piece->transform()->setPosition({0, 1.5f, 3});  // flying off, still in the ray's way
+    prop->transform()->setPosition({20, 0, 6});
+    engine::Physics::SyncTransforms();
+    gun->Draw();
+    EXPECT_TRUE(gun->BreakableObjects().empty());
+}
+
+// The M16 fires every 0.15 s, sooner than its attack clip reaches the attack frame, and each
+// new attack restarts the clip: every shot still lands, the one before landing as the next
+// is fired.
+TEST_F(RaycastWeaponTest, AFastGunHeldOnATargetLandsItsShots) {
+    Character* player = Spawn(Role::M16, {0, 0, 0}, true);
+    Character* bot = Spawn(Role::NextBot, {0, 0, 10}, false, 180);
+    RaycastWeapon* gun = Gun(player);
+    ASSERT_NE(gun, nullptr);
+    const float full = bot->Health()->CurrentHealth();
+    bot->Health()->SetCurrentHealth(full * 1000);  // it must live through the burst
+    const float start = bot->Health()->CurrentHealth();
+    int landed = 0;
+    float last = start;
+    for (int frame = 0; frame < 60; ++frame) {
+        player->CharacterWeaponManager()->OnUpdate();
+        Step(1);
+        const float now = bot->Health()->CurrentHealth();
+        if (now < last) ++landed;
+        last = now;
+    }
+    const int fired = gun->MaxBulletCount - gun->CurrentBulletCount;
+    EXPECT_GE(fired, 5);
+    EXPECT_GE(landed, fired - 1) << "every shot but the last in flight has landed";
+}
+
 TEST_F(RaycastWeaponTest, AHumanPlayersSwitchWeaponPressGivesAFullM16WithoutError) {
     Character* player = Spawn(Role::Human, {0, 0, 0}, true);
     ASSERT_EQ(player->CharacterWeaponManager()->Weapon(), nullptr);

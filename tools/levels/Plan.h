@@ -104,6 +104,8 @@ struct LevelPropEntry {
     CellAt to;                         // the partner hole
     int coinAmount = 0;                // a teaser's gold when killed
     std::vector<std::string> pickups;  // a teaser's thrown pick-ups (collectible parameter paths)
+    // A monster's settings the plan gives (field name to value), in the vocabulary's order.
+    std::vector<std::pair<std::string, double>> settings;
     SourcePos at;
 };
 

@@ -416,13 +416,29 @@ class HeaderReader {
         if (!v.is_array()) Fail("/levelProps", "expected a list of level props");
         for (size_t i = 0; i < v.size(); ++i) {
             std::string p = "/levelProps/" + std::to_string(i);
-            CheckKeys(v[i], p, {"kind", "cell", "storey", "to", "coinAmount", "pickups"});
+            std::set<std::string> known{"kind", "cell", "storey", "to", "coinAmount", "pickups"};
+            for (const auto& s : vocab::kAmbusherSettings)
+                known.emplace(s.name);
+            for (const auto& s : vocab::kTeaserSettings)
+                known.emplace(s.name);
+            CheckKeys(v[i], p, known);
             LevelPropEntry e;
             e.kind = String(v[i], p, "kind", "");
             static const std::set<std::string> kinds{"puddle", "holes",    "toilet",
                                                      "scarer", "ambusher", "teaser"};
             if (!kinds.count(e.kind))
                 Fail(p + "/kind", "a level prop is a puddle, holes, toilet, scarer, ambusher or teaser");
+            auto settings = [&](const auto& table, const char* monster) {
+                for (const auto& s : table) {
+                    const std::string key(s.name);
+                    if (!v[i].contains(key)) continue;
+                    if (e.kind != monster)
+                        Fail(p + "/" + key, "'" + key + "' is a setting of the " + monster + " only");
+                    e.settings.emplace_back(key, Number(v[i], p, key.c_str(), 0, s.lo, s.hi));
+                }
+            };
+            settings(vocab::kAmbusherSettings, "ambusher");
+            settings(vocab::kTeaserSettings, "teaser");
             e.cell = Cell(v[i], p);
             if (e.kind != "teaser" && (v[i].contains("coinAmount") || v[i].contains("pickups")))
                 Fail(p, "only a teaser pays gold and throws pick-ups");

@@ -304,6 +304,21 @@ inline constexpr std::string_view kIndicatorAnimation = "animation";
 inline constexpr std::string_view kMarkerAnimation = "MarkerAnimation";
 inline constexpr std::string_view kMarkerAnimations = "animations";
 inline constexpr std::string_view kIndicatorAnimations = "Data/IndicatorAnimations";
+// A monster's settings a plan may give, each the component field of that name, with the range
+// the plan checks (radii in metres, times in seconds, the chance a fraction); a setting the
+// plan leaves out keeps the component's default.
+struct MonsterSetting {
+    std::string_view name;
+    double lo, hi;
+};
+inline constexpr std::array<MonsterSetting, 6> kAmbusherSettings{{{"checkRadius", 0, 100},
+                                                                  {"checkMinTime", 0, 600},
+                                                                  {"ambushRadius", 0, 100},
+                                                                  {"ambushMaxTime", 0, 600},
+                                                                  {"attackDelayTime", 0, 60},
+                                                                  {"attackTime", 0, 600}}};
+inline constexpr std::array<MonsterSetting, 3> kTeaserSettings{
+    {{"chanceToShowUp", 0, 1}, {"timeStayOnGround", 0, 600}, {"timeSleep", 0, 600}}};
 // The pick-ups a teaser throws when the plan names none: gold twice and the level's key.
 inline constexpr std::array<std::string_view, 3> kTeaserPickups{
     "Data/Collectibles/Gold", "Data/Collectibles/Gold", "Data/Collectibles/Key"};

@@ -199,6 +199,8 @@ Json SceneGenerator::MonsterHole(const LevelPropEntry& e, const std::string& nam
     Json monster = B_.Component(ambusher ? v::kAmbusher : v::kTeaser);
     monster[K(v::kMonsterHidingSpot)] = SceneBuilder::IdOf(bottom);
     monster[K(v::kMonsterPortal)] = openerId;
+    for (const auto& [key, value] : e.settings)
+        monster[key] = value;
     if (ambusher) {
         // Peeking, the character stands with its head and shoulders out of the pit.
         Json peek = B_.Object("Peek", {0, -0.9, 0});

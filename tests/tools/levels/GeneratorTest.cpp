@@ -434,6 +434,39 @@ TEST(Generator, StairsRiseFromTheFootToTheLandingInEveryDirection) {
     }
 }
 
+// A monster's settings in the plan reach its component as given; those left out are not
+// written, so the component keeps its own defaults.
+TEST(Generator, MonsterSettingsFromThePlanReachTheirComponents) {
+    std::string plan = kHouse;
+    plan.replace(
+        plan.find("\"questObjects\""), 0,
+        R"("levelProps": [{"kind": "ambusher", "cell": [2, 1], "checkRadius": 7, "checkMinTime": 1.5, )"
+        R"("ambushRadius": 3, "ambushMaxTime": 4, "attackDelayTime": 0.25, "attackTime": 2.5}, )"
+        R"({"kind": "teaser", "cell": [10, 4], "chanceToShowUp": 1, "timeStayOnGround": 3, "timeSleep": 30}, )"
+        R"({"kind": "teaser", "cell": [3, 4]}],
+  )");
+    const Json scene = Scene(plan);
+    std::vector<Node> nodes = Flatten(scene);
+    std::vector<Node> ambushers = WithComponent(nodes, v::kAmbusher);
+    std::vector<Node> teasers = WithComponent(nodes, v::kTeaser);
+    ASSERT_EQ(ambushers.size(), 1u);
+    ASSERT_EQ(teasers.size(), 2u);
+    const Json& ambusher = *ComponentOf(*ambushers[0].json, v::kAmbusher);
+    const std::map<std::string, double> ambusherWants{{"checkRadius", 7},        {"checkMinTime", 1.5},
+                                                      {"ambushRadius", 3},       {"ambushMaxTime", 4},
+                                                      {"attackDelayTime", 0.25}, {"attackTime", 2.5}};
+    for (const auto& [key, value] : ambusherWants)
+        EXPECT_DOUBLE_EQ(ambusher.value(key, -1.0), value) << key;
+    const Json& teaser = *ComponentOf(*teasers[0].json, v::kTeaser);
+    const std::map<std::string, double> teaserWants{
+        {"chanceToShowUp", 1}, {"timeStayOnGround", 3}, {"timeSleep", 30}};
+    for (const auto& [key, value] : teaserWants)
+        EXPECT_DOUBLE_EQ(teaser.value(key, -1.0), value) << key;
+    const Json& plain = *ComponentOf(*teasers[1].json, v::kTeaser);
+    for (const auto& [key, value] : teaserWants)
+        EXPECT_FALSE(plain.contains(key)) << key;
+}
+
 // Monster holes: the pit's bottom is the hiding spot, the portal's leaves hinge on its own
 // object, the ambusher peeks from between the bottom and the floor, the teaser's coin burst
 // waits hidden, and every hole has a marker that plays its animations.

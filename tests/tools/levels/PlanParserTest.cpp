@@ -140,7 +140,23 @@ INSTANTIATE_TEST_SUITE_P(
             1, 18, "only a teaser pays gold"},
         BadPlan{"teaser pick-up not a path",
                 "{ \"levelProps\": [{\"kind\": \"teaser\", \"cell\": [2, 1], \"pickups\": [3]}] }\n" + Grid(),
-                1, 65, "expected a content path"}),
+                1, 65, "expected a content path"},
+        BadPlan{"teaser setting on an ambusher",
+                "{ \"levelProps\": [{\"kind\": \"ambusher\", \"cell\": [2, 1], \"chanceToShowUp\": 1}] }\n" +
+                    Grid(),
+                1, 73, "setting of the teaser only"},
+        BadPlan{
+            "ambusher setting on a teaser",
+            "{ \"levelProps\": [{\"kind\": \"teaser\", \"cell\": [2, 1], \"attackTime\": 1}] }\n" + Grid(), 1,
+            67, "setting of the ambusher only"},
+        BadPlan{"chance above one",
+                "{ \"levelProps\": [{\"kind\": \"teaser\", \"cell\": [2, 1], \"chanceToShowUp\": 1.5}] }\n" +
+                    Grid(),
+                1, 71, "between 0 and 1"},
+        BadPlan{"negative radius",
+                "{ \"levelProps\": [{\"kind\": \"ambusher\", \"cell\": [2, 1], \"checkRadius\": -1}] }\n" +
+                    Grid(),
+                1, 70, "between"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(

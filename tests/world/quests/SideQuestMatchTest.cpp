@@ -271,6 +271,24 @@ TEST_F(SideQuestMatchTest, PlantQuestCountsOnlyItsPlantsAndOpensTheElevatorsWith
     EXPECT_EQ(completions, 1);
 }
 
+// Two shots at one plant (the second arrow still in flight when the first breaks it): the
+// plant breaks once and counts once.
+TEST_F(SideQuestMatchTest, APlantHitAgainAfterItBrokeCountsOnce) {
+    beforeInit = [this] { Quest<DestroyPlantQuest>(9)->plantCount = 2; };
+    StartWith(4, 9, "DestroyPC", 0);
+    auto* quest = Quest<DestroyPlantQuest>(9);
+    ASSERT_NE(quest, nullptr);
+    int events = 0;
+    EventBroker::Instance()->OnDestroyBreakable.AddListener(quest, [&](engine::GameObject*) { ++events; });
+    auto plants = Marked("DestroyPlantQuest");
+    ASSERT_EQ(plants.size(), 1u);
+    Break(plants[0]);
+    Break(plants[0]);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(quest->current, 1);
+    EXPECT_FLOAT_EQ(quest->progressImage->fillAmount(), 0.5f);
+}
+
 TEST_F(SideQuestMatchTest, SafeQuestCountsOnlyTheSafeAndAsksForTheKillAllWhenQuick) {
     StartWith(5, -1, "DestroyPC", 0);
     auto* quest = Quest<DestroyToiletQuest>(2);
