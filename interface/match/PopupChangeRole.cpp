@@ -131,6 +131,12 @@ void PopupChangeRole::ChooseRole(RoleChooserItem* item) {
 }
 
 void PopupChangeRole::OnRewarded() {
+    // A video that ends after the popup closed (the match left play while it ran) changes
+    // nothing.
+    if (!IsShow()) {
+        engine::Log::Info("PopupChangeRole: a video ended after the popup closed; ignored");
+        return;
+    }
     Show(false, true);
     RoleChooserItem* item = roleChosenItem.get();
     Character* player = LevelPlayer();

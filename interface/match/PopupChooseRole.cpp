@@ -93,9 +93,15 @@ void PopupChooseRole::ChooseRole(RoleChooserItem* item) {
 }
 
 void PopupChooseRole::OnRewarded() {
-    Show(false, true);
+    // A video that ends after the popup was answered (refused, or the match moved on while it
+    // played) changes nothing: the role was drawn already.
     IGame* game = IGame::Instance();
-    if (!game || game->IsLoadingLevel()) return;
+    if (!IsShow() || !game || game->GetGameState() != GameState::CHOOSE_ROLE) {
+        engine::Log::Info("PopupChooseRole: a video ended after the choice was made; ignored");
+        return;
+    }
+    Show(false, true);
+    if (game->IsLoadingLevel()) return;
     RoleChooserItem* item = roleChosenItem.get();
     ILevel* level = game->ActiveLevel();
     if (!item || !level) {
@@ -111,7 +117,7 @@ void PopupChooseRole::OnRewarded() {
 
 void PopupChooseRole::OnNoThanks() {
     IGame* game = IGame::Instance();
-    if (!game || game->IsLoadingLevel()) return;
+    if (!IsShow() || !game || game->IsLoadingLevel()) return;
     if (ILevel* level = game->ActiveLevel()) level->UnforcePlayerRole();
     engine::Log::Info("PopupChooseRole: refused; the role is drawn");
     game->ChangeGameState(GameState::SHOW_ROLE);

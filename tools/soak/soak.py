@@ -25,19 +25,22 @@ FAILURES = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
 def steps_for(seed, seconds):
     """The injected input of one seed: a JSON list of script steps."""
     rng = random.Random(seed)
-    steps = [{"at": 0.5, "tap": "PopupGDPR/BtnAgree"}]
-    t = 1.0
+    # Consent, then Play once the lobby is up: every seed plays at least one match.
+    steps = [{"at": 0.5, "tap": "PopupGDPR/BtnAgree"}, {"at": 6.5, "tap": "UiController/UiMainLobby/BtnPlay"}]
+    t = 7.0
     down = {}
-    next_play = 6.0
+    next_play = t + rng.uniform(8, 20)
     while t < seconds - 0.5:
         t += rng.uniform(0.02, 0.6)
         kind = rng.random()
         if t >= next_play:
-            # A press where the lobby's Play button sits, now and then, so that matches happen.
+            # A press where the lobby's Play button sits (lower from displayed level 3), now and
+            # then, so that matches happen.
             next_play = t + rng.uniform(8, 20)
-            steps.append({"at": round(t, 3), "touch": "down", "x": 640, "y": 230, "finger": 4})
-            steps.append({"at": round(t + 0.1, 3), "touch": "up", "x": 640, "y": 230, "finger": 4})
-            t += 0.15
+            for y in (230, 150):
+                steps.append({"at": round(t, 3), "touch": "down", "x": 640, "y": y, "finger": 4})
+                steps.append({"at": round(t + 0.1, 3), "touch": "up", "x": 640, "y": y, "finger": 4})
+                t += 0.2
         elif kind < 0.75:
             finger = rng.randrange(3)
             x, y = rng.uniform(0, WIDTH), rng.uniform(0, HEIGHT)
@@ -64,6 +67,21 @@ def steps_for(seed, seconds):
     return steps
 
 
+def record_for(seed):
+    """The saved level record a seed starts from: a new player, a normal level shown as some
+    displayed level, or the bonus level, so that every level gets played."""
+    rng = random.Random(seed * 7919 + 1)
+    kind = rng.random()
+    if kind < 0.15:
+        return None
+    if kind < 0.25:
+        level, track, shown = 1, 0, rng.randint(2, 12)
+    else:
+        level, track, shown = rng.randint(1, 9), 2, rng.randint(1, 12)
+    return json.dumps({"level": level, "levelType": track, "levelCountToBonus": 5, "bonusStepInterstitialIndex": 0,
+                       "bonusLevelIndex": 0, "displayLevel": shown, "isKeyCollected": False}, separators=(",", ":"))
+
+
 def run_seed(program, content, seed, seconds):
     with tempfile.TemporaryDirectory(prefix="botchase-soak-") as folder:
         script = os.path.join(folder, "script.json")
@@ -73,6 +91,9 @@ def run_seed(program, content, seed, seconds):
                "--data", os.path.join(folder, "data"), "--log", "warning", "--strict"]
         if content:
             cmd += ["--content", content]
+        record = record_for(seed)
+        if record:
+            cmd += ["--prefs-set", "DataLevel=str:" + record]
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1")
         p = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=env)
         # The script's own notes ("no match to end") are about the input, not the game.

@@ -194,6 +194,35 @@ TEST_F(RoleOffersMatchTest, TheChooseRolePopupOffersAHumanANonHumanAndAnyRoleFor
     }
 }
 
+// A refusal while an offer's video still plays answers the popup; the video's end changes
+// nothing (it once forced the offer's role on a drawn player and showed the role twice).
+TEST_F(RoleOffersMatchTest, AVideoThatEndsAfterARefusalChangesNothing) {
+    Record(7, 6);
+    OpenLevel("House2");
+    if (HasFatalFailure()) return;
+    StartAds(true);
+    PopupChooseRole* popup = gm->UiController()->PopupChooseRole.get();
+    ASSERT_NE(popup, nullptr);
+    gm->StartCurrentLevel();
+    Step();
+    ASSERT_EQ(State(), GameState::CHOOSE_ROLE);
+    RoleChooserItem* monster = popup->roleChooserItems[1].get();
+    network->SetReady(AdUnit::Rewarded, true);
+    Tap(monster);
+    ASSERT_FALSE(network->shows.empty());
+    Tap(popup->btNoThanks.get());
+    ASSERT_EQ(State(), GameState::SHOW_ROLE);
+    ASSERT_NE(Level()->Player(), nullptr);
+    const Role drawn = Level()->Player()->GetRole();
+    ASSERT_NE(drawn, monster->Role) << "pick a case where the offer differs from the draw";
+    const int weapon = Level()->playerWeaponIndex;
+    network->FinishShow(true);
+    StepSeconds(1);
+    EXPECT_FALSE(popup->IsShow());
+    EXPECT_EQ(Level()->Player()->GetRole(), drawn);
+    EXPECT_EQ(Level()->playerWeaponIndex, weapon);
+}
+
 TEST_F(RoleOffersMatchTest, AnAdBreakAtFortySecondsThenTheChangeRoleBreakThatPausesTheGame) {
     StartTower(2, Role::Pistol);
     if (HasFatalFailure()) return;
