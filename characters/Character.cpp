@@ -178,7 +178,7 @@ engine::NavMeshAgent* Character::NavMeshAgent() {
         agent->setAngularSpeed(250);
         agent->setRadius(characterController ? characterController->radius() : 0.5f);
         agent->setHeight(characterController ? characterController->height() : 0.5f);
-        agent->setObstacleAvoidance(false);
+        agent->setObstacleAvoidance(true);
         navMeshAgent = agent;
     }
     return navMeshAgent.get();
@@ -306,7 +306,10 @@ void Character::Attack() {
     isAttacking = true;
     timeAttack = engine::Time::time();
     if (engine::Animator* animator = aliveAnimator.get()) {
-        animator->SetTrigger(Key(CharacterAction::Attack));
+        // A swing already under way plays on to its hit: a gun that fires faster than the
+        // swing lasts would otherwise restart it at every shot and never land one.
+        const engine::AnimatorStateInfo swing = animator->GetCurrentAnimatorStateInfo();
+        if (!(swing.IsTag("Attack") && swing.normalizedTime < 1)) animator->SetTrigger(Key(CharacterAction::Attack));
         if (isPlayer)
             animator->SetFloat(AtkSpeedAnimatorHashed(), 1 + IGame::Stats.GetValue(Stats::Type::AtkSpeed));
     }

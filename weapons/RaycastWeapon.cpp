@@ -29,6 +29,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -235,6 +236,21 @@ void RaycastWeapon::Draw() {
     if (engine::GameObject* obstruct = hit.gameObject()) HandleObstructed(obstruct, hit.point);
 }
 
+namespace {
+
+// The breakable prop that `part` is a piece of, while the prop is whole (its own collider on).
+engine::GameObject* IntactBreakableOf(engine::GameObject* part) {
+    for (engine::Transform* t = part->transform()->parent(); t; t = t->parent()) {
+        engine::GameObject* g = t->gameObject();
+        if (!g->CompareTag("Breakable")) continue;
+        engine::Collider* own = g->GetComponent<engine::Collider>();
+        return own && own->enabled() ? g : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void RaycastWeapon::HandleObstructed(engine::GameObject* obstruct, const engine::Vec3& hitPosition) {
     if (!obstruct ||
         std::find(checkedGameObjects.begin(), checkedGameObjects.end(), obstruct) != checkedGameObjects.end())
@@ -244,6 +260,10 @@ void RaycastWeapon::HandleObstructed(engine::GameObject* obstruct, const engine:
         AddTarget(obstruct);
     } else if (CheckBreakableObject(obstruct)) {
         AddBreakableObject(obstruct, hitPosition);
+    } else if (engine::GameObject* whole = IntactBreakableOf(obstruct); whole && CheckBreakableObject(whole)) {
+        // A piece of a prop that is still whole (a plant's leaves reach past the prop's own
+        // box): the shot breaks the prop.
+        AddBreakableObject(whole, hitPosition);
     } else if (CheckJumpscare(obstruct)) {
         AddJumpscare(obstruct, hitPosition);
     }

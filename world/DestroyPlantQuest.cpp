@@ -41,6 +41,7 @@ void DestroyPlantQuest::OnBreakableDestroyed(engine::GameObject* broken) {
     if (!active_ || completed_ || current >= plantCount) return;
     if (!QuestTarget::Marks(broken, QuestName)) return;
     ++current;
+    engine::Log::Info("plant quest: ", current, " of ", plantCount, " broken");
     if (progressImage)
         progressImage->setFillAmount(static_cast<float>(current) / static_cast<float>(plantCount));
     if (current == plantCount) CompleteQuest();
