@@ -260,7 +260,8 @@ void RaycastWeapon::HandleObstructed(engine::GameObject* obstruct, const engine:
         AddTarget(obstruct);
     } else if (CheckBreakableObject(obstruct)) {
         AddBreakableObject(obstruct, hitPosition);
-    } else if (engine::GameObject* whole = IntactBreakableOf(obstruct); whole && CheckBreakableObject(whole)) {
+    } else if (engine::GameObject* whole = IntactBreakableOf(obstruct);
+               whole && CheckBreakableObject(whole)) {
         // A piece of a prop that is still whole (a plant's leaves reach past the prop's own
         // box): the shot breaks the prop.
         AddBreakableObject(whole, hitPosition);
