@@ -178,7 +178,9 @@ engine::NavMeshAgent* Character::NavMeshAgent() {
         agent->setAngularSpeed(250);
         agent->setRadius(characterController ? characterController->radius() : 0.5f);
         agent->setHeight(characterController ? characterController->height() : 0.5f);
-        agent->setObstacleAvoidance(false);
+        // People steer round the player and one another, so that they neither shove the player
+        // nor stand in a doorway; monsters go straight for whom they chase.
+        agent->setObstacleAvoidance(EnumUti::IsHuman(role));
         navMeshAgent = agent;
     }
     return navMeshAgent.get();
@@ -260,6 +262,7 @@ void Character::SetRole(Role newRole) {
         engine::Log::Warning("Character: no role data for role " + std::to_string(static_cast<int>(newRole)) +
                              " on " + name());
     bool human = EnumUti::IsHuman(newRole);
+    if (navMeshAgent) navMeshAgent->setObstacleAvoidance(human);
     if (::SkinChanger* skin = skinChanger()) skin->SetZombie(!human);
     CanKill = isPlayer ? true : CanAIAttack();
     if (weaponManager) weaponManager->SetWeapon();
@@ -306,7 +309,13 @@ void Character::Attack() {
     isAttacking = true;
     timeAttack = engine::Time::time();
     if (engine::Animator* animator = aliveAnimator.get()) {
-        animator->SetTrigger(Key(CharacterAction::Attack));
+        // A swing under way plays on to its hit: a gun that fires faster than the swing
+        // reaches its hit would otherwise restart it at every shot and never land one.
+        const engine::AnimatorStateInfo swing = animator->GetCurrentAnimatorStateInfo();
+        if (!(swingLanding && swing.IsTag("Attack") && swing.normalizedTime < 1)) {
+            animator->SetTrigger(Key(CharacterAction::Attack));
+            swingLanding = true;
+        }
         if (isPlayer)
             animator->SetFloat(AtkSpeedAnimatorHashed(), 1 + IGame::Stats.GetValue(Stats::Type::AtkSpeed));
     }

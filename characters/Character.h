@@ -132,6 +132,8 @@ class Character : public engine::Component, public ICharacter {
     float timeAttack = 0;
     // An attack is in its cooldown.
     bool isAttacking = false;
+    // The attack swing under way has not reached its hit yet.
+    bool swingLanding = false;
     // A monster's attack clips; element 1 is the one played.
     std::vector<engine::Ref<engine::AudioClip>> attackSound;
     engine::Ref<engine::AudioClip> dieSound;

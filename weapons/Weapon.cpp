@@ -18,6 +18,7 @@
 #include "weapons/ZombieRangeWeapon.h"
 
 void Weapon::OnAttackFrame() {
+    if (character) character->swingLanding = false;
     SkinChanger* skin = character ? character->skinChanger() : nullptr;
     if (WeaponUser* model = skin ? skin->Weapon() : nullptr) model->OnAttackFrame();
 }

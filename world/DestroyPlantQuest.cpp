@@ -46,9 +46,9 @@ void DestroyPlantQuest::OnBreakableDestroyed(engine::GameObject* broken) {
         return;
     }
     ++current;
+    engine::Log::Info("plant quest: ", current, " of ", plantCount, " plants broken");
     if (progressImage)
         progressImage->setFillAmount(static_cast<float>(current) / static_cast<float>(plantCount));
-    engine::Log::Debug("plant quest: ", current, " of ", plantCount, " plants broken");
     if (current == plantCount) CompleteQuest();
 }
 

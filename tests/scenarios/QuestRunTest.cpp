@@ -106,7 +106,7 @@ struct LookScript {
 
 // The remembered letter quest on displayed level 6: the first word of the data ("office")
 // lies on the level; the player stands on its letters last first, and the line colours exactly
-// the letters taken; the last one pays 100 gold and wins the level.
+// the letters taken; the last one pays 100 gold on top of what the player held and wins the level.
 TEST_F(QuestRun, LettersTakenInReverseColourTheLineThenPayAHundredGoldAndWin) {
     std::string steps = std::string("[") + kPlay;
     const std::string word = "office";
@@ -114,6 +114,12 @@ TEST_F(QuestRun, LettersTakenInReverseColourTheLineThenPayAHundredGoldAndWin) {
         steps += R"(, {"at": )" + std::to_string(13.0 + 0.5 * (5 - i)) + R"(, "place": "Letter)" +
                  std::to_string(i) + "\"}";
     steps += "]";
+    // The gold the player holds just before the last letter (coins picked up where the letters
+    // lie count too), from the same run stopped there.
+    ASSERT_EQ(Run(6, steps, 15.4, "--prefs-set OldQuest=int:6").exitCode, 0);
+    const engine::Json before = Saved("GOLD");
+    const int goldBefore = before.is_number_integer() ? before.get<int>() : 0;
+    std::filesystem::remove_all(folder.path() / "data");
     RunResult r = Run(6, steps, 20, "--prefs-set OldQuest=int:6");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_TRUE(Lines(r.out, "[error]").empty()) << r.out;
@@ -129,7 +135,7 @@ TEST_F(QuestRun, LettersTakenInReverseColourTheLineThenPayAHundredGoldAndWin) {
     for (const std::string& line : Lines(r.out, "letter quest: "))
         logged.push_back(line.substr(line.find("letter quest: ")));
     EXPECT_EQ(logged, expected) << r.out;
-    EXPECT_EQ(Saved("GOLD"), LetterQuest::Gold);
+    EXPECT_EQ(Saved("GOLD"), goldBefore + LetterQuest::Gold);
     EXPECT_EQ(Saved("OldQuest"), -1);
     EXPECT_EQ(DisplayLevel(), 7);
 }
