@@ -46,7 +46,12 @@ engine::Texture* LoadTexture(const std::string& path) {
 }  // namespace
 
 void SkinChanger::Awake() {
-    if (character) BlockMaterial();
+    if (!character) return;
+    BlockMaterial();
+    // Each body flashes alone when hit (GetDamageFX): its own material copies are made now,
+    // not in the middle of a fight.
+    for (auto& ref : bodyRenderers)
+        if (engine::Renderer* r = ref.get()) r->material();
 }
 
 engine::MaterialPropertyBlock& SkinChanger::BlockMaterial() {

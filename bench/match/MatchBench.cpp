@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "characters/Character.h"
+#include "characters/Health.h"
 #include "characters/SkinChanger.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/helpers/EnumUti.h"
@@ -172,7 +173,32 @@ class Match {
     }
     int Bots() const { return static_cast<int>(characters_.size()); }
 
+    // What the last frame did to health: anyone hit, anyone killed. Call Mark before the frame.
+    void Mark() {
+        marks_.resize(characters_.size() + 1);
+        for (size_t i = 0; i < marks_.size(); ++i)
+            marks_[i] = MarkOf(i == 0 ? player_ : characters_[i - 1]);
+    }
+    void Outcome(bool& hit, bool& death) const {
+        hit = death = false;
+        for (size_t i = 0; i < marks_.size(); ++i) {
+            const HealthMark now = MarkOf(i == 0 ? player_ : characters_[i - 1]);
+            if (now.hitAt != marks_[i].hitAt) hit = true;
+            if (marks_[i].alive && !now.alive) death = true;
+        }
+    }
+
   private:
+    struct HealthMark {
+        float hitAt = 0;
+        bool alive = false;
+    };
+    static HealthMark MarkOf(Character* c) {
+        ::Health* h = c ? c->Health() : nullptr;
+        return h ? HealthMark{h->TakeDamageTime(), h->CurrentHealth() > 0} : HealthMark{};
+    }
+    std::vector<HealthMark> marks_;
+
     void Step() {
         clock_->Advance(1.0 / 60.0);
         engine::World::Get().Step();
@@ -237,6 +263,9 @@ struct Result {
     double cpuMedian = 0, cpuP95 = 0, cpuWorst = 0;
     double allocationsPerFrame = 0;
     double allocatingFrames = 0;  // share of the timed frames that allocated at all, in percent
+    // Frames where someone was hit, and where someone died: how many, and their allocations.
+    int hitFrames = 0, deathFrames = 0;
+    long hitAllocations = 0, deathAllocations = 0;
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -257,6 +286,7 @@ Result RunOnce(int bots, int warmup, int frames) {
     allocations = 0;
     int allocating = 0;
     for (int i = 0; i < frames; ++i) {
+        match.Mark();
         const long before = allocations.load();
         const double c0 = ThreadMicroseconds();
         counting = true;
@@ -265,7 +295,12 @@ Result RunOnce(int bots, int warmup, int frames) {
         const auto t1 = Clock::now();
         counting = false;
         cpu.push_back(ThreadMicroseconds() - c0);
-        if (allocations.load() != before) ++allocating;
+        const long made = allocations.load() - before;
+        if (made) ++allocating;
+        bool hit = false, death = false;
+        match.Outcome(hit, death);
+        if (hit) ++r.hitFrames, r.hitAllocations += made;
+        if (death) ++r.deathFrames, r.deathAllocations += made;
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
     r.cpuMedian = Percentile(cpu, 0.5);
@@ -328,19 +363,23 @@ int main(int argc, char** argv) {
                 "match run %d, %d bots: frame median %.1f us p95 %.1f us worst %.1f us; processor time "
                 "median "
                 "%.1f us p95 %.1f us worst %.1f us; cone ray %.3f us; %.2f allocations a frame, %.1f%% of "
-                "frames allocated\n",
+                "frames allocated; %d frames with a hit made %ld allocations, %d with a death %ld\n",
                 run, r.bots, r.median, r.p95, r.worst, r.cpuMedian, r.cpuP95, r.cpuWorst, r.coneRay,
-                r.allocationsPerFrame, r.allocatingFrames);
+                r.allocationsPerFrame, r.allocatingFrames, r.hitFrames, r.hitAllocations, r.deathFrames,
+                r.deathAllocations);
             std::fflush(stdout);
             all[c].push_back(r);
         }
     std::printf(
-        "\nMedians over runs. Wall time, then the thread's processor time (without what the scheduler "
+        "\nMedians over runs (frames with a hit or a death and their allocations: all runs together). Wall "
+        "time, then the thread's processor time (without what the scheduler "
         "gave to other programs).\n\n"
         "| bots | frame median us | p95 us | worst us | processor median us | processor p95 us | processor "
         "worst "
-        "us | cone ray us | allocations a frame | frames that allocated |\n"
-        "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+        "us | cone ray us | allocations a frame | frames that allocated | frames with a hit | their "
+        "allocations | "
+        "frames with a death | their allocations |\n"
+        "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (size_t c = 0; c < counts.size(); ++c) {
         auto med = [&](double Result::*f) {
             std::vector<double> v;
@@ -348,10 +387,19 @@ int main(int argc, char** argv) {
                 v.push_back(r.*f);
             return Percentile(v, 0.5);
         };
-        std::printf("| %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.3f | %.2f | %.1f%% |\n",
-                    all[c].front().bots, med(&Result::median), med(&Result::p95), med(&Result::worst),
-                    med(&Result::cpuMedian), med(&Result::cpuP95), med(&Result::cpuWorst),
-                    med(&Result::coneRay), med(&Result::allocationsPerFrame), med(&Result::allocatingFrames));
+        auto total = [&](auto Result::*f) {
+            double sum = 0;
+            for (const Result& r : all[c])
+                sum += static_cast<double>(r.*f);
+            return sum;
+        };
+        std::printf(
+            "| %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.3f | %.2f | %.1f%% | %.0f | %.0f | %.0f | "
+            "%.0f |\n",
+            all[c].front().bots, med(&Result::median), med(&Result::p95), med(&Result::worst),
+            med(&Result::cpuMedian), med(&Result::cpuP95), med(&Result::cpuWorst), med(&Result::coneRay),
+            med(&Result::allocationsPerFrame), med(&Result::allocatingFrames), total(&Result::hitFrames),
+            total(&Result::hitAllocations), total(&Result::deathFrames), total(&Result::deathAllocations));
     }
     std::printf("\nthe game's own heap peak: %.1f MB\n",
                 static_cast<double>(peakBytes.load()) / (1024.0 * 1024.0));

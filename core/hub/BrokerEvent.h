@@ -13,6 +13,7 @@
 // A raise calls the content listeners, then the run-time ones in the order they were added.
 // It walks a snapshot: listeners added or removed during a raise count from the next raise
 // (one whose owner dies meanwhile is skipped all the same).
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,11 +86,13 @@ class BrokerEvent {
             }
         }
         if (listeners_.empty()) return;
-        // The outermost raise reuses one buffer; a raise inside a listener takes its own.
-        std::vector<std::shared_ptr<Entry>> nested;
-        std::vector<std::shared_ptr<Entry>>& snapshot = raising_ == 0 ? scratch_ : nested;
+        // Snapshots reuse buffers kept by nesting depth and shared by every event of this kind,
+        // so an event raised once in its life (a character's death) allocates nothing either.
+        std::vector<std::shared_ptr<Entry>> deeper;
+        std::vector<std::shared_ptr<Entry>>& snapshot =
+            depth_ < kKeptDepths ? buffers_[static_cast<size_t>(depth_)] : deeper;
         snapshot.assign(listeners_.begin(), listeners_.end());
-        ++raising_;
+        ++depth_;
         bool sawDead = false;
         for (const auto& e : snapshot) {
             if (!e->Alive()) {
@@ -98,7 +101,7 @@ class BrokerEvent {
             }
             engine::Errors::Guard("hub event listener", [&] { e->fn(args...); });
         }
-        --raising_;
+        --depth_;
         snapshot.clear();
         if (sawDead) DropDead();
     }
@@ -147,8 +150,9 @@ class BrokerEvent {
     }
 
     std::vector<std::shared_ptr<Entry>> listeners_;
-    std::vector<std::shared_ptr<Entry>> scratch_;
-    int raising_ = 0;
+    static constexpr int kKeptDepths = 8;
+    static inline thread_local std::array<std::vector<std::shared_ptr<Entry>>, kKeptDepths> buffers_;
+    static inline thread_local int depth_ = 0;
     uint64_t nextId_ = 1;
 };
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -32,8 +33,11 @@ class SimplePool {
       private:
         friend class SimplePool;
         engine::Ref<engine::GameObject> prefab;
-        // Oldest first.
-        std::deque<engine::Ref<engine::GameObject>> inactive;
+        // Oldest first. Its blocks come from the block pool: a queue that keeps turning over
+        // drops a block at the front as often as it needs one at the back.
+        std::deque<engine::Ref<engine::GameObject>,
+                   engine::blockpool::Allocator<engine::Ref<engine::GameObject>>>
+            inactive;
         int nextId = 1;
         std::weak_ptr<Pool> self;
     };

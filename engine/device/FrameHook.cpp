@@ -22,13 +22,23 @@ struct HookList {
     int nextId = 1;
     bool registered = false;
 
+    // Reused by every run, so a frame with hooks allocates nothing.
+    std::vector<std::shared_ptr<Hook>> running;
+    bool inRun = false;
+
     void RunAll() {
         // A hook may add or drop hooks (a callback that replaces a service): run a copy.
-        std::vector<std::shared_ptr<Hook>> now = hooks;
+        std::vector<std::shared_ptr<Hook>> nested;
+        std::vector<std::shared_ptr<Hook>>& now = inRun ? nested : running;
+        const bool outer = !inRun;
+        inRun = true;
+        now.assign(hooks.begin(), hooks.end());
         for (const auto& h : now) {
             if (!h->live) continue;
             Errors::GuardLazy([&] { return "device hook " + h->name; }, h->fn);
         }
+        now.clear();
+        if (outer) inRun = false;
     }
 };
 

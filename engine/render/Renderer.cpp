@@ -34,22 +34,25 @@ void Renderer::setSharedMaterials(const std::vector<Material*>& list) {
 
 Material* Renderer::material() {
     if (materials_.empty()) materials_.emplace_back(Material::Default());
-    return materials().front();
+    return OwnMaterial(0);
 }
 
 std::vector<Material*> Renderer::materials() {
-    if (instances_.size() < materials_.size()) instances_.resize(materials_.size());
     std::vector<Material*> out;
-    for (size_t i = 0; i < materials_.size(); ++i) {
-        Material* m = materials_[i].get();
-        bool own = m && instances_[i] && instances_[i].get() == m;
-        if (!own && m) {
-            instances_[i] = m->Clone();
-            materials_[i] = instances_[i].get();
-        }
-        out.push_back(materials_[i].get());
-    }
+    for (size_t i = 0; i < materials_.size(); ++i)
+        out.push_back(OwnMaterial(i));
     return out;
+}
+
+Material* Renderer::OwnMaterial(size_t i) {
+    if (instances_.size() < materials_.size()) instances_.resize(materials_.size());
+    Material* m = materials_[i].get();
+    bool own = m && instances_[i] && instances_[i].get() == m;
+    if (!own && m) {
+        instances_[i] = m->Clone();
+        materials_[i] = instances_[i].get();
+    }
+    return materials_[i].get();
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {

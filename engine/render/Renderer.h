@@ -65,6 +65,9 @@ class Renderer : public Component {
     // Draw items of a mesh, one per sub-mesh and material slot.
     void AddMeshDraws(const Mesh* mesh, const Mat4& model, const Camera& camera, std::vector<DrawItem>& out);
 
+    // The slot's own copy, made on first use.
+    Material* OwnMaterial(size_t slot);
+
     std::vector<Ref<Material>> materials_;
     std::vector<std::unique_ptr<Material>> instances_;  // own copies, by slot (null where none)
     MaterialPropertyBlock block_;

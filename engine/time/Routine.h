@@ -25,6 +25,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/BlockPool.h"
+
 namespace engine {
 
 struct WaitForSeconds {
@@ -104,6 +106,10 @@ class Routine {
         RoutineScheduler* scheduler = nullptr;
         const void* owner = nullptr;
 
+        // Frames come from the block pool: routines start and end all through a fight.
+        static void* operator new(std::size_t bytes) { return blockpool::Allocate(bytes); }
+        static void operator delete(void* p, std::size_t bytes) noexcept { blockpool::Free(p, bytes); }
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -165,6 +171,7 @@ class RoutineScheduler {
 
   private:
     struct Entry {
+        ENGINE_POOLED_NEW
         uint64_t id;
         Routine::Handle handle;
         const void* owner;
@@ -179,7 +186,9 @@ class RoutineScheduler {
 
     uint64_t nextId_ = 1;
     std::vector<std::unique_ptr<Entry>> entries_;
-    std::unordered_map<uint64_t, Entry*> byId_;
+    std::unordered_map<uint64_t, Entry*, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                       blockpool::Allocator<std::pair<const uint64_t, Entry*>>>
+        byId_;
     int depth_ = 0;
 };
 

@@ -113,17 +113,42 @@ class OffsetDriver final : public detail::Driver {
     Vec3 start_{0};
 };
 
+// A punch: swings around the start value that fade to nothing by the end. Its figures live in
+// the driver, so a punch (a hit, a kill) allocates nothing once the drivers' blocks are there.
+class PunchDriver final : public detail::Driver {
+  public:
+    PunchDriver(Getter get, Setter set, const Vec3& punch, float swings, float elasticity)
+        : get_(std::move(get)),
+          set_(std::move(set)),
+          punch_(punch),
+          swings_(swings),
+          elasticity_(elasticity) {}
+    void Begin(bool) override { start_ = get_(); }
+    void Apply(float p) override {
+        if (p >= 1.f) {
+            set_(start_);
+            return;
+        }
+        float s = std::sin(p * swings_ * math::kPi);
+        if (s < 0) s *= elasticity_;
+        set_(start_ + punch_ * (s * (1.f - p)));
+    }
+
+  private:
+    Getter get_;
+    Setter set_;
+    Vec3 punch_;
+    float swings_;
+    float elasticity_;
+    Vec3 start_{0};
+};
+
 Tween Punch(Transform* t, Getter get, Setter set, const Vec3& punch, float duration, int vibrato,
             float elasticity) {
     if (!t) return {};
-    auto d = std::make_unique<OffsetDriver>(std::move(get), std::move(set));
     const float swings = static_cast<float>(std::max(1, vibrato));
-    elasticity = math::Clamp01(elasticity);
-    d->shape = [punch, swings, elasticity](float p) {
-        float s = std::sin(p * swings * math::kPi);
-        if (s < 0) s *= elasticity;
-        return punch * (s * (1.f - p));
-    };
+    auto d = std::make_unique<PunchDriver>(std::move(get), std::move(set), punch, swings,
+                                           math::Clamp01(elasticity));
     return Make(t, std::move(d), duration, Ease::Linear);
 }
 

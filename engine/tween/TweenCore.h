@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Ease.h"
@@ -21,6 +22,7 @@ namespace engine::tween::detail {
 // [0, 1] for back and elastic curves).
 class Driver {
   public:
+    ENGINE_POOLED_NEW
     virtual ~Driver() = default;
     // Reads the start values; called once when the tween starts.
     virtual void Begin(bool relative) = 0;

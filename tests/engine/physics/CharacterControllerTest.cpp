@@ -94,6 +94,25 @@ TEST_F(CharacterControllerTest, SlidesAlongAWall) {
     EXPECT_TRUE(cc->collisionFlags() & kCollisionSides);
 }
 
+// Bullet's bounds of what moved are brought up to date only when something reads them: a
+// wall moved between steps must stop the controller where it now stands.
+TEST_F(CharacterControllerTest, AWallMovedBetweenStepsBlocksWhereItNowStands) {
+    Floor();
+    for (bool kinematic : {false, true}) {
+        SCOPED_TRACE(kinematic ? "a kinematic body" : "a plain collider");
+        const float z = kinematic ? 10.f : -10.f;
+        auto* wall = Box(kinematic ? "Body" : "Wall", {15, 2, z}, {1, 4, 4});
+        if (kinematic) wall->gameObject()->AddComponent<Rigidbody>()->setIsKinematic(true);
+        auto* cc = Player({0, 0, z});
+        Step();
+        wall->transform()->setPosition({2, 2, z});  // its face now at x = 1.5
+        Physics::SyncTransforms();
+        cc->Move({3, 0, 0});
+        EXPECT_NEAR(cc->transform()->position().x, 1.0f, 0.05f);
+        EXPECT_TRUE(cc->collisionFlags() & kCollisionSides);
+    }
+}
+
 TEST_F(CharacterControllerTest, SlopesBelowTheLimitAreWalkedAboveItStop) {
     struct Case {
         float degrees;
