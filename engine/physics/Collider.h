@@ -107,7 +107,6 @@ class Collider : public Component {
     Vec3 builtScale_{0};            // scale the shape was built for
     LocalShape builtLocal_;         // local shape the shape was built for
     uint64_t seenVersion_ = ~0ull;  // transform version the world shape reflects
-    bool boundsStale_ = false;      // moved since Bullet's broadphase last took its bounds
     int seenLayer_ = -1;            // layer when it joined the broadphase
     Vec3 stepCenter_{0};            // centre at the previous physics step (trigger sweeps)
     bool hasStepCenter_ = false;

@@ -226,7 +226,6 @@ void PhysicsWorld::AddCollider(Collider& c) {
     if (c.inWorld_) return;
     c.inWorld_ = true;
     c.hasStepCenter_ = false;
-    c.boundsStale_ = false;  // joining takes the bounds afresh
     colliders_.push_back(&c);
     SyncCollider(c, true);
     if (!c.shape_) return;  // an empty mesh: nothing to add until it gets triangles
@@ -308,7 +307,6 @@ void PhysicsWorld::ColliderShapeChanged(Collider& c) {
 void PhysicsWorld::AddBody(Rigidbody& rb) {
     if (rb.inWorld_) return;
     rb.inWorld_ = true;
-    rb.boundsStale_ = false;  // joining takes the bounds afresh
     bodies_.push_back(&rb);
     bodiesSorted_ = false;
     rb.seenVersion_ = ~0ull;
@@ -442,7 +440,7 @@ void PhysicsWorld::SyncCollider(Collider& c, bool force) {
     if (!c.active_) return;
     if (c.body_) return;  // the body's pose is kept by SyncBodyFromTransform
     c.active_->setWorldTransform(btTransform(ToBt(w.rotation), ToBt(w.center)));
-    MarkBoundsStale(c.boundsStale_);
+    world_->updateSingleAabb(c.active_);
 }
 
 void PhysicsWorld::SyncBodyFromTransform(Rigidbody& rb) {
@@ -461,29 +459,7 @@ void PhysicsWorld::SyncBodyFromTransform(Rigidbody& rb) {
         body.setInterpolationWorldTransform(pose);
         body.activate(true);
     }
-    if (body.getBroadphaseHandle()) MarkBoundsStale(rb.boundsStale_);
-}
-
-void PhysicsWorld::MarkBoundsStale(bool& stale) {
-    if (stale) return;
-    stale = true;
-    ++staleBounds_;
-}
-
-void PhysicsWorld::FlushBounds() {
-    if (staleBounds_ == 0) return;
-    staleBounds_ = 0;
-    for (Rigidbody* rb : bodies_) {
-        if (!rb->boundsStale_) continue;
-        rb->boundsStale_ = false;
-        if (rb->body_->getBroadphaseHandle()) world_->updateSingleAabb(rb->body_.get());
-    }
-    for (Collider* c : colliders_) {
-        if (!c->boundsStale_) continue;
-        c->boundsStale_ = false;
-        if (c->active_ && !c->body_ && c->active_->getBroadphaseHandle())
-            world_->updateSingleAabb(c->active_);
-    }
+    if (body.getBroadphaseHandle()) world_->updateSingleAabb(&body);
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& rb) {
@@ -542,10 +518,7 @@ void PhysicsWorld::Step(float dt) {
     const bool anyDynamic = std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* rb) {
         return rb->inWorld_ && !rb->isKinematic();
     });
-    if (dt > 0 && anyDynamic) {
-        FlushBounds();
-        world_->stepSimulation(dt, 0, dt);
-    }
+    if (dt > 0 && anyDynamic) world_->stepSimulation(dt, 0, dt);
     WriteBackBodies();
     syncedFrame_ = World::Get().frame();
     FindCollisionPairs();
@@ -664,7 +637,6 @@ void PhysicsWorld::FindTriggerPairs() {
         candidates.clear();
         AabbCollector collect;
         collect.out = &candidates;
-        FlushBounds();
         broadphase_->aabbTest(ToBt(t.world_.aabbMin), ToBt(t.world_.aabbMax), collect);
         for (Collider* o : candidates) {
             if (!consider(t, *o) || !o->active_) continue;
@@ -710,7 +682,6 @@ void PhysicsWorld::FindTriggerPairs() {
         sweep.self = c.active_;
         sweep.out = &candidates;
         btQuaternion q = ToBt(w.rotation);
-        FlushBounds();
         world_->convexSweepTest(convex, btTransform(q, ToBt(c.stepCenter_)), btTransform(q, ToBt(w.center)),
                                 sweep);
         for (Collider* o : candidates)

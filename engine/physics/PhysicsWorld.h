@@ -40,15 +40,8 @@ class PhysicsWorld {
     static PhysicsWorld* IfExists();
     ~PhysicsWorld();
 
-    // Bullet's world and broadphase, their bounds brought up to date first.
-    btDiscreteDynamicsWorld& dynamics() {
-        FlushBounds();
-        return *world_;
-    }
-    btDbvtBroadphase& broadphase() {
-        FlushBounds();
-        return *broadphase_;
-    }
+    btDiscreteDynamicsWorld& dynamics() { return *world_; }
+    btDbvtBroadphase& broadphase() { return *broadphase_; }
     QueryGrid& grid() { return grid_; }
 
     // ---- membership ----
@@ -124,13 +117,6 @@ class PhysicsWorld {
     };
     std::vector<IgnorePair> ignored_;
     Json settings_;
-    // Bullet's bounds of what moved are brought up to date only when something reads Bullet's
-    // broadphase (a step with dynamic bodies, triggers, a controller's sweep, a long ray): our
-    // own queries walk the grid, so frames without such a reader update nothing there.
-    void MarkBoundsStale(bool& stale);
-    void FlushBounds();
-    int staleBounds_ = 0;
-
     int syncedFrame_ = -1;
     int joinsSinceOptimize_ = 0;  // broadphase insertions since its trees were last rebuilt
 

@@ -113,7 +113,6 @@ class Rigidbody final : public Component {
     Collider* collider_ = nullptr;
     bool inWorld_ = false;
     uint64_t seenVersion_ = ~0ull;  // transform version the body pose reflects
-    bool boundsStale_ = false;      // moved since Bullet's broadphase last took its bounds
     Vec3 centerOffset_{0};          // collider centre in the object's frame (scaled)
 };
 
