@@ -1,4 +1,5 @@
 #include "interface/endgame/PopupRewardEndGame.h"
+#include "core/ui/ScreenParts.h"
 
 #include <string>
 
@@ -12,12 +13,9 @@
 #include "services/TovaskRemoteConfig.h"
 
 namespace {
+using screenparts::SetShown;
 using TovaskTeam::Sdk::Services::Ads::AdManager;
 using TovaskTeam::Sdk::Services::Ads::AdPlacement;
-
-void SetShown(const engine::Ref<engine::ui::Button>& button, bool shown) {
-    if (engine::ui::Button* b = button.get()) b->gameObject()->SetActive(shown);
-}
 
 void PlayButton() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();

@@ -1,4 +1,5 @@
 #include "interface/endgame/UiLose.h"
+#include "core/ui/ScreenParts.h"
 
 #include "core/helpers/DisplayedLevel.h"
 #include "core/hub/IGame.h"
@@ -12,21 +13,11 @@
 #include "services/AdManager.h"
 
 namespace {
+using screenparts::ButtonSound;
+using screenparts::SetShown;
 using TovaskTeam::Sdk::Services::Ads::AdManager;
 using TovaskTeam::Sdk::Services::Ads::RewardAdStatus;
 
-void ButtonSound() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
-template <class T>
-void SetShown(const engine::Ref<T>& ref, bool on) {
-    T* t = ref.get();
-    if (!t) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        t->SetActive(on);
-    else
-        t->gameObject()->SetActive(on);
-}
 }  // namespace
 
 void UiLose::Start() {

@@ -1,4 +1,5 @@
 #include "interface/endgame/UiWin.h"
+#include "core/ui/ScreenParts.h"
 
 #include "core/data/Profile.h"
 #include "core/helpers/DisplayedLevel.h"
@@ -15,12 +16,11 @@
 #include "services/AdManager.h"
 
 namespace {
+using screenparts::ButtonSound;
+using screenparts::SetShown;
 using TovaskTeam::Sdk::Services::Ads::AdManager;
 using TovaskTeam::Sdk::Services::Ads::RewardAdStatus;
 
-void ButtonSound() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
 void RewardSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
 }
@@ -42,9 +42,6 @@ void ShowGoldCounter() {
 }
 void SetInteractable(const engine::Ref<engine::ui::Button>& button, bool on) {
     if (engine::ui::Button* b = button.get()) b->setInteractable(on);
-}
-void SetShown(const engine::Ref<engine::ui::Button>& button, bool on) {
-    if (engine::ui::Button* b = button.get()) b->gameObject()->SetActive(on);
 }
 }  // namespace
 

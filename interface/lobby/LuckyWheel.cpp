@@ -1,4 +1,5 @@
 #include "interface/lobby/LuckyWheel.h"
+#include "core/ui/ScreenParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "services/NotificationManager.h"
 
 namespace {
+using screenparts::SetShown;
 using TovaskTeam::Sdk::Services::Ads::AdPlacement;
 
 void PlayButton() {
@@ -28,9 +30,6 @@ void PlayButton() {
 }
 void PlayReward() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
-}
-void SetShown(const engine::Ref<engine::GameObject>& g, bool shown) {
-    if (engine::GameObject* o = g.get()) o->SetActive(shown);
 }
 void SetInteractable(const engine::Ref<engine::ui::Button>& button, bool on) {
     if (engine::ui::Button* b = button.get()) b->setInteractable(on);

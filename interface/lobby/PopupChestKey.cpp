@@ -1,4 +1,5 @@
 #include "interface/lobby/PopupChestKey.h"
+#include "core/ui/ScreenParts.h"
 
 #include <algorithm>
 #include <string>
@@ -17,15 +18,7 @@
 #include "services/AdPlacement.h"
 
 namespace {
-void SetShown(const engine::Ref<engine::ui::Button>& button, bool shown) {
-    if (engine::ui::Button* b = button.get()) b->gameObject()->SetActive(shown);
-}
-void SetShown(engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
-void SetShown(const engine::Ref<engine::GameObject>& g, bool shown) {
-    if (engine::GameObject* o = g.get()) o->SetActive(shown);
-}
+using screenparts::SetShown;
 void PlayButton() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
 }

@@ -1,4 +1,5 @@
 #include "interface/lobby/PopupRateGame.h"
+#include "core/ui/ScreenParts.h"
 
 #include <memory>
 #include <optional>
@@ -12,12 +13,8 @@
 #include "engine/store/PlayerPrefs.h"
 
 namespace {
-void ButtonSound() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
-void SetShown(const engine::Ref<engine::ui::Button>& button, bool shown) {
-    if (engine::ui::Button* b = button.get()) b->gameObject()->SetActive(shown);
-}
+using screenparts::ButtonSound;
+using screenparts::SetShown;
 void CloseWaiting() {
     if (WaitingCanvas* waiting = WaitingCanvas::Instance()) waiting->Hide();
 }

@@ -1,4 +1,5 @@
 #include "interface/lobby/ShopEventItem.h"
+#include "core/ui/ScreenParts.h"
 
 #include "core/data/NextBotData.h"
 #include "core/data/PlayerDataManager.h"
@@ -13,16 +14,12 @@
 #include "services/AdPlacement.h"
 
 namespace {
+using screenparts::ButtonSound;
+using screenparts::SetShown;
 using TovaskTeam::Sdk::Services::Ads::AdManager;
 using TovaskTeam::Sdk::Services::Ads::AdPlacement;
 using TovaskTeam::Sdk::Services::Ads::RewardAdStatus;
 
-void ButtonSound() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
-void SetShown(engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
 void AddGold(int amount, std::string_view label) {
     IGame* gm = IGame::Instance();
     if (gm && gm->GetProfile()) gm->GetProfile()->AddGold(amount, label);

@@ -1,4 +1,5 @@
 #include "interface/lobby/UISetting.h"
+#include "core/ui/ScreenParts.h"
 
 #include "core/data/PlayerDataManager.h"
 #include "core/hub/IGame.h"
@@ -9,9 +10,7 @@
 #include "engine/scene/GameObject.h"
 
 namespace {
-void ButtonSound() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
+using screenparts::ButtonSound;
 void ShowSwitch(const engine::Ref<engine::GameObject>& bg, const engine::Ref<engine::ui::Text>& text,
                 const std::vector<engine::Ref<engine::ui::Image>>& icons, bool isOn, const char* on,
                 const char* off) {

@@ -1,4 +1,5 @@
 #include "interface/lobby/UIUpgrade.h"
+#include "core/ui/ScreenParts.h"
 
 #include <stdexcept>
 
@@ -14,16 +15,12 @@
 #include "services/AdPlacement.h"
 
 namespace {
+using screenparts::ButtonSound;
+using screenparts::SetShown;
 using TovaskTeam::Sdk::Services::Ads::AdManager;
 using TovaskTeam::Sdk::Services::Ads::AdPlacement;
 using TovaskTeam::Sdk::Services::Ads::RewardAdStatus;
 
-void ButtonSound() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
-void SetShown(engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
 }  // namespace
 
 // ---- a row ----

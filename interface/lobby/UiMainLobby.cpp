@@ -1,4 +1,5 @@
 #include "interface/lobby/UiMainLobby.h"
+#include "core/ui/ScreenParts.h"
 
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Profile.h"
@@ -15,11 +16,9 @@
 #include "services/AdPlacement.h"
 
 namespace {
+using screenparts::ButtonSound;
 using TovaskTeam::Sdk::Services::Ads::AdPlacement;
 
-void ButtonSound() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
 ::UiController* Ui() {
     IGame* gm = IGame::Instance();
     return gm ? ::UiController::Current() : nullptr;
