@@ -1,16 +1,10 @@
 // Steady frames that outline objects (recording the outline passes' commands and playing them
 // against the camera) allocate nothing. Counted with a replaced global operator new, so this
 // file is its own test program.
-// The replacement pairs malloc with free; GCC cannot see that and warns at inlined sites.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
+// First, so that the warning it turns off holds for everything after it.
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -24,23 +18,6 @@
 #include "interface/outline/OutlineFeature.h"
 #include "interface/outline/OutlineResources.h"
 #include "tests/support/WorldTest.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
