@@ -75,30 +75,19 @@ void PresetPositioner::MoveOutScope() {
 }
 
 engine::Routine PresetPositioner::ScopeIn() {
-    engine::Transform* t = transform();
     engine::Camera* main = engine::Camera::main();
-    t->SetParent(main ? main->transform() : nullptr, true);
-    const engine::Vec3 s = t->localPosition();
-    const engine::Quat r = t->localRotation();
-    float elapsed = 0;
-    while (elapsed < ScopeTime) {
-        co_await engine::WaitForNextFrame{};
-        elapsed += engine::Time::deltaTime();
-        const float f = engine::math::Clamp01(elapsed / ScopeTime);
-        t->setLocalPosition(s + (scopePosition - s) * f);
-        t->setLocalRotation(engine::math::Slerp(r, scopeRotation, f));
-        SetRigFieldOfView(NormalFieldOfView + (ScopeFieldOfView - NormalFieldOfView) * f);
-    }
-    t->setLocalPosition(scopePosition);
-    t->setLocalRotation(scopeRotation);
-    SetMainFieldOfView(ScopeFieldOfView);
-    IsScope = true;
-    SetLookScope(true);
+    transform()->SetParent(main ? main->transform() : nullptr, true);
+    return Glide(scopePosition, scopeRotation, NormalFieldOfView, ScopeFieldOfView, true);
 }
 
 engine::Routine PresetPositioner::ScopeOut() {
+    transform()->SetParent(handParent.get(), true);
+    return Glide(presetPosition, presetRotation, ScopeFieldOfView, NormalFieldOfView, false);
+}
+
+engine::Routine PresetPositioner::Glide(engine::Vec3 position, engine::Quat rotation, float fromFieldOfView,
+                                        float toFieldOfView, bool scoped) {
     engine::Transform* t = transform();
-    t->SetParent(handParent.get(), true);
     const engine::Vec3 s = t->localPosition();
     const engine::Quat r = t->localRotation();
     float elapsed = 0;
@@ -106,15 +95,15 @@ engine::Routine PresetPositioner::ScopeOut() {
         co_await engine::WaitForNextFrame{};
         elapsed += engine::Time::deltaTime();
         const float f = engine::math::Clamp01(elapsed / ScopeTime);
-        t->setLocalPosition(s + (presetPosition - s) * f);
-        t->setLocalRotation(engine::math::Slerp(r, presetRotation, f));
-        SetRigFieldOfView(ScopeFieldOfView + (NormalFieldOfView - ScopeFieldOfView) * f);
+        t->setLocalPosition(s + (position - s) * f);
+        t->setLocalRotation(engine::math::Slerp(r, rotation, f));
+        SetRigFieldOfView(fromFieldOfView + (toFieldOfView - fromFieldOfView) * f);
     }
-    t->setLocalPosition(presetPosition);
-    t->setLocalRotation(presetRotation);
-    SetMainFieldOfView(NormalFieldOfView);
-    IsScope = false;
-    SetLookScope(false);
+    t->setLocalPosition(position);
+    t->setLocalRotation(rotation);
+    SetMainFieldOfView(toFieldOfView);
+    IsScope = scoped;
+    SetLookScope(scoped);
 }
 
 void PresetPositioner::Reset() {

@@ -44,4 +44,8 @@ class PresetPositioner : public engine::Component {
   private:
     engine::Routine ScopeIn();
     engine::Routine ScopeOut();
+    // Moves the weapon to `position` and `rotation` (local) over ScopeTime while the view
+    // widens or narrows between the two fields of view; ends scoped in or out.
+    engine::Routine Glide(engine::Vec3 position, engine::Quat rotation, float fromFieldOfView,
+                          float toFieldOfView, bool scoped);
 };

@@ -88,13 +88,7 @@ void ProjectileWeapon::OnUpdate() {
 
 bool ProjectileWeapon::ProbeAim(engine::Vec3& origin, engine::Vec3& direction) const {
     if (!character) return false;
-    if (character->IsPlayer()) {
-        engine::Camera* camera = engine::Camera::main();
-        if (!camera) return false;
-        origin = camera->transform()->position();
-        direction = camera->transform()->forward();
-        return true;
-    }
+    if (character->IsPlayer()) return PlayerViewAim(origin, direction);
     PerspectiveCamera* eye = character->perspectiveCamera.get();
     if (!eye) return false;
     origin = eye->transform()->position();

@@ -205,13 +205,7 @@ void RaycastWeapon::ReloadMagazine(float bonus) {
 
 bool RaycastWeapon::Aim(engine::Vec3& origin, engine::Vec3& direction) const {
     if (!character) return false;
-    if (character->IsPlayer()) {
-        engine::Camera* camera = engine::Camera::main();
-        if (!camera) return false;
-        origin = camera->transform()->position();
-        direction = camera->transform()->forward();
-        return true;
-    }
+    if (character->IsPlayer()) return PlayerViewAim(origin, direction);
     PerspectiveCamera* eye = character->perspectiveCamera.get();
     SkinChanger* skin = character->skinChanger();
     WeaponUser* model = skin ? skin->Weapon() : nullptr;

@@ -9,6 +9,7 @@
 #include "core/rules/RulesManager.h"
 #include "engine/base/Log.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "weapons/CaptureWeapon.h"
 #include "weapons/ConeFOVWeapon.h"
@@ -118,4 +119,12 @@ AttackType Weapon::ShouldAttackAnyone(bool onlyNextBot, bool testAlly, bool scal
         if (IsInRange(other->transform()->position(), radius)) return AttackType::ATTACK_CHARACTER;
     }
     return AttackType::SHOULD_NOT_ATTACK;
+}
+
+bool Weapon::PlayerViewAim(engine::Vec3& origin, engine::Vec3& direction) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    origin = camera->transform()->position();
+    direction = camera->transform()->forward();
+    return true;
 }

@@ -68,6 +68,9 @@ class Weapon {
     [[noreturn]] void ThrowWrongData(const char* kind) const;
     // True when `other` is a living character that can die and is not the wielder's ally.
     bool IsEnemyTarget(Character* other) const;
+    // The player aims along the main camera's view: its position and forward. False without a
+    // main camera.
+    static bool PlayerViewAim(engine::Vec3& origin, engine::Vec3& direction);
     // ATTACK_CHARACTER when the weapon can attack and some other living character of the level
     // that can die lies in IsInRange at its position with its controller radius (× its
     // ScaleRatio when `scaled`); only NextBot-role characters when `onlyNextBot`; allies of
