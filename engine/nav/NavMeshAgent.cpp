@@ -502,7 +502,8 @@ void NavMeshAgent::UpdateGiveWay(NavSurface& surface) {
         const dtPolyRef ref = surface.NearestInBox(point, Vec3(0.5f, 1.f, 0.5f), 0xffff, snapped);
         if (!ref) continue;
         savedHasPath_ = hasPath_;
-        savedStanding_ = !hasPath_ || held_ || speed_ <= 0.01f;
+        // Standing at its destination, or held short of one it has still to reach.
+        savedStanding_ = !hasPath_ || held_ || remainingDistance() <= std::max(stoppingDistance_, radius_);
         savedDestination_ = destination_;
         givingWay_ = true;
         givingWayTo_ = slot;

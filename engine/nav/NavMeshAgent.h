@@ -13,7 +13,7 @@
 // whoever comes up against it or walks toward it (an avoidance obstacle that moves, such as
 // the player's, or another agent on the move): it steps at giveWaySpeed to the nearest free
 // point of the mesh off that one's way, waits there until the way is clear, and then stands
-// again where it is (or walks on, when it had a destination it had not reached). A new
+// again where it is (or goes on toward a destination it had not reached). A new
 // destination, ResetPath, Warp or isStopped ends the step aside at once.
 #include "engine/base/Math.h"
 #include "engine/nav/NavMeshPath.h"
