@@ -325,7 +325,8 @@ TEST_F(GiveWay, AStandingAgentStepsOffTheWayOfAWalkerAndStandsThereAfter) {
         float closest = 100;
         const float widest = WalkTo(a, 6, [&] {
             gaveWay = gaveWay || a->isGivingWay();
-            closest = std::min(closest, Distance(a->transform()->position(), walker->transform()->position()));
+            closest =
+                std::min(closest, Distance(a->transform()->position(), walker->transform()->position()));
         });
         EXPECT_EQ(gaveWay, c.steps);
         if (c.steps) {
