@@ -399,6 +399,9 @@ bool NavMeshAgent::InTheWay(NavSurface& surface, const dtCrowdAgent& self, int s
     const Vec2 v(other->vel[0], other->vel[2]);
     const float speed = glm::length(v);
     const bool moving = speed > kComingSpeed;
+    const float reach = radius_ + other->params.radius;
+    // Too far to be up against it or to reach it within the look ahead.
+    if (d >= reach + kPressMargin && (!moving || d > speed * kLookAheadSeconds + reach)) return false;
     bool onTheMove = moving;
     if (const NavMeshObstacle* standIn = surface.StandInAt(slot)) {
         onTheMove = moving || Time::time() - standIn->lastMovedAt() < kStillMovingSeconds;
@@ -407,7 +410,6 @@ bool NavMeshAgent::InTheWay(NavSurface& surface, const dtCrowdAgent& self, int s
         onTheMove = moving && !agent->givingWay_;
     }
     if (!onTheMove) return false;
-    const float reach = radius_ + other->params.radius;
     if (d < reach + kPressMargin) {
         // Up against it, unless already going away.
         if (moving && glm::dot(v, rel) < 0) return false;

@@ -242,13 +242,21 @@ TEST_F(CharacterControllerTest, ACapsuleCarriedIntoThePlayerNeverShovesItIntoThe
         Step();
         // How far the player's centre got past where its capsule touches a wall.
         float deepest = -1;
-        for (int i = 0; i < 90; ++i) {
-            shover->transform()->setPosition(shover->transform()->position() + c.along * (6.f / 60));
+        for (int i = 0; i < 60; ++i) {
+            // Carried up to the walls, never into them, as an agent walks up to its mesh's edge.
+            Vec3 at = shover->transform()->position() - o + c.along * (6.f / 60);
+            at.z = std::min(at.z, 0.f);
+            if (corner) at.x = std::min(at.x, 0.f);
+            shover->transform()->setPosition(o + at);
             Step();
             player->Move(Vec3(0, -2.f / 60, 0));
             const Vec3 p = player->transform()->position() - o;
             deepest = std::max({deepest, p.z, corner ? p.x : -1.f});
         }
         EXPECT_LE(deepest, 0.02f);
+        // Out of the shover's way, along the walls.
+        Vec3 apart = player->transform()->position() - shover->transform()->position();
+        apart.y = 0;
+        EXPECT_GT(glm::length(apart), 0.95f);
     }
 }
