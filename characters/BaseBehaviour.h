@@ -31,6 +31,9 @@ class BaseBehaviour : public CharacterBehaviour {
     // The vector from the character to a point.
     engine::Vec3 GetMoveDistance(const engine::Vec3& point) const;
     bool IsMoveByDistance() const { return false; }
+    // A state without a target lets its bot step aside for whoever comes its way while it
+    // stands (its navigation agent gives way).
+    virtual bool GivesWay() const { return false; }
 
     // At most one smoke puff per this many seconds.
     static constexpr float SmokeInterval = 2;

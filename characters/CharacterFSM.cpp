@@ -75,5 +75,9 @@ void CharacterFSM::Update() {
     // Every state of this machine is a movement state.
     if (auto* next = dynamic_cast<BaseBehaviour*>(activeMoveBehaviour->GetNextBehaviour()))
         activeMoveBehaviour = next;
+    // A bot gives way while its state has no target; the player's manual state has no agent.
+    if (character && DrivenAsBot(character))
+        if (engine::NavMeshAgent* agent = character->NavMeshAgent())
+            agent->setGiveWay(activeMoveBehaviour->GivesWay());
     activeMoveBehaviour->Update();
 }

@@ -41,7 +41,11 @@ void PatrolBehaviour::Move() {
     const float now = engine::Time::time();
     bool moving = true;
     if (reachDestinationTimeStamp >= 0 && nextRestTime >= now - reachDestinationTimeStamp) moving = false;
-    if (agent) agent->setSpeed(moving ? character->Speed() * WalkSpeedFactor : 0.f);
+    if (agent) {
+        agent->setSpeed(moving ? character->Speed() * WalkSpeedFactor : 0.f);
+        // Stepping aside for someone while resting goes at the walking pace.
+        agent->setGiveWaySpeed(character->Speed() * WalkSpeedFactor);
+    }
     BaseBehaviour::Move();
     SetMovingState(moving);
     if (onMesh) NextPosition();

@@ -15,6 +15,7 @@ class PatrolBehaviour : public BaseBehaviour {
     void OnStart() override;
     void Update() override;
     void Move() override;
+    bool GivesWay() const override { return true; }
 
     // True while a rest is running, false while walking.
     bool IsResting() const { return reachDestinationTimeStamp >= 0; }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/Transform.h"
@@ -22,6 +23,19 @@ constexpr float kPartialReplanSeconds = 1.f;
 // ends this close (across the ground) to a requested point has followed it.
 constexpr float kSamePositionSq = 1e-8f;
 constexpr float kFollowedSq = 1e-4f;
+
+// Giving way. Someone counts as coming while faster than this (m/s), or, for an obstacle, for
+// this long after it last moved (pressed against an agent it cannot move at all).
+constexpr float kComingSpeed = 0.3f;
+constexpr float kStillMovingSeconds = 1.f;
+// Closer than the two radii and this is up against the agent; on its way this many seconds
+// ahead is toward it.
+constexpr float kPressMargin = 0.25f;
+constexpr float kLookAheadSeconds = 1.f;
+// The point stepped to keeps the two radii and this from the comer's line of travel.
+constexpr float kClearMargin = 0.2f;
+// A step aside ends at the latest after this long, cleared or not.
+constexpr float kGiveWayMaxSeconds = 4.f;
 }  // namespace
 
 void NavMeshAgent::Reflect(Reflector& r) {
@@ -35,6 +49,8 @@ void NavMeshAgent::Reflect(Reflector& r) {
     r.Field("obstacleAvoidance", obstacleAvoidance_);
     r.Field("updatePosition", updatePosition_);
     r.Field("updateRotation", updateRotation_);
+    r.Field("giveWay", giveWay_);
+    r.Field("giveWaySpeed", giveWaySpeed_);
 }
 
 void NavMeshAgent::setSpeed(float v) {
@@ -59,6 +75,16 @@ void NavMeshAgent::setObstacleAvoidance(bool on) {
 }
 void NavMeshAgent::setIsStopped(bool stopped) {
     isStopped_ = stopped;
+    paramsDirty_ = true;
+    if (stopped && givingWay_) StopGivingWay(false);
+}
+void NavMeshAgent::setGiveWay(bool on) {
+    if (giveWay_ == on) return;
+    giveWay_ = on;
+    if (!on && givingWay_) StopGivingWay(true);
+}
+void NavMeshAgent::setGiveWaySpeed(float v) {
+    giveWaySpeed_ = std::max(0.f, v);
     paramsDirty_ = true;
 }
 
@@ -89,13 +115,13 @@ void NavMeshAgent::Detach() {
     }
     surface_ = nullptr;
     index_ = -1;
-    hasPath_ = pathPending_ = held_ = false;
+    hasPath_ = pathPending_ = held_ = givingWay_ = false;
 }
 
 void NavMeshAgent::OnSurfaceGone() {
     surface_ = nullptr;
     index_ = -1;
-    hasPath_ = pathPending_ = held_ = false;
+    hasPath_ = pathPending_ = held_ = givingWay_ = false;
     status_ = NavMeshPathStatus::Invalid;
     if (isActiveAndEnabled()) NavSystem::Get().Park(this);
 }
@@ -135,6 +161,7 @@ bool NavMeshAgent::Place(const Vec3& position) {
     if (!surface_->NearestInBox(position, extents, 0xffff, snapped)) return false;
     const dtCrowdAgentParams p = MakeParams(radius_, height_, isStopped_ || held_ ? 0.f : speed_,
                                             acceleration_, obstacleAvoidance_, this);
+    givingWay_ = false;
     index_ = crowd->addAgent(&snapped.x, &p);
     if (index_ < 0) {
         Log::Warning(Describe(), ": the level's crowd is full (", surface_->settings().maxAgents,
@@ -150,8 +177,8 @@ bool NavMeshAgent::Place(const Vec3& position) {
 void NavMeshAgent::ApplyParams() {
     paramsDirty_ = false;
     if (!surface_ || index_ < 0) return;
-    const dtCrowdAgentParams p = MakeParams(radius_, height_, isStopped_ || held_ ? 0.f : speed_,
-                                            acceleration_, obstacleAvoidance_, this);
+    const float pace = isStopped_ || held_ ? 0.f : givingWay_ ? giveWaySpeed_ : speed_;
+    const dtCrowdAgentParams p = MakeParams(radius_, height_, pace, acceleration_, obstacleAvoidance_, this);
     surface_->crowd()->updateAgentParameters(index_, &p);
 }
 
@@ -170,6 +197,16 @@ bool NavMeshAgent::SetDestination(const Vec3& target) {
     const dtPolyRef ref =
         surface_->NearestInBox(target, surface_->settings().destinationExtents, 0xffff, snapped);
     if (!ref) return false;
+    // A destination of its own ends a step aside; the path to it is searched afresh.
+    if (givingWay_) {
+        givingWay_ = false;
+        paramsDirty_ = true;
+        destination_ = snapped;
+        destinationRef_ = ref;
+        hasPath_ = true;
+        pathPending_ = true;
+        return true;
+    }
     // A partial path is searched again now and then, in case the way has opened (a bridge).
     const bool fresh =
         status_ == NavMeshPathStatus::Complete || Time::time() - plannedAt_ < kPartialReplanSeconds;
@@ -195,6 +232,10 @@ bool NavMeshAgent::SetDestination(const Vec3& target) {
 void NavMeshAgent::ResetPath() {
     if (surface_ && index_ >= 0) surface_->crowd()->resetMoveTarget(index_);
     hasPath_ = pathPending_ = false;
+    if (givingWay_) {
+        givingWay_ = false;
+        paramsDirty_ = true;
+    }
     if (held_) {
         held_ = false;
         paramsDirty_ = true;
@@ -336,6 +377,177 @@ void NavMeshAgent::NavPreStep(NavSurface& surface) {
     }
     if (paramsDirty_) ApplyParams();
     if (pathPending_) ComputePath(surface);
+    if (giveWay_ && index_ >= 0) UpdateGiveWay(surface);
+}
+
+// ---- giving way ----
+
+bool NavMeshAgent::Standing(const dtCrowdAgent& self) const {
+    if (isStopped_ || pathPending_) return false;
+    if (hasPath_ && !held_ && speed_ > 0.01f) return false;
+    return dtVlenSqr(self.vel) < kComingSpeed * kComingSpeed;
+}
+
+bool NavMeshAgent::InTheWay(NavSurface& surface, const dtCrowdAgent& self, int slot, Vec2& travel) const {
+    if (slot < 0 || slot == index_) return false;
+    const dtCrowdAgent* other = surface.crowd()->getAgent(slot);
+    if (!other || !other->active || other->state == DT_CROWDAGENT_STATE_INVALID) return false;
+    // Another storey.
+    if (std::fabs(other->npos[1] - self.npos[1]) > std::max(height_, other->params.height)) return false;
+    const Vec2 rel(self.npos[0] - other->npos[0], self.npos[2] - other->npos[2]);
+    const float d = glm::length(rel);
+    const Vec2 v(other->vel[0], other->vel[2]);
+    const float speed = glm::length(v);
+    const bool moving = speed > kComingSpeed;
+    const float reach = radius_ + other->params.radius;
+    // Too far to be up against it or to reach it within the look ahead.
+    if (d >= reach + kPressMargin && (!moving || d > speed * kLookAheadSeconds + reach)) return false;
+    bool onTheMove = moving;
+    if (const NavMeshObstacle* standIn = surface.StandInAt(slot)) {
+        onTheMove = moving || Time::time() - standIn->lastMovedAt() < kStillMovingSeconds;
+    } else if (const auto* agent = static_cast<const NavMeshAgent*>(other->params.userData)) {
+        // One stepping aside itself does not send others aside.
+        onTheMove = moving && !agent->givingWay_;
+    }
+    if (!onTheMove) return false;
+    if (d < reach + kPressMargin) {
+        // Up against it, unless already going away.
+        if (moving && glm::dot(v, rel) < 0) return false;
+        travel = moving ? v / speed : d > 1e-4f ? rel / d : Vec2(0, 1);
+        return true;
+    }
+    if (!moving) return false;
+    const Vec2 u = v / speed;
+    const float along = glm::dot(rel, u);
+    if (along <= 0 || along > speed * kLookAheadSeconds + reach) return false;
+    if (std::fabs(u.x * rel.y - u.y * rel.x) >= reach) return false;
+    travel = u;
+    return true;
+}
+
+bool NavMeshAgent::StepAsidePoint(NavSurface& surface, const dtCrowdAgent& self, const dtCrowdAgent& other,
+                                  const Vec2& travel, Vec3& point) {
+    const Vec2 at(self.npos[0], self.npos[2]);
+    const Vec2 from(other.npos[0], other.npos[2]);
+    const float need = radius_ + other.params.radius + kClearMargin;
+    auto lateral = [&](const Vec2& p) { return travel.x * (p.y - from.y) - travel.y * (p.x - from.x); };
+    const float side = lateral(at);
+    const dtQueryFilter* filter = surface.crowd()->getFilter(0);
+    const dtPolyRef start = self.corridor.getFirstPoly();
+    float bestScore = math::kInfinity;
+    bool found = false;
+    Vec2 best(0.f);
+    // Fallback when no point clears the way: the one that gets furthest off it.
+    float widest = std::fabs(side) + 0.3f;
+    Vec2 wide(0.f);
+    bool anyWide = false;
+    static constexpr float kAngles[] = {90, -90, 70, -70, 50, -50, 30, -30, 15, -15, 0};
+    static constexpr float kDistances[] = {1.f, 1.5f, 2.f, 2.5f, 3.f, 3.5f};
+    for (float distance : kDistances) {
+        for (float degrees : kAngles) {
+            const float a = degrees * math::kDeg2Rad;
+            const Vec2 dir(travel.x * std::cos(a) - travel.y * std::sin(a),
+                           travel.x * std::sin(a) + travel.y * std::cos(a));
+            const Vec2 aim = at + dir * distance;
+            const float target[3] = {aim.x, self.npos[1], aim.y};
+            float t = 0, normal[3];
+            dtPolyRef visited[32];
+            int nvisited = 0;
+            if (dtStatusFailed(surface.query()->raycast(start, self.npos, target, filter, &t, normal, visited,
+                                                        &nvisited, 32)))
+                continue;
+            // Stopped by the mesh's edge: a little short of it.
+            const float reached = t < 1.f ? std::max(0.f, t * distance - 0.1f) : distance;
+            if (reached < 0.3f) continue;
+            const Vec2 end = at + dir * reached;
+            if (glm::dot(end - from, travel) < 0) continue;  // never back past the comer
+            const float off = lateral(end);
+            if (std::fabs(off) >= need) {
+                // Crossing in front of the comer to its other side costs extra.
+                const bool crosses = std::fabs(side) > 0.1f && off * side < 0;
+                const float score = reached + (crosses ? 1.f : 0.f);
+                if (score < bestScore) {
+                    bestScore = score;
+                    best = end;
+                    found = true;
+                }
+            } else if (std::fabs(off) > widest || (!anyWide && degrees == 0 && reached >= 1.f)) {
+                widest = std::max(widest, std::fabs(off));
+                wide = end;
+                anyWide = true;
+            }
+        }
+    }
+    if (!found && !anyWide) return false;
+    const Vec2 chosen = found ? best : wide;
+    point = Vec3(chosen.x, self.npos[1], chosen.y);
+    return true;
+}
+
+void NavMeshAgent::UpdateGiveWay(NavSurface& surface) {
+    const dtCrowdAgent* self = crowdAgent();
+    if (!self || self->state != DT_CROWDAGENT_STATE_WALKING) return;
+    Vec2 travel;
+    if (givingWay_) {
+        const bool clear = !InTheWay(surface, *self, givingWayTo_, travel);
+        const bool there = held_ || !hasPath_ || dtVlenSqr(self->vel) < 0.01f;
+        if ((clear && there) || Time::time() - givingWaySince_ > kGiveWayMaxSeconds) StopGivingWay(true);
+        return;
+    }
+    if (!Standing(*self)) return;
+    dtCrowd* crowd = surface.crowd();
+    for (int slot = 0; slot < crowd->getAgentCount(); ++slot) {
+        if (!InTheWay(surface, *self, slot, travel)) continue;
+        Vec3 point;
+        if (!StepAsidePoint(surface, *self, *crowd->getAgent(slot), travel, point)) continue;
+        Vec3 snapped;
+        const dtPolyRef ref = surface.NearestInBox(point, Vec3(0.5f, 1.f, 0.5f), 0xffff, snapped);
+        if (!ref) continue;
+        savedHasPath_ = hasPath_;
+        // Standing at its destination, or held short of one it has still to reach.
+        savedStanding_ = !hasPath_ || held_ || remainingDistance() <= std::max(stoppingDistance_, radius_);
+        savedDestination_ = destination_;
+        givingWay_ = true;
+        givingWayTo_ = slot;
+        givingWaySince_ = Time::time();
+        destination_ = snapped;
+        destinationRef_ = ref;
+        hasPath_ = true;
+        ComputePath(surface);
+        ApplyParams();
+        return;
+    }
+}
+
+// Ends a step aside. Resuming, an agent that stood stands where it is now, and one that had a
+// destination still ahead walks on to it.
+void NavMeshAgent::StopGivingWay(bool resume) {
+    givingWay_ = false;
+    givingWayTo_ = -1;
+    paramsDirty_ = true;
+    if (!resume) return;
+    if (!savedHasPath_) {
+        ResetPath();
+        return;
+    }
+    if (savedStanding_) {
+        if (const dtCrowdAgent* self = crowdAgent())
+            destination_ = Vec3(self->npos[0], self->npos[1], self->npos[2]);
+    } else {
+        destination_ = savedDestination_;
+    }
+    if (surface_) {
+        Vec3 snapped;
+        destinationRef_ =
+            surface_->NearestInBox(destination_, surface_->settings().destinationExtents, 0xffff, snapped);
+        if (!destinationRef_) {
+            ResetPath();
+            return;
+        }
+        destination_ = snapped;
+    }
+    hasPath_ = true;
+    pathPending_ = true;
 }
 
 bool NavMeshAgent::FollowOutsideMove(NavSurface& surface, const Vec3& position) {

@@ -8,6 +8,13 @@
 // A new path is searched in the navigation step after SetDestination (pathPending until then,
 // at most one frame). A destination on the same mesh polygon as the current one only moves the
 // end of the current path, so chasing a moving target every frame costs nothing extra.
+//
+// With giveWay on, an agent that stands (no path, held at its end, or speed 0) makes room for
+// whoever comes up against it or walks toward it (an avoidance obstacle that moves, such as
+// the player's, or another agent on the move): it steps at giveWaySpeed to the nearest free
+// point of the mesh off that one's way, waits there until the way is clear, and then stands
+// again where it is (or goes on toward a destination it had not reached). A new
+// destination, ResetPath, Warp or isStopped ends the step aside at once.
 #include "engine/base/Math.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/scene/Component.h"
@@ -43,6 +50,10 @@ class NavMeshAgent : public Component {
     void setUpdatePosition(bool on) { updatePosition_ = on; }
     bool updateRotation() const { return updateRotation_; }
     void setUpdateRotation(bool on) { updateRotation_ = on; }
+    bool giveWay() const { return giveWay_; }
+    void setGiveWay(bool on);
+    float giveWaySpeed() const { return giveWaySpeed_; }
+    void setGiveWaySpeed(float v);
 
     // ---- moving ----
     // False when the agent is not on a mesh or the point is not near one.
@@ -66,6 +77,8 @@ class NavMeshAgent : public Component {
     Vec3 velocity() const;
     Vec3 desiredVelocity() const;
     bool isOnNavMesh() const;
+    // Stepping aside for someone (see giveWay).
+    bool isGivingWay() const { return givingWay_; }
     NavSurface* surface() const { return surface_; }
 
     void Reflect(Reflector& r) override;
@@ -88,6 +101,16 @@ class NavMeshAgent : public Component {
     bool FollowOutsideMove(NavSurface& surface, const Vec3& position);
     void UpdateHold(const dtCrowdAgent& agent);
     const dtCrowdAgent* crowdAgent() const;
+    // ---- giving way ----
+    void UpdateGiveWay(NavSurface& surface);
+    bool Standing(const dtCrowdAgent& self) const;
+    // Whether the crowd member in `slot` is coming up against this agent or toward it, and
+    // the way it goes.
+    bool InTheWay(NavSurface& surface, const dtCrowdAgent& self, int slot, Vec2& travel) const;
+    // The nearest reachable point of the mesh off the way of `other` going along `travel`.
+    bool StepAsidePoint(NavSurface& surface, const dtCrowdAgent& self, const dtCrowdAgent& other,
+                        const Vec2& travel, Vec3& point);
+    void StopGivingWay(bool resume);
 
     float speed_ = 3.5f;
     float angularSpeed_ = 120.f;
@@ -98,6 +121,8 @@ class NavMeshAgent : public Component {
     bool obstacleAvoidance_ = true;
     bool updatePosition_ = true;
     bool updateRotation_ = true;
+    bool giveWay_ = false;
+    float giveWaySpeed_ = 2.5f;
 
     NavSurface* surface_ = nullptr;  // the surface it is a member of (owned by NavSystem)
     int index_ = -1;                 // crowd slot; -1 while off the mesh
@@ -112,6 +137,13 @@ class NavMeshAgent : public Component {
     float plannedAt_ = 0;  // scaled time of the last path search
     Vec3 destination_{0.f};
     dtPolyRef destinationRef_ = 0;  // mesh polygon of the destination
+    // Giving way: whom to (crowd slot), since when, and the path it had before.
+    bool givingWay_ = false;
+    int givingWayTo_ = -1;
+    float givingWaySince_ = 0;
+    bool savedHasPath_ = false;
+    bool savedStanding_ = false;
+    Vec3 savedDestination_{0.f};
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -152,6 +153,7 @@ void NavMeshObstacle::NavSync(NavSurface& surface, float dt) {
         ag->params.radius = footRadius;
         ag->params.height = footHeight;
     }
+    if (glm::distance(bottom, lastBottom_) > 1e-3f) lastMovedAt_ = Time::time();
     const Vec3 vel = dt > 0 ? (bottom - lastBottom_) / dt : Vec3(0.f);
     ag->vel[0] = vel.x;
     ag->vel[1] = 0;

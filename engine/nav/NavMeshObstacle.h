@@ -7,6 +7,8 @@
 // ignored: an agent does not avoid itself.
 #include <DetourTileCache.h>
 
+#include <limits>
+
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -39,6 +41,10 @@ class NavMeshObstacle : public Component {
     void Attach(NavSurface& surface);
     void NavSync(NavSurface& surface, float dt);
     void OnSurfaceGone();
+    // The crowd slot of its avoidance stand-in (-1 when it has none) and the scaled time its
+    // footprint last moved (lowest float before it ever moved).
+    int standInIndex() const { return avoidIndex_; }
+    float lastMovedAt() const { return lastMovedAt_; }
 
   private:
     void Release();
@@ -55,6 +61,7 @@ class NavMeshObstacle : public Component {
     float stillFor_ = 0;
     bool started_ = false;
     Vec3 lastBottom_{0.f};
+    float lastMovedAt_ = std::numeric_limits<float>::lowest();
 };
 
 }  // namespace engine

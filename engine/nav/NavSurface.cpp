@@ -382,6 +382,12 @@ void NavSurface::RemoveBridge(NavMeshBridge* bridge) {
     Erase(bridges_, bridge);
 }
 
+const NavMeshObstacle* NavSurface::StandInAt(int crowdIndex) const {
+    for (const NavMeshObstacle* o : obstacles_)
+        if (o->standInIndex() == crowdIndex) return o;
+    return nullptr;
+}
+
 void NavSurface::Step(float dt) {
     for (size_t i = 0; i < obstacles_.size(); ++i)
         obstacles_[i]->NavSync(*this, dt);

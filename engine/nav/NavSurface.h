@@ -82,6 +82,8 @@ class NavSurface {
     void RemoveObstacle(NavMeshObstacle* obstacle);
     void AddBridge(NavMeshBridge* bridge);
     void RemoveBridge(NavMeshBridge* bridge);
+    // The obstacle whose avoidance stand-in holds a crowd slot; null for an agent's slot.
+    const NavMeshObstacle* StandInAt(int crowdIndex) const;
 
     // One navigation step: obstacles, pending tile rebuilds, path requests, the crowd (when
     // dt > 0), then agents write their transforms.

@@ -45,11 +45,19 @@ struct CapsuleSweep final : btCollisionWorld::ClosestConvexResultCallback {
     btVector3 dir_;
 };
 
+// What can shove a controller: other controllers and bodies, which move by themselves. The
+// rest (walls, floors, props) only ever stands in its way.
+bool Shoves(const Collider& c) {
+    return c.attachedRigidbody() || dynamic_cast<const CharacterController*>(&c);
+}
+
+// How far the capsule is inside the things of one kind (what shoves it, or what stands).
 struct Penetration final : btCollisionWorld::ContactResultCallback {
-    explicit Penetration(const Collider& self) : self_(self) {}
+    Penetration(const Collider& self, bool shovers) : self_(self), shovers_(shovers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         Collider* c = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         if (!c || c == &self_ || c->isTrigger() || !c->inWorld()) return false;
+        if (Shoves(*c) != shovers_) return false;
         // The controller's own body (a ragdoll's parts under it) never pushes it out.
         if (c->transform()->IsChildOf(self_.transform())) return false;
         return PhysicsWorld::Get().PairAllowed(self_, *c);
@@ -70,6 +78,7 @@ struct Penetration final : btCollisionWorld::ContactResultCallback {
 
   private:
     const Collider& self_;
+    bool shovers_;
 };
 
 }  // namespace
@@ -132,12 +141,22 @@ bool CharacterController::Sweep(const Vec3& from, const Vec3& delta, float& dist
 
 void CharacterController::Recover() {
     PhysicsWorld& w = PhysicsWorld::Get();
+    // Out of what stands (a wall moved onto the capsule) straight away.
     for (int i = 0; i < 4; ++i) {
-        Penetration pen(*this);
+        Penetration pen(*this, false);
         w.dynamics().contactTest(active_, pen);
-        if (!pen.touched) return;
+        if (!pen.touched) break;
         Place(world_.center + pen.push);
     }
+    // Out of what shoved into the capsule (another character, a body) by sliding: walls stop
+    // the way out, so a shove never puts the capsule into or through one, also where two wall
+    // boxes meet. Squeezed against a wall it stays overlapped with the shover.
+    Penetration pen(*this, true);
+    w.dynamics().contactTest(active_, pen);
+    if (!pen.touched) return;
+    uint32_t flags = 0;
+    Place(Slide(world_.center, Vec3(pen.push.x, std::max(0.f, pen.push.y), pen.push.z), flags, 4));
+    hitCount_ = 0;  // what the shove ran into is not this move's hits
 }
 
 void CharacterController::Place(const Vec3& centre) {

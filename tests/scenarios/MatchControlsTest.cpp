@@ -35,21 +35,8 @@ using engine::Vec3;
 
 constexpr const char* kControls = "UiController/CanvasController/";
 
-class MatchControlsTest : public coretest::OfficeMatchTestBase {
+class MatchControlsTest : public coretest::OfficeControlsTestBase {
   protected:
-    void SetUp() override {
-        OfficeMatchTestBase::SetUp();
-        engine::ui::Screen::SetSize(1280, 720);
-        // The desktop's key table, with its buttons found where they are drawn.
-        engine::KeyFingers::LoadFromContent();
-        engine::KeyFingers::SetPathResolver(
-            [](const std::string& path) { return engine::ui::ScreenPointOf(path); });
-    }
-    void TearDown() override {
-        engine::KeyFingers::SetPathResolver(nullptr);
-        engine::KeyFingers::SetBindings(engine::KeyFingers::DefaultBindings());
-        OfficeMatchTestBase::TearDown();
-    }
     void StartPlay() {
         OpenOffice();
         if (HasFatalFailure()) return;
@@ -73,32 +60,6 @@ class MatchControlsTest : public coretest::OfficeMatchTestBase {
         Input::InjectKeyUp(key);
         Step(3);
     }
-    // A finger dragged from `from` by `by` pixels over a few frames, then lifted.
-    void Drag(Vec2 from, Vec2 by) {
-        const int finger = Input::AcquireFingerId();
-        Input::InjectTouchDown(finger, from);
-        Step();
-        constexpr int kSteps = 10;
-        for (int i = 1; i <= kSteps; ++i) {
-            Input::InjectTouchMove(finger, from + by * (static_cast<float>(i) / kSteps));
-            Step();
-        }
-        Input::InjectTouchUp(finger, from + by);
-        // The body and the eye follow the look over a few frames.
-        Step(30);
-    }
-    float Yaw() const { return player->transform()->eulerAngles().y; }
-    // Turns the player to face a direction with look drags on the right half.
-    void TurnTo(const Vec3& direction) {
-        const float degreesPerPixel = gm->CameraConfig->SensitivityX() * 100.f / 1280.f;
-        for (int i = 0; i < 4; ++i) {
-            const float want = glm::degrees(std::atan2(direction.x, direction.z));
-            const float d = std::fmod(want - Yaw() + 540.f, 360.f) - 180.f;
-            if (std::fabs(d) < 1) return;
-            const float px = std::clamp(d / degreesPerPixel, -500.f, 500.f);
-            Drag({px > 0 ? 700.f : 1250.f, 400}, {px, 0});
-        }
-    }
     float Pitch() const {
         float x = player->perspectiveCamera->transform()->localEulerAngles().x;
         return x > 180 ? x - 360 : x;
@@ -111,8 +72,6 @@ class MatchControlsTest : public coretest::OfficeMatchTestBase {
         return button && button->gameObject()->activeInHierarchy();
     }
     static float Flat(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
-
-    Character* player = nullptr;
 };
 
 // A 100-pixel drag on the right half turns the view by a quarter-ish turn, not a whole one,

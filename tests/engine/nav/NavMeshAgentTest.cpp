@@ -1,10 +1,12 @@
-// NavMeshAgent on small levels: following paths, partial paths, bridges, time scale, placement.
+// NavMeshAgent on small levels: following paths, partial paths, bridges, time scale, placement,
+// giving way.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "NavTestLevel.h"
 #include "engine/nav/NavMeshBridge.h"
+#include "engine/nav/NavMeshObstacle.h"
 
 namespace navtest {
 namespace {
@@ -255,6 +257,122 @@ TEST_F(AgentLevel, ResetPathAndIsStopped) {
     const Vec3 after = a->transform()->position();
     Step(10);
     EXPECT_EQ(a->transform()->position(), after);
+}
+
+}  // namespace
+}  // namespace navtest
+
+namespace navtest {
+namespace {
+
+// A corridor 3 m wide; a walker (an avoidance obstacle, as the player's is, carried along the
+// middle at 3 m/s) comes from z = -6 toward an agent standing at the origin.
+class GiveWay : public NavFixture {
+  protected:
+    void SetUp() override {
+        NavFixture::SetUp();
+        Settings();
+        Floor(-1.5f, 1.5f, -10, 10);
+        WallAlongZ(-1.5f, -10, 10);
+        WallAlongZ(1.5f, -10, 10);
+        Bake();
+        walker = engine::GameObject::Create("Walker")->AddComponent<engine::NavMeshObstacle>();
+        walker->radius = 0.5f;
+        walker->transform()->setPosition({0, 0, -6});
+    }
+    NavMeshAgent* StandingAgent(bool giveWay, bool avoidance) {
+        NavMeshAgent* a = Agent({0, 0, 0});
+        a->setObstacleAvoidance(avoidance);
+        a->setGiveWay(giveWay);
+        Step(2);
+        return a;
+    }
+    // Carries the walker on to z = `to`, a frame at a time, calling `each` after every frame;
+    // answers the agent's widest step off the middle.
+    template <class F>
+    float WalkTo(NavMeshAgent* a, float to, F&& each) {
+        float widest = 0;
+        while (walker->transform()->position().z < to) {
+            walker->transform()->setPosition(walker->transform()->position() + Vec3(0, 0, 3.f / 60));
+            Step();
+            widest = std::max(widest, std::fabs(a->transform()->position().x));
+            each();
+        }
+        return widest;
+    }
+    float WalkTo(NavMeshAgent* a, float to) {
+        return WalkTo(a, to, [] {});
+    }
+
+    engine::NavMeshObstacle* walker = nullptr;
+};
+
+// With give-way on the agent steps off the walker's way, with or without avoidance, and once
+// the walker is by it stands where it went; without it, an agent that sees nobody stays put.
+TEST_F(GiveWay, AStandingAgentStepsOffTheWayOfAWalkerAndStandsThereAfter) {
+    struct Case {
+        const char* what;
+        bool giveWay, avoidance;
+        bool steps;
+    } cases[] = {{"give way, avoidance", true, true, true},
+                 {"give way, no avoidance", true, false, true},
+                 {"no give way, no avoidance", false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        walker->transform()->setPosition({0, 0, -6});
+        NavMeshAgent* a = StandingAgent(c.giveWay, c.avoidance);
+        bool gaveWay = false;
+        float closest = 100;
+        const float widest = WalkTo(a, 6, [&] {
+            gaveWay = gaveWay || a->isGivingWay();
+            closest =
+                std::min(closest, Distance(a->transform()->position(), walker->transform()->position()));
+        });
+        EXPECT_EQ(gaveWay, c.steps);
+        if (c.steps) {
+            EXPECT_GT(widest, 0.8f);
+            EXPECT_GE(closest, 0.9f) << "clear of the walker as it went by";
+            Step(30);
+            EXPECT_FALSE(a->isGivingWay());
+            const Vec3 aside = a->transform()->position();
+            EXPECT_GT(std::fabs(aside.x), 0.8f);
+            Step(60);
+            EXPECT_LT(Distance(a->transform()->position(), aside), 0.05f) << "stands where it went";
+        } else {
+            EXPECT_LT(widest, 0.05f);
+        }
+        a->gameObject()->SetActive(false);
+    }
+}
+
+// An agent held short of its destination (speed 0, as a resting bot) keeps that destination
+// through the step aside and walks on to it once it has speed again.
+TEST_F(GiveWay, AnAgentHeldShortOfItsDestinationKeepsItThroughTheStepAside) {
+    NavMeshAgent* a = StandingAgent(true, true);
+    a->setSpeed(0);
+    ASSERT_TRUE(a->SetDestination({0, 0, -8}));
+    Step(2);
+    bool gaveWay = false;
+    WalkTo(a, 6, [&] { gaveWay = gaveWay || a->isGivingWay(); });
+    EXPECT_TRUE(gaveWay);
+    Step(30);
+    EXPECT_FALSE(a->isGivingWay());
+    EXPECT_NEAR(a->destination().z, -8.f, 0.2f);
+    a->setSpeed(3.5f);
+    StepUntil([&] { return a->transform()->position().z < -7.5f; }, 5);
+    EXPECT_LT(a->transform()->position().z, -7.5f);
+}
+
+// A destination of its own ends the step aside at once.
+TEST_F(GiveWay, ANewDestinationEndsTheStepAside) {
+    NavMeshAgent* a = StandingAgent(true, true);
+    WalkTo(a, -3);
+    StepUntil([&] { return a->isGivingWay(); }, 1);
+    ASSERT_TRUE(a->isGivingWay());
+    ASSERT_TRUE(a->SetDestination({0, 0, 8}));
+    EXPECT_FALSE(a->isGivingWay());
+    Step();
+    EXPECT_NEAR(a->destination().z, 8.f, 0.2f);
 }
 
 }  // namespace

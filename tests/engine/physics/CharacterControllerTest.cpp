@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "PhysicsFixture.h"
 
@@ -207,3 +209,54 @@ TEST_F(CharacterControllerTest, ItsOwnBodyPartsNeitherPushNorBlockIt) {
 }
 
 }  // namespace
+
+// Another character's capsule, carried into the player by its transform (as a bot's agent
+// carries it), shoves the player out of the way but never into or through the walls behind,
+// also where two wall boxes meet: end to end in one straight wall, or at a corner.
+TEST_F(CharacterControllerTest, ACapsuleCarriedIntoThePlayerNeverShovesItIntoTheWalls) {
+    struct Case {
+        const char* what;
+        Vec3 from, along;  // where the shover starts, and which way it is carried
+    };
+    const Case cases[] = {
+        {"straight at a seam", {0, 0, -2}, {0, 0, 1}},
+        {"aslant at a seam", {-1.5f, 0, -1.5f}, glm::normalize(Vec3(1, 0, 1))},
+        {"into a corner", {-1.5f, 0, -1.5f}, glm::normalize(Vec3(1, 0, 1))},
+    };
+    Floor();
+    float x0 = -12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vec3 o(x0, 0, 0);
+        x0 += 12;
+        const bool corner = std::string(c.what) == "into a corner";
+        // Faces at z = 0.5 (and at x = 0.5 for the corner), split at x = 0 in the straight wall.
+        Box("WallWest", o + Vec3(-2.5f, 2, 1), {5, 4, 1});
+        if (corner)
+            Box("WallEast", o + Vec3(1, 2, -2), {1, 4, 5});
+        else
+            Box("WallEast", o + Vec3(2.5f, 2, 1), {5, 4, 1});
+        auto* player = Player(o + (corner ? Vec3(-0.1f, 0, -0.1f) : Vec3(0, 0, -0.1f)));
+        auto* shover = Player(o + c.from);
+        shover->gameObject()->setName("Shover");
+        Step();
+        // How far the player's centre got past where its capsule touches a wall.
+        float deepest = -1;
+        for (int i = 0; i < 60; ++i) {
+            // Carried up to the walls, never into them, as an agent walks up to its mesh's edge.
+            Vec3 at = shover->transform()->position() - o + c.along * (6.f / 60);
+            at.z = std::min(at.z, 0.f);
+            if (corner) at.x = std::min(at.x, 0.f);
+            shover->transform()->setPosition(o + at);
+            Step();
+            player->Move(Vec3(0, -2.f / 60, 0));
+            const Vec3 p = player->transform()->position() - o;
+            deepest = std::max({deepest, p.z, corner ? p.x : -1.f});
+        }
+        EXPECT_LE(deepest, 0.02f);
+        // Out of the shover's way, along the walls.
+        Vec3 apart = player->transform()->position() - shover->transform()->position();
+        apart.y = 0;
+        EXPECT_GT(glm::length(apart), 0.95f);
+    }
+}
