@@ -469,6 +469,19 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::SyncAll() {
+    // Bullet looks for new pairs at every bounds write that leaves the fattened box. Our pair
+    // filter pairs only dynamic bodies, so without one in the world that search can find
+    // nothing: the writes below skip it. The pair cache is empty then, and every pair made once
+    // a dynamic body joins is counted again before the next step's clean-up, which therefore
+    // walks the same pairs as before.
+    const bool anyDynamic = std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* rb) {
+        return rb->inWorld_ && !rb->isKinematic();
+    });
+    struct SkipPairSearch {
+        btDbvtBroadphase& broadphase;
+        ~SkipPairSearch() { broadphase.m_deferedcollide = false; }
+    } skip{*broadphase_};
+    broadphase_->m_deferedcollide = !anyDynamic;
     for (size_t i = 0; i < bodies_.size(); ++i)
         SyncBodyFromTransform(*bodies_[i]);
     for (size_t i = 0; i < colliders_.size(); ++i)
