@@ -136,7 +136,9 @@ struct RayWalk final : btBroadphaseRayCallback {
         float limit = closest && found ? best.distance : maxT;
         const WorldShape& w = c->worldShape();
         // The bounds first: they are in the collider, its layer is in its object.
-        if (!geom::RayMeetsBounds(origin, invDir, limit, w.aabbMin - Vec3(radius), w.aabbMax + Vec3(radius)))
+        if (radius > 0 ? !geom::RayMeetsBounds(origin, invDir, limit, w.aabbMin - Vec3(radius),
+                                               w.aabbMax + Vec3(radius))
+                       : !geom::RayMeetsBounds(origin, invDir, limit, w.aabbMin, w.aabbMax))
             return none;
         if (!Selected(*c, mask, triggers)) return none;
         float t;
