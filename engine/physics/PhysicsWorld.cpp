@@ -471,9 +471,10 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
 void PhysicsWorld::SyncAll() {
     // Bullet looks for new pairs at every bounds write that leaves the fattened box. Our pair
     // filter pairs only dynamic bodies, so without one in the world that search can find
-    // nothing: the writes below skip it. The pair cache is empty then, and every pair made once
-    // a dynamic body joins is counted again before the next step's clean-up, which therefore
-    // walks the same pairs as before.
+    // nothing, and the writes below skip it (the bounds themselves are written as always).
+    // Bullet's clean-up at the next step sweeps as many pairs as were found since the last one;
+    // the cache is empty while nothing is dynamic, so every pair it then holds was found, and
+    // counted, after a dynamic body joined: the sweep covers the same pairs as before.
     const bool anyDynamic = std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* rb) {
         return rb->inWorld_ && !rb->isKinematic();
     });
