@@ -22,20 +22,23 @@ bool RayRoundedBox(const Vec3& o, const Vec3& d, float maxT, const Vec3& c, cons
 
 // Does the segment o + d t, t in [0, maxT], meet the axis-aligned box? invD holds 1 / d per
 // axis (infinite where d is 0). The cheap test that comes before an exact one.
-inline bool RayMeetsBounds(const Vec3& o, const Vec3& invD, float maxT, const Vec3& mn, const Vec3& mx) {
+// The entry only grows and the exit only shrinks from axis to axis, so one look at the end
+// answers what a look after each axis would, and the test runs without unpredictable branches.
+[[gnu::always_inline]] inline bool RayMeetsBounds(const Vec3& o, const Vec3& invD, float maxT, const Vec3& mn,
+                                                  const Vec3& mx) {
     float t0 = 0, t1 = maxT;
+    bool outside = false;
     for (int i = 0; i < 3; ++i) {
         if (std::isinf(invD[i])) {
-            if (o[i] < mn[i] || o[i] > mx[i]) return false;
+            outside |= o[i] < mn[i] || o[i] > mx[i];
             continue;
         }
-        float a = (mn[i] - o[i]) * invD[i], b = (mx[i] - o[i]) * invD[i];
-        if (a > b) std::swap(a, b);
-        t0 = a > t0 ? a : t0;
-        t1 = b < t1 ? b : t1;
-        if (t0 > t1) return false;
+        const float a = (mn[i] - o[i]) * invD[i], b = (mx[i] - o[i]) * invD[i];
+        const float lo = a > b ? b : a, hi = a > b ? a : b;
+        t0 = lo > t0 ? lo : t0;
+        t1 = hi < t1 ? hi : t1;
     }
-    return true;
+    return !outside && !(t0 > t1);
 }
 
 Vec3 ClosestOnSegment(const Vec3& p, const Vec3& a, const Vec3& b);

@@ -133,11 +133,14 @@ struct RayWalk final : btBroadphaseRayCallback {
     float Visit(Collider& collider) {
         Collider* c = &collider;
         const float none = closest && found ? best.distance : math::kInfinity;
-        if (!Selected(*c, mask, triggers)) return none;
         float limit = closest && found ? best.distance : maxT;
         const WorldShape& w = c->worldShape();
-        if (!geom::RayMeetsBounds(origin, invDir, limit, w.aabbMin - Vec3(radius), w.aabbMax + Vec3(radius)))
+        // The bounds first: they are in the collider, its layer is in its object.
+        if (radius > 0 ? !geom::RayMeetsBounds(origin, invDir, limit, w.aabbMin - Vec3(radius),
+                                               w.aabbMax + Vec3(radius))
+                       : !geom::RayMeetsBounds(origin, invDir, limit, w.aabbMin, w.aabbMax))
             return none;
+        if (!Selected(*c, mask, triggers)) return none;
         float t;
         Vec3 n;
         if (!CastCollider(*c, c->collisionObject(), origin, dir, limit, radius, t, n)) return none;

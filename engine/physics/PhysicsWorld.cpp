@@ -469,6 +469,20 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::SyncAll() {
+    // Bullet looks for new pairs at every bounds write that leaves the fattened box. Our pair
+    // filter pairs only dynamic bodies, so without one in the world that search can find
+    // nothing, and the writes below skip it (the bounds themselves are written as always).
+    // Bullet's clean-up at the next step sweeps as many pairs as were found since the last one;
+    // the cache is empty while nothing is dynamic, so every pair it then holds was found, and
+    // counted, after a dynamic body joined: the sweep covers the same pairs as before.
+    const bool anyDynamic = std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* rb) {
+        return rb->inWorld_ && !rb->isKinematic();
+    });
+    struct SkipPairSearch {
+        btDbvtBroadphase& broadphase;
+        ~SkipPairSearch() { broadphase.m_deferedcollide = false; }
+    } skip{*broadphase_};
+    broadphase_->m_deferedcollide = !anyDynamic;
     for (size_t i = 0; i < bodies_.size(); ++i)
         SyncBodyFromTransform(*bodies_[i]);
     for (size_t i = 0; i < colliders_.size(); ++i)

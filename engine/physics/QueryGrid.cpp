@@ -22,12 +22,6 @@ uint32_t QueryGrid::NextStamp() {
     return stamp_;
 }
 
-bool QueryGrid::Stamp(Collider& c, uint32_t stamp) {
-    if (c.queryStamp_ == stamp) return false;
-    c.queryStamp_ = stamp;
-    return true;
-}
-
 bool QueryGrid::Cover(int x0, int z0, int x1, int z1) {
     if (nx_ > 0 && x0 >= ox_ && z0 >= oz_ && x1 < ox_ + nx_ && z1 < oz_ + nz_) return true;
     // Grow with some room to spare, so a level loading piece by piece rebuilds rarely.

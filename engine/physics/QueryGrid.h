@@ -69,6 +69,12 @@ class QueryGrid {
 
 namespace engine {
 
+inline bool QueryGrid::Stamp(Collider& c, uint32_t stamp) {
+    if (c.queryStamp_ == stamp) return false;
+    c.queryStamp_ = stamp;
+    return true;
+}
+
 template <class F>
 void QueryGrid::Ray(const Vec3& o, const Vec3& d, float maxT, F&& visit) {
     uint32_t stamp = NextStamp();

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -38,6 +39,17 @@ Mat4 Transform::worldToLocalMatrix() const {
 }
 
 Vec3 Transform::position() const {
+    // A root's matrix places it at its local position: the translation column comes out of the
+    // products with the rotation's and the scale's zeros and ones unchanged, except that a -0
+    // becomes +0, which adding +0 gives too. That holds while everything is finite (a zero times
+    // an infinity would spread NaN), so anything else takes the matrix.
+    if (!parent_) {
+        const Vec3& p = localPosition_;
+        const Quat& q = localRotation_;
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) &&
+            q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w <= 4.f)
+            return p + Vec3(0.f);
+    }
     return Vec3(localToWorldMatrix()[3]);
 }
 void Transform::setPosition(const Vec3& p) {

@@ -153,6 +153,32 @@ TEST_F(RigidbodyTest, DetectCollisionsOffAndIgnoredLayersFallThrough) {
     EXPECT_NEAR(c->transform()->position().y, 0.5f, 0.05f);
 }
 
+// While nothing in the world is dynamic, kinematic moves form no pairs; what they moved to must
+// still be met (and what they left must not hold on) once a body falls.
+TEST_F(RigidbodyTest, KinematicMovesWhileNothingIsDynamicCountOnceABodyFalls) {
+    auto* platform = Box("Platform", {10, 0, 0}, {2, 0.2f, 2});
+    platform->gameObject()->AddComponent<Rigidbody>()->setIsKinematic(true);
+    auto* crate = Box("Crate", {0, 1, 0}, {1, 1, 1});
+    auto* rb = crate->gameObject()->AddComponent<Rigidbody>();
+    rb->setIsKinematic(true);
+    auto slide = [&](float from, float to) {
+        for (int i = 1; i <= 20; ++i) {
+            platform->transform()->setPosition({from + (to - from) * static_cast<float>(i) / 20, 0, 0});
+            Step();
+        }
+    };
+    slide(10, 0);  // under the crate
+    rb->setIsKinematic(false);
+    Step(90);
+    EXPECT_NEAR(crate->transform()->position().y, 0.6f, 0.05f);  // resting on the platform
+
+    rb->setIsKinematic(true);
+    slide(0, -10);  // away again
+    rb->setIsKinematic(false);
+    Step(60);
+    EXPECT_LT(crate->transform()->position().y, -1.f);
+}
+
 TEST_F(RigidbodyTest, BadSettingsAreReportedAndKeepDefaults) {
     EXPECT_FALSE(
         Physics::ApplySettings(Json::parse(R"({"gravity": "down", "ignore": [["NoSuchLayer", 0], [1]]})")));
