@@ -165,7 +165,6 @@ void CameraController::KeepOthersOut() {
 }
 
 void CameraController::HideCharactersAtTheLens() {
-    Character* t = target.get();
     engine::Camera* cam = camera.get();
     ILevel* level = ILevel::Instance();
     if (!isFollowing || !cam || !level) {
@@ -177,8 +176,9 @@ void CameraController::HideCharactersAtTheLens() {
     stillHidden_.clear();
     const auto& characters = level->Characters();
     for (size_t i = 0; i < characters.size(); ++i) {
+        // The target too: the start swoop flies into its head before its own eyes take over.
         Character* c = characters[i].get();
-        if (!c || c == t || !c->gameObject()->activeInHierarchy()) continue;
+        if (!c || !c->gameObject()->activeInHierarchy()) continue;
         // Far enough away that none of its pieces can reach the lens.
         if (glm::length(c->transform()->position() - eye) > FarFromLens) continue;
         renderers_.clear();

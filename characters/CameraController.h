@@ -94,9 +94,9 @@ class CameraController : public engine::Component {
     // In first person the camera sits inside the target's capsule: a living character that
     // walked into that capsule is pushed back out by its own controller (walls stop it).
     void KeepOthersOut();
-    // A character whose drawn bounds still reach the main camera's near plane (pressed against
-    // the player, held, fallen onto it) is not drawn until the camera is clear of it: the view
-    // never shows a character's inside.
+    // A character whose drawn pieces still reach the main camera's near plane (pressed against
+    // the player, held, fallen onto it, or the target itself as the swoop reaches its eyes) is
+    // not drawn until the camera is clear of it: the view never shows a character's inside.
     void HideCharactersAtTheLens();
     void ShowHiddenCharacters();
     void SetDrawn(Character* c, bool drawn);

@@ -281,10 +281,11 @@ TEST_F(CameraControllerTest, OneThatWalkedIntoThePlayerIsPushedOutAndOneHeldOver
         Step(2);
         const engine::Vec3 d = object->transform()->position() - player->transform()->position();
         const float apart = glm::length(engine::Vec2(d.x, d.z));
-        if (c.canMove)
+        if (c.canMove) {
             EXPECT_GT(apart, c.distanceAfter);
-        else
+        } else {
             EXPECT_NEAR(apart, c.distanceAfter, 1e-3f);
+        }
         EXPECT_NE(look->GetComponent<engine::MeshRenderer>()->forceRenderingOff(), c.drawn);
         // Away from the lens it is drawn again.
         object->transform()->setPosition(player->transform()->position() +

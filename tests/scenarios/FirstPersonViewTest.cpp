@@ -152,8 +152,9 @@ TEST_F(FirstPersonViewTest, MonstersThatChaseThePlayerIntoItsCapsuleNeverHaveThe
     }
     // They came right up against the player.
     for (const auto& [bot, nearest] : closest)
-        if (bot->IsAlive())
+        if (bot->IsAlive()) {
             EXPECT_LT(nearest, own->radius() + bot->CharacterController()->radius() + 0.2f) << bot->name();
+        }
     EXPECT_TRUE(player->IsAlive());
 }
 
@@ -208,8 +209,9 @@ TEST_F(FirstPersonViewTest, TheOwnBodyAndHatAreHiddenAndABonusWeaponGoesToTheWea
     for (const auto& r : player->perspectiveCamera->firstPersonRenderers)
         held.push_back(r.get());
     for (const Renderer* r : held)
-        if (r->gameObject()->activeInHierarchy())
+        if (r->gameObject()->activeInHierarchy()) {
             EXPECT_TRUE(DrawnBy(WeaponCamera(), r)) << r->gameObject()->name();
+        }
 
     // The weapon bonus hands over a melee weapon or a rifle in the middle of play.
     StepSeconds(1);
@@ -224,8 +226,9 @@ TEST_F(FirstPersonViewTest, TheOwnBodyAndHatAreHiddenAndABonusWeaponGoesToTheWea
     ASSERT_FALSE(held.empty());
     // (A melee weapon's hit effect waits switched off in the model until a hit lands.)
     for (const Renderer* r : held)
-        if (r->gameObject()->activeInHierarchy())
+        if (r->gameObject()->activeInHierarchy()) {
             EXPECT_TRUE(DrawnBy(WeaponCamera(), r)) << r->gameObject()->name();
+        }
     EXPECT_FLOAT_EQ(WeaponCamera()->transform()->localPosition().y, -given->CameraHeight);
 
     // At the end of the match the body and the hat show again for the pull-back.
