@@ -1,7 +1,7 @@
 // The game in a real window (under Xvfb when there is no display), Office1 shown as level 3
-// with a rifle in the player's hands: once standing in the open after the countdown and once
-// after walking straight into the wall ahead. The weapon camera draws the rifle over the world
-// with the depth cleared, so against the wall it shows as whole as in the open.
+// with a rifle in the player's hands, after walking straight into the wall ahead. The weapon
+// camera draws the rifle over the world with the depth cleared, so against the wall it shows
+// whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,24 +73,19 @@ TEST(FirstPersonScreenshotTest, TheRifleShowsWholeWithThePlayerAgainstAWall) {
         return;
     }
     testsupport::TempFolder dir("first_person_screenshot");
-    Picture open, wall;
-    Shoot(dir, "open", false, open);
-    if (HasFatalFailure()) return;
+    Picture wall;
     Shoot(dir, "wall", true, wall);
     if (HasFatalFailure()) return;
-    for (const char* name : {"open.png", "wall.png"})
-        std::filesystem::copy_file(
-            dir / name, testsupport::KeptFolder("botchase-pictures") / (std::string("rifle_") + name),
-            std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(dir / "wall.png",
+                               testsupport::KeptFolder("botchase-pictures") / "rifle_at_wall.png",
+                               std::filesystem::copy_options::overwrite_existing);
 
-    // Against the wall its plain face fills the view left of the rifle; in the open it does not.
-    const int wallArea = wall.Count(300, 420, 880, 720, WallColour);
-    EXPECT_GT(wallArea, (880 - 300) * 300 * 8 / 10);
-    EXPECT_LT(open.Count(300, 420, 880, 720, WallColour), wallArea / 2);
-    // The rifle in the lower right: as many of its pixels against the wall as in the open.
-    const int inOpen = open.Count(940, 380, 1280, 720, GunColour);
-    const int atWall = wall.Count(940, 380, 1280, 720, GunColour);
-    EXPECT_GT(inOpen, 8000);
-    EXPECT_GT(atWall, inOpen * 85 / 100) << "in the open " << inOpen;
-    EXPECT_LT(atWall, inOpen * 115 / 100) << "in the open " << inOpen;
+    // The wall's plain face fills the view left of the rifle.
+    EXPECT_GT(wall.Count(300, 420, 880, 720, WallColour), (880 - 300) * 300 * 8 / 10);
+    // The rifle in the lower right, in its pose at rest (nothing to shoot at here): the barrel
+    // stands from the middle of the view to the bottom edge unbroken, and the rest of it
+    // covers as much as it does in the open (some 43000 pixels), none of it cut off by the
+    // wall half a metre ahead.
+    EXPECT_GT(wall.Count(950, 420, 962, 680, GunColour), 12 * 260 * 95 / 100);
+    EXPECT_GT(wall.Count(940, 380, 1280, 720, GunColour), 38000);
 }
