@@ -1,5 +1,9 @@
 #include "characters/CameraController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "characters/Character.h"
 #include "characters/PerspectiveCamera.h"
 #include "core/helpers/DisplayedLevel.h"
@@ -7,6 +11,7 @@
 #include "core/hub/IGame.h"
 #include "core/hub/ILevel.h"
 #include "engine/base/Log.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -57,6 +62,65 @@ engine::Vec3 PullBackPoint(const engine::Vec3& from, const engine::Vec3& offset,
     return from + offset;
 }
 
+// An upright capsule in world space: the centre line from `low` to `high`, and the radius.
+struct Capsule {
+    engine::Vec3 low, high;
+    float radius;
+};
+
+Capsule CapsuleOf(const engine::CharacterController& c) {
+    const engine::Vec3 centre = c.transform()->TransformPoint(c.center());
+    const float half = std::max(0.f, c.height() * 0.5f - c.radius());
+    return {centre - engine::Vec3(0, half, 0), centre + engine::Vec3(0, half, 0), c.radius()};
+}
+
+// Two upright capsules overlap when their centre lines come closer than the two radii: across
+// when their heights meet, else between the nearer ends.
+bool Overlap(const Capsule& a, const Capsule& b) {
+    const float reach = a.radius + b.radius;
+    const float across = glm::length(engine::Vec2(a.low.x - b.low.x, a.low.z - b.low.z));
+    const float gap = std::max({0.f, b.low.y - a.high.y, a.low.y - b.high.y});
+    return across * across + gap * gap < reach * reach;
+}
+
+// The box round the camera's position and its near plane, grown by `margin`.
+engine::Aabb LensBox(const engine::Camera& cam, float margin) {
+    const engine::Transform* t = cam.transform();
+    const engine::Vec3 eye = t->position();
+    const float n = cam.nearClipPlane;
+    const float h =
+        cam.orthographic ? cam.orthographicSize : n * std::tan(glm::radians(cam.fieldOfView) * 0.5f);
+    const float w = h * cam.aspect();
+    const engine::Vec3 centre = eye + t->forward() * n;
+    engine::Vec3 lo = eye, hi = eye;
+    for (float sx : {-1.f, 1.f})
+        for (float sy : {-1.f, 1.f}) {
+            const engine::Vec3 p = centre + t->right() * (sx * w) + t->up() * (sy * h);
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    return engine::Aabb::FromMinMax(lo - margin, hi + margin);
+}
+
+// Whether a renderer's piece reaches the lens box: its world bounds first, then, for a piece
+// with its own box (a mesh, a sprite), that box in its own frame, so a flat or turned piece
+// next to the lens does not count for the whole box round it.
+bool ReachesLens(const engine::Renderer& r, const engine::Aabb& lens) {
+    if (!lens.Intersects(r.bounds())) return false;
+    const engine::Aabb local = r.localBounds();
+    if (local.extents == engine::Vec3(0) && local.center == engine::Vec3(0)) return true;
+    const engine::Mat4 toLocal = r.transform()->worldToLocalMatrix();
+    const engine::Vec3 lo = lens.min(), hi = lens.max();
+    engine::Vec3 a(std::numeric_limits<float>::max()), b(std::numeric_limits<float>::lowest());
+    for (int i = 0; i < 8; ++i) {
+        const engine::Vec3 p(toLocal *
+                             engine::Vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1));
+        a = glm::min(a, p);
+        b = glm::max(b, p);
+    }
+    return local.Intersects(engine::Aabb::FromMinMax(a, b));
+}
+
 }  // namespace
 
 void CameraController::Awake() {
@@ -65,10 +129,93 @@ void CameraController::Awake() {
 
 void CameraController::LateUpdate() {
     Character* t = target.get();
-    if (!t) return;
+    if (!t) {
+        ShowHiddenCharacters();
+        return;
+    }
+    KeepOthersOut();
     Follow();
+    HideCharactersAtTheLens();
     if (engine::AudioListener* listener = audioListener.get())
         listener->transform()->setPosition(t->transform()->position());
+}
+
+void CameraController::OnDestroy() {
+    ShowHiddenCharacters();
+}
+
+void CameraController::KeepOthersOut() {
+    Character* t = target.get();
+    if (!isFollowing || isTweening || forceThirdPersonCamera || !t->IsAlive()) return;
+    engine::CharacterController* own = t->CharacterController();
+    ILevel* level = ILevel::Instance();
+    if (!own || !own->isActiveAndEnabled() || !level) return;
+    const Capsule mine = CapsuleOf(*own);
+    const auto& characters = level->Characters();
+    for (size_t i = 0; i < characters.size(); ++i) {
+        Character* c = characters[i].get();
+        // One that may not move is held where it is (a capture, the crib, a freeze).
+        if (!c || c == t || !c->IsAlive() || !c->CanMove || !c->gameObject()->activeInHierarchy()) continue;
+        engine::CharacterController* other = c->CharacterController();
+        if (!other || !other->isActiveAndEnabled() || !Overlap(mine, CapsuleOf(*other))) continue;
+        // A move of nothing first takes the capsule out of what it overlaps, the target's
+        // capsule included; the navigation agent follows the moved transform.
+        other->Move(engine::Vec3(0));
+    }
+}
+
+void CameraController::HideCharactersAtTheLens() {
+    engine::Camera* cam = camera.get();
+    ILevel* level = ILevel::Instance();
+    if (!isFollowing || !cam || !level) {
+        ShowHiddenCharacters();
+        return;
+    }
+    const engine::Aabb lens = LensBox(*cam, LensMargin);
+    const engine::Vec3 eye = cam->transform()->position();
+    stillHidden_.clear();
+    const auto& characters = level->Characters();
+    for (size_t i = 0; i < characters.size(); ++i) {
+        // The target too: the start swoop flies into its head before its own eyes take over.
+        Character* c = characters[i].get();
+        if (!c || !c->gameObject()->activeInHierarchy()) continue;
+        // Far enough away that none of its pieces can reach the lens.
+        if (glm::length(c->transform()->position() - eye) > FarFromLens) continue;
+        renderers_.clear();
+        c->gameObject()->GetComponentsInChildren(renderers_);
+        bool atLens = false;
+        for (engine::Renderer* r : renderers_)
+            if (r->enabled() && cam->SeesLayer(r->gameObject()->layer()) && ReachesLens(*r, lens)) {
+                atLens = true;
+                break;
+            }
+        if (atLens) stillHidden_.emplace_back(c);
+    }
+    for (const auto& ref : hidden_)
+        if (Character* c = ref.get();
+            c && std::find(stillHidden_.begin(), stillHidden_.end(), ref) == stillHidden_.end())
+            SetDrawn(c, true);
+    for (const auto& ref : stillHidden_)
+        if (std::find(hidden_.begin(), hidden_.end(), ref) == hidden_.end()) SetDrawn(ref.get(), false);
+    std::swap(hidden_, stillHidden_);
+}
+
+void CameraController::ShowHiddenCharacters() {
+    for (const auto& ref : hidden_)
+        if (Character* c = ref.get()) SetDrawn(c, true);
+    hidden_.clear();
+}
+
+void CameraController::SetDrawn(Character* c, bool drawn) {
+    renderers_.clear();
+    c->gameObject()->GetComponentsInChildren(renderers_, true);
+    engine::Camera* cam = camera.get();
+    for (engine::Renderer* r : renderers_) {
+        if (drawn)
+            r->setForceRenderingOff(false);
+        else if (cam && cam->SeesLayer(r->gameObject()->layer()))
+            r->setForceRenderingOff(true);
+    }
 }
 
 void CameraController::Follow() {

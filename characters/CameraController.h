@@ -8,10 +8,12 @@
 // sets it before the swoop, LevelManager::EndGame sets it for the pull-back, the revive
 // action clears it.
 #include <functional>
+#include <vector>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/Tween.h"
@@ -60,8 +62,15 @@ class CameraController : public engine::Component {
     engine::Camera* Camera() const { return camera.get(); }
     CameraState State() const { return state; }
 
+    // How far past the near plane a character's drawn bounds may reach before it is hidden
+    // (its pose may still move a little after this late update, before the frame is drawn).
+    static constexpr float LensMargin = 0.1f;
+    // Characters standing further than this from the camera are not looked at piece by piece.
+    static constexpr float FarFromLens = 6.f;
+
     void Awake() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
     void SetupCameraInLobby(ILevel* levelManager, std::function<void()> done);
     void SetTargetFollow(Character* character);
@@ -82,6 +91,17 @@ class CameraController : public engine::Component {
     void WinPullBack();
     void LosePullBack();
     void Kick(engine::Camera* cam, float base, float to);
+    // In first person the camera sits inside the target's capsule: a living character that
+    // walked into that capsule is pushed back out by its own controller (walls stop it).
+    void KeepOthersOut();
+    // A character whose drawn pieces still reach the main camera's near plane (pressed against
+    // the player, held, fallen onto it, or the target itself as the swoop reaches its eyes) is
+    // not drawn until the camera is clear of it: the view never shows a character's inside.
+    void HideCharactersAtTheLens();
+    void ShowHiddenCharacters();
+    void SetDrawn(Character* c, bool drawn);
 
     bool swoopStarting_ = false;  // a swoop routine waits for its first frame
+    std::vector<engine::Ref<Character>> hidden_, stillHidden_;
+    std::vector<engine::Renderer*> renderers_;  // reused, so a frame allocates nothing
 };

@@ -264,6 +264,11 @@ void Character::SetRole(Role newRole) {
     bool human = EnumUti::IsHuman(newRole);
     if (navMeshAgent) navMeshAgent->setObstacleAvoidance(human);
     if (::SkinChanger* skin = skinChanger()) skin->SetZombie(!human);
+    // The look just gave the body its ally or enemy layer; a player seeing through its own eyes
+    // keeps its weapon arm on the weapon camera's layer (the eye remembers the new layer for
+    // when it leaves first person).
+    if (isPlayer && perspective == Perspective::FirstPerson)
+        if (::PerspectiveCamera* eye = perspectiveCamera.get()) eye->SetFPSLayer(true);
     CanKill = isPlayer ? true : CanAIAttack();
     if (weaponManager) weaponManager->SetWeapon();
     CalculateRoleSpeed();
@@ -513,6 +518,10 @@ void Character::SetPerspective(Perspective newPerspective) {
     ::PerspectiveCamera* eye = perspectiveCamera.get();
     if (!eye) eye = GetComponentInChildren<::PerspectiveCamera>(true);
     if (eye) eye->SetPerspective(newPerspective);
+    // The body is the eye's third-person list; the hat is attached at run time, so the look
+    // hides it for the player's own eyes.
+    if (isPlayer)
+        if (::SkinChanger* skin = skinChanger()) skin->ShowHat(newPerspective != Perspective::FirstPerson);
     if (newPerspective == Perspective::ThirdPerson && EnumUti::IsHuman(role)) {
         if (::SkinChanger* skin = skinChanger()) skin->Init(isPlayer);
     }

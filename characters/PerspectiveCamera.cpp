@@ -1,5 +1,7 @@
 #include "characters/PerspectiveCamera.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
@@ -18,11 +20,33 @@ void PerspectiveCamera::SetPerspective(::Perspective perspective) {
 }
 
 void PerspectiveCamera::SetFPSLayer(bool isFPS) {
-    int layer = engine::Layers::NameToLayer(isFPS ? "FPS" : "Player");
-    if (layer < 0) return;
+    const int fps = engine::Layers::NameToLayer("FPS");
+    if (fps < 0) return;
+    auto before = [this](engine::GameObject* g) {
+        return std::find_if(layersBeforeFPS_.begin(), layersBeforeFPS_.end(),
+                            [g](const LayerBefore& b) { return b.object.get() == g; });
+    };
+    std::erase_if(layersBeforeFPS_, [](const LayerBefore& b) { return !b.object; });
     for (const auto* list : {&firstPersonRenderers, &thirdPersonRenderers})
-        for (const auto& r : *list)
-            if (r) r->gameObject()->setLayer(layer);
+        for (const auto& r : *list) {
+            if (!r) continue;
+            engine::GameObject* g = r->gameObject();
+            auto it = before(g);
+            if (isFPS) {
+                if (g->layer() == fps) continue;
+                if (it == layersBeforeFPS_.end())
+                    layersBeforeFPS_.push_back({g, g->layer()});
+                else
+                    it->layer = g->layer();
+                g->setLayer(fps);
+            } else if (g->layer() == fps) {
+                // Leaving first person must not drop the layer the look gave the body: what
+                // sees enemies through walls draws them by it.
+                g->setLayer(it != layersBeforeFPS_.end()
+                                ? it->layer
+                                : std::max(0, engine::Layers::NameToLayer("Player")));
+            }
+        }
 }
 
 void PerspectiveCamera::ResetView() {

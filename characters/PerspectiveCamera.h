@@ -7,6 +7,7 @@
 #include "characters/Perspective.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 class PerspectiveCamera : public engine::Component {
   public:
@@ -17,10 +18,19 @@ class PerspectiveCamera : public engine::Component {
     ::Perspective Perspective = ::Perspective::ThirdPerson;
 
     void SetPerspective(::Perspective perspective);
-    // Puts the objects of every renderer of both lists on "FPS", or back on "Player".
+    // Puts the objects of every renderer of both lists on "FPS"; off, the objects on "FPS" go
+    // back to the layer they had before (the look's ally or enemy layer), "Player" when that
+    // is not known, and the others keep theirs.
     void SetFPSLayer(bool isFPS);
     engine::Transform* GetCameraTransform() const { return transform(); }
     void ResetView();
 
     void Reflect(engine::Reflector& r) override;
+
+  private:
+    struct LayerBefore {
+        engine::Ref<engine::GameObject> object;
+        int layer;
+    };
+    std::vector<LayerBefore> layersBeforeFPS_;
 };

@@ -171,6 +171,12 @@ void SkinChanger::ChangeHat(int id) {
     if (hatInstance_) meshHat = hatInstance_->GetComponentInChildren<engine::Renderer>(true);
 }
 
+void SkinChanger::ShowHat(bool show) {
+    if (hatInstance_) hatInstance_->SetActive(show);
+    // The built-in hat shows exactly when no other is attached (see ChangeHat).
+    if (defaultHat) defaultHat->SetActive(show && !hatInstance_);
+}
+
 void SkinChanger::ResetSkin() {
     if (character && character->IsPlayer()) {
         Init(true);
@@ -230,6 +236,11 @@ void SkinChanger::ChangeWeapon(WeaponUser* weaponUser, Role role) {
         pose->canSet = true;
         pose->ApplyHandPose();
     }
+    // A model handed to the player in the middle of first-person play (a weapon bonus) goes
+    // to the weapon camera's layer at once, like the one it replaces: on the world's layers
+    // the main camera would draw it into the walls.
+    if (character && character->IsPlayer() && character->CurrentPerspective() == Perspective::FirstPerson)
+        model->SetFPSLayer(true);
     weaponTypeEquipped = model->weaponType;
     WeaponChanged.Invoke(this, model);
 }

@@ -75,6 +75,9 @@ class SkinChanger : public engine::Component {
     void ChangeSkin(int id);
     void ChangeSkin(engine::Texture* texture);
     void ChangeHat(int id);
+    // Hides the hat (the attached one or the built-in one) or shows it again: the player's own
+    // hat sits round its eyes in first person.
+    void ShowHat(bool show);
     // A model drawn uniformly from the role's models; nothing when the role has none.
     void ChangeWeapon(Role role);
     // That model of the role; a negative index logs and draws one at random.

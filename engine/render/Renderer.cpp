@@ -94,8 +94,20 @@ void Renderer::AddMeshDraws(const Mesh* mesh, const Mat4& model, const Camera& c
     }
 }
 
+void Renderer::setForceRenderingOff(bool off) {
+    if (forceRenderingOff_ == off) return;
+    forceRenderingOff_ = off;
+    // Out of the render world's list, no camera meets it.
+    if (off) {
+        RenderWorld::Remove(this);
+        visible_ = false;
+    } else if (isActiveAndEnabled()) {
+        RenderWorld::Add(this);
+    }
+}
+
 void Renderer::OnEnable() {
-    RenderWorld::Add(this);
+    if (!forceRenderingOff_) RenderWorld::Add(this);
 }
 void Renderer::OnDisable() {
     RenderWorld::Remove(this);

@@ -41,6 +41,10 @@ class Renderer : public Component {
 
     // Seen by a camera in the last rendered frame.
     bool isVisible() const { return visible_; }
+    // While set, no camera draws this renderer, whatever `enabled` says (game code switches
+    // that for its own reasons; this switch is kept apart so the two never undo each other).
+    bool forceRenderingOff() const { return forceRenderingOff_; }
+    void setForceRenderingOff(bool off);
     // World-space bounds.
     virtual Aabb bounds() const;
     // Bounds in the object's own space.
@@ -73,6 +77,7 @@ class Renderer : public Component {
     MaterialPropertyBlock block_;
     bool hasBlock_ = false;
     bool visible_ = false;
+    bool forceRenderingOff_ = false;
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 #include "characters/Character.h"
 #include "characters/PerspectiveCamera.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "tests/core/match/RoadTestSupport.h"
@@ -241,4 +243,57 @@ TEST_F(CameraControllerTest, TheWeaponCameraDropsByTheModelsHeightForThePlayerOn
     EXPECT_EQ(rig->Camera()->cullingMask, 1);
     rig->SetIngameMask();
     EXPECT_TRUE(rig->WeaponCamera->gameObject()->activeSelf());
+}
+
+// In first person a character that walked into the player's capsule is pushed back out by its
+// own controller; one that may not move stays where it is held and, while the lens is inside
+// it, is not drawn.
+TEST_F(CameraControllerTest, OneThatWalkedIntoThePlayerIsPushedOutAndOneHeldOverTheLensIsNotDrawn) {
+    PlayToPreStart();
+    StepSeconds(2);
+    ASSERT_EQ(rig->State(), CameraController::CameraState::FirstPerson);
+    auto capsule = [](Character* character) {
+        auto* c = character->gameObject()->AddComponent<engine::CharacterController>();
+        c->setRadius(0.4f);
+        c->setHeight(1.8f);
+        c->setCenter({0, 0.9f, 0});
+        character->characterController = c;
+    };
+    capsule(player);
+    struct Case {
+        bool canMove;
+        float distanceAfter;
+        bool drawn;
+    };
+    for (const Case& c : {Case{true, 0.7f, true}, Case{false, 0.3f, false}}) {
+        SCOPED_TRACE(c.canMove);
+        auto* object = engine::GameObject::Create("Bot");
+        object->transform()->setPosition(player->transform()->position() +
+                                         player->transform()->forward() * 0.3f);
+        auto* bot = object->AddComponent<Character>();
+        capsule(bot);
+        engine::GameObject* look = engine::CreatePrimitive(engine::PrimitiveType::Cube);
+        look->transform()->SetParent(object->transform(), false);
+        look->transform()->setLocalPosition({0, 0.9f, 0});
+        look->transform()->setLocalScale({0.5f, 1.8f, 0.5f});
+        bot->CanMove = c.canMove;
+        Level()->characters.emplace_back(bot);
+        Step(2);
+        const engine::Vec3 d = object->transform()->position() - player->transform()->position();
+        const float apart = glm::length(engine::Vec2(d.x, d.z));
+        if (c.canMove) {
+            EXPECT_GT(apart, c.distanceAfter);
+        } else {
+            EXPECT_NEAR(apart, c.distanceAfter, 1e-3f);
+        }
+        EXPECT_NE(look->GetComponent<engine::MeshRenderer>()->forceRenderingOff(), c.drawn);
+        // Away from the lens it is drawn again.
+        object->transform()->setPosition(player->transform()->position() +
+                                         player->transform()->forward() * 4.f);
+        Step();
+        EXPECT_FALSE(look->GetComponent<engine::MeshRenderer>()->forceRenderingOff());
+        std::erase_if(Level()->characters, [bot](const engine::Ref<Character>& r) { return r.get() == bot; });
+        engine::Object::Destroy(object);
+        Step();
+    }
 }

@@ -375,9 +375,17 @@ TEST_F(OfficeMatchTest, ADaddyCapturesTheHumanPlayerAndAfterARevivePlayerAndDadd
     EXPECT_TRUE(daddy->CanMove);
     EXPECT_EQ(Level()->Result, LevelResult::NotDecided);
     // The daddy walks again (its chase or its patrol), and the player no longer rides with it.
+    // Its chase ends right up against the player's capsule, which it may not enter.
     const engine::Vec3 daddyAt = daddy->transform()->position();
     const engine::Vec3 playerAt = player->transform()->position();
-    bool walked = StepUntil([&] { return Flat(daddy->transform()->position(), daddyAt) > 1.f; }, 3);
+    const float contact = player->CharacterController()->radius() + daddy->CharacterController()->radius();
+    bool walked = StepUntil(
+        [&] {
+            const engine::Vec3 at = daddy->transform()->position();
+            return Flat(at, daddyAt) > 1.f ||
+                   (Flat(at, daddyAt) > 0.5f && Flat(at, player->transform()->position()) < contact + 0.1f);
+        },
+        3);
     EXPECT_TRUE(walked) << "the daddy stays where it captured";
     if (!capture->IsCaptured()) {
         EXPECT_LT(Flat(player->transform()->position(), playerAt), 0.5f);

@@ -224,6 +224,8 @@ def weapon_model(path, name, kind, weapon_type, parts, camera_height=0.4, arrow=
         # The muzzle plays on each shot, not when the model appears.
         children[-1]["components"][0]["main"]["playOnAwake"] = False
         comp["Muzzle"] = 51
+        # The flash is drawn with the model: by the weapon camera in the player's hands.
+        renderer_ids.append(51)
     # The hand pose is the model's own pose as authored; the scope pose holds it a little below
     # and ahead of the camera.
     pose = {"type": "PresetPositioner", "id": 3, "presetPosition": [0, 0, 0], "presetRotation": [0, 0, 0],
@@ -442,8 +444,10 @@ def character(name, role, color, height=1.8, width=1.0, hp=100, human=False, fac
         head_children.append(hair)
     head_children.append({"id": new("hat"), "name": "HatAnchor", "position": [0, 0.2, 0]})
     if not face:
-        head_children.append(mesh("EyeL", "Sphere", [-0.08, 0.04, 0.16], [0.07] * 3, rgba("#111111"), material=LIT))
-        head_children.append(mesh("EyeR", "Sphere", [0.08, 0.04, 0.16], [0.07] * 3, rgba("#111111"), material=LIT))
+        head_children.append(mesh("EyeL", "Sphere", [-0.08, 0.04, 0.16], [0.07] * 3, rgba("#111111"), material=LIT,
+                                  rid=ids.setdefault("eyeLR", 190)))
+        head_children.append(mesh("EyeR", "Sphere", [0.08, 0.04, 0.16], [0.07] * 3, rgba("#111111"), material=LIT,
+                                  rid=ids.setdefault("eyeRR", 191)))
     body = {"name": "Body", "position": [0, 0.95, 0], "children": [
         mesh("BodyMesh", "Cube", [0, 0.3, 0], [0.5 * width, 0.6, 0.3 * width], body_color, rid=new("bodyR")),
         {"name": "Head", "position": [0, 0.78, 0], "children": [
@@ -526,8 +530,13 @@ def character(name, role, color, height=1.8, width=1.0, hp=100, human=False, fac
         {"name": "MinimapIcon", "layer": L_MINIMAP, "rotation": [90, 0, 0], "components": [
             {"type": "SpriteRenderer", "sprite": "Pictures/Icons/RadarDot", "color": [1, 1, 1, 0]},
             {"type": "MinimapIconManager"}]}]}
+    # In first person the body is hidden from the player's own eyes; the weapon arm goes to the
+    # weapon camera's layer with the weapon in its hand.
+    third_person = [ids[k] for k in ("hairR", "bodyR", "headR", "eyeLR", "eyeRR", "armLR", "LegLR", "LegRR")
+                    if k in ids and (human or k != "hairR")]
     eye = {"id": new("eye"), "name": "Eye", "position": [0, 1.62 * s, 0.1], "components": [
-        {"type": "PerspectiveCamera", "id": new("perspective")}]}
+        {"type": "PerspectiveCamera", "id": new("perspective"), "firstPersonRenderers": [ids["armRR"]],
+         "thirdPersonRenderers": third_person}]}
     attack = [ATTACK_CLIPS[i] for i in clips]
     char = {
         "type": "Character", "id": 2,

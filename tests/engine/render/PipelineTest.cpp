@@ -95,6 +95,33 @@ TEST_F(PipelineTest, VisibilityFollowsCullingAndLayers) {
     EXPECT_FALSE(front->isVisible());
 }
 
+// A renderer held off the screen is drawn by no camera, and switching `enabled` meanwhile (as
+// game code does for its own reasons) neither brings it back nor loses the hold.
+TEST_F(PipelineTest, ARendererHeldOffIsDrawnByNoCameraWhateverItsEnabledSwitchSays) {
+    MakeCamera({0, 1, -5});
+    MakeCamera({0, 1, -6})->depth = 1;
+    auto* piece = CreatePrimitive(PrimitiveType::Cube)->GetComponent<MeshRenderer>();
+    Step();
+    ASSERT_TRUE(piece->isVisible());
+    piece->setForceRenderingOff(true);
+    EXPECT_FALSE(piece->isVisible()) << "not left marked seen";
+    for (bool enabled : {false, true}) {
+        piece->setEnabled(enabled);
+        Step();
+        EXPECT_FALSE(piece->isVisible()) << "enabled " << enabled;
+        EXPECT_EQ(RenderSystem::stats().visibleRenderers, 0);
+    }
+    // Let go while switched off it stays off; switched on again it is drawn.
+    piece->setEnabled(false);
+    piece->setForceRenderingOff(false);
+    Step();
+    EXPECT_FALSE(piece->isVisible());
+    piece->setEnabled(true);
+    Step();
+    EXPECT_TRUE(piece->isVisible());
+    EXPECT_EQ(RenderSystem::stats().visibleRenderers, 2) << "both cameras";
+}
+
 TEST_F(PipelineTest, AnOverlayCameraWithNothingToAddIsSkipped) {
     // The main view and an overlay camera for layer 9 (a weapon), which clears only depth.
     MakeCamera({0, 1, -5})->cullingMask = ~(1 << 9);
