@@ -118,21 +118,47 @@ Json SceneGenerator::Manager(const Json& mapCamera, const Json& radar, const Jso
     return n;
 }
 
-double SceneGenerator::StartYaw(const CellAt& start) const {
+Dir SceneGenerator::StartFacing(const CellAt& start, int* run) const {
     // South first: on a tie the start keeps the facing starts always had.
     Dir best = Dir::South;
     int longest = -1;
     for (Dir d : {Dir::South, Dir::East, Dir::West, Dir::North}) {
-        int run = 0;
+        int cells = 0;
         for (CellAt c{start.storey, start.col + DirCol(d), start.row + DirRow(d)};
              L_.InGrid(c) && L_.Walkable(c); c.col += DirCol(d), c.row += DirRow(d))
-            ++run;
-        if (run > longest) {
-            longest = run;
+            ++cells;
+        if (cells > longest) {
+            longest = cells;
             best = d;
         }
     }
-    return Yaw(best);
+    if (run) *run = longest;
+    return best;
+}
+
+double SceneGenerator::StartYaw(const CellAt& start) const {
+    return Yaw(StartFacing(start));
+}
+
+Vec SceneGenerator::StartHintAt() const {
+    // Over the side quest's nearest object, so the first thing the player looks at says where to
+    // go; a crib has a hint of its own. Else a few cells ahead of the start, far enough not to
+    // hang in the player's face.
+    const CellAt& start = L_.humanStarts.front();
+    const QuestObject* nearest = nullptr;
+    auto distance = [&](const CellAt& c) {
+        return (c.col - start.col) * (c.col - start.col) + (c.row - start.row) * (c.row - start.row);
+    };
+    for (const QuestObject& q : L_.questObjects)
+        if (q.kind != "crib" && q.cell.storey == start.storey &&
+            (!nearest || distance(q.cell) < distance(nearest->cell)))
+            nearest = &q;
+    if (nearest) return CellCentre(nearest->cell, kHintHeight);
+    int run = 0;
+    Dir d = StartFacing(start, &run);
+    int ahead = std::min(run, 4);
+    return CellCentre({start.storey, start.col + DirCol(d) * ahead, start.row + DirRow(d) * ahead},
+                      kHintHeight);
 }
 
 Json SceneGenerator::Rules() {
@@ -300,11 +326,11 @@ Json SceneGenerator::Tutorial() {
     g["tag"] = K(v::kTagTutorial);
     Vec start = CellCentre(L_.humanStarts.front());
     const Elevator& exit = L_.elevators[1];
-    Vec exitAt = CellCentre(CellsOutside(exit, exit.open).front(), 2.6);
+    Vec exitAt = CellCentre(CellsOutside(exit, exit.open).front(), kHintHeight);
     if (t.startHint) {
         Json n = B_.Object("StartTuts", {});
         AddComponent(n, B_.Component(v::kStartTuts));
-        Add(n, Hint("Hint", {start.x, start.y + 2.6, start.z + 2 * cs_}));
+        Add(n, Hint("Hint", StartHintAt()));
         Add(g, n);
     }
     if (t.moveHint) {

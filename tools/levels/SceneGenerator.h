@@ -32,6 +32,8 @@ inline constexpr Color kRailing{0.35, 0.35, 0.38};
 inline constexpr Color kStairs{0.6, 0.58, 0.55};
 inline constexpr Color kLightFixture{1.0, 0.98, 0.9};
 inline constexpr Color kHint{1.0, 0.85, 0.1};
+// Height of a hint arrow's centre over the floor: under the ceiling, its tip over a prop.
+inline constexpr double kHintHeight = 2.4;
 
 inline std::string K(std::string_view s) {
     return std::string(s);
@@ -126,7 +128,10 @@ class SceneGenerator {
     Json Ceilings(int s);
     // The yaw a start point faces: along the longest straight run of open floor from it, so
     // the player begins looking into the level rather than at the wall beside it.
+    // The way the start looks: along its longest free run of cells (its length in *run).
+    Dir StartFacing(const CellAt& start, int* run = nullptr) const;
     double StartYaw(const CellAt& start) const;
+    Vec StartHintAt() const;
     // Solid slabs over every room at the storey's height, so a jump never rises over the walls.
     void CeilingSlabs(int s, Json& ceilings);
 

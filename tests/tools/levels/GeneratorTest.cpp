@@ -550,5 +550,52 @@ TEST(Generator, MonsterHolesHoldTheirHidingSpotPortalMarkerAndTeaserReward) {
     }
 }
 
+// The start hint hangs over the side quest's nearest object, under the ceiling; with only a crib
+// (which has a hint of its own) it hangs a few cells ahead of where the start looks, never over
+// the player's head.
+TEST(Generator, TheStartHintMarksTheNearestQuestObjectElseTheWayAhead) {
+    struct Case {
+        const char* quest;
+        bool overTheObject;
+    };
+    for (
+        const Case& c :
+        {Case{
+             R"("questObjects": [{"kind": "computer", "cell": [3, 5]}, {"kind": "computer", "cell": [10, 1]}])",
+             true},
+         Case{R"("questObjects": [{"kind": "crib", "cell": [3, 5]}])", false}}) {
+        SCOPED_TRACE(c.quest);
+        std::string plan = kHouse;
+        size_t at = plan.find(R"("questObjects")");
+        plan.replace(at, plan.find('\n', at) - at,
+                     std::string(c.quest) + R"(, "tutorial": {"startHint": true})");
+        Json scene = Scene(plan);
+        std::vector<Node> nodes = Flatten(scene);
+        std::vector<Node> tuts = WithComponent(nodes, v::kStartTuts);
+        ASSERT_EQ(tuts.size(), 1u);
+        const Node* hint = nullptr;
+        for (const Node& n : nodes)
+            if (n.parent == tuts[0].json) hint = &n;
+        ASSERT_NE(hint, nullptr);
+        EXPECT_NEAR(hint->y, 2.4, 1e-9);
+        const Json& m = *ComponentOf(*WithComponent(nodes, v::kLevelManager)[0].json, v::kLevelManager);
+        const Json& start = m[std::string(v::kLmCharacterPositions)][0];
+        double sx = start[std::string(v::kCharacterPositionPosition)][0].get<double>();
+        double sz = start[std::string(v::kCharacterPositionPosition)][2].get<double>();
+        if (c.overTheObject) {
+            // Cell (3, 5): x = 3 - 6, z = 4 - 5.
+            EXPECT_NEAR(hint->x, -3.0, 1e-9);
+            EXPECT_NEAR(hint->z, -1.0, 1e-9);
+        } else {
+            double yaw = start[std::string(v::kCharacterPositionYaw)].get<double>() * M_PI / 180;
+            double dx = hint->x - sx, dz = hint->z - sz, d = std::hypot(dx, dz);
+            EXPECT_GE(d, 2.0);
+            EXPECT_LE(d, 4.0);
+            EXPECT_NEAR(dx / d, std::sin(yaw), 1e-9);
+            EXPECT_NEAR(dz / d, std::cos(yaw), 1e-9);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace levelgen
