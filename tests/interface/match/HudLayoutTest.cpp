@@ -196,4 +196,34 @@ TEST_F(HudLayoutTest, ThePauseButtonShowsAPauseIcon) {
     EXPECT_EQ(bars, 2);
 }
 
+// Every quest of the quest panel, with all its pieces shown (the card icon, the countdown and the
+// progress bars appear in play): its text, bars, icons and skip button lie side by side.
+TEST_F(HudLayoutTest, TheQuestPanelsPiecesDoNotCoverEachOther) {
+    OpenOffice();
+    Play(Role::M16);
+    if (HasFatalFailure()) return;
+    engine::GameObject* panel = Object("UiController/QuestPanel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GT(panel->transform()->childCount(), 0);
+    for (int q = 0; q < panel->transform()->childCount(); ++q) {
+        engine::GameObject* quest = panel->transform()->GetChild(q)->gameObject();
+        SCOPED_TRACE(quest->name());
+        const bool wasActive = quest->activeSelf();
+        quest->SetActive(true);
+        std::vector<std::pair<std::string, Box>> pieces;
+        for (int i = 0; i < quest->transform()->childCount(); ++i) {
+            engine::GameObject* piece = quest->transform()->GetChild(i)->gameObject();
+            piece->SetActive(true);
+            Box box;
+            if (Drawn(piece, box)) pieces.emplace_back(piece->name(), box);
+        }
+        EXPECT_FALSE(pieces.empty());
+        for (size_t i = 0; i < pieces.size(); ++i)
+            for (size_t j = i + 1; j < pieces.size(); ++j)
+                EXPECT_FALSE(pieces[i].second.Overlaps(pieces[j].second))
+                    << pieces[i].first << " and " << pieces[j].first << " overlap";
+        quest->SetActive(wasActive);
+    }
+}
+
 }  // namespace
