@@ -12,8 +12,10 @@ namespace engine {
 
 namespace {
 
-// Bounds are grown by this much before they are matched with boxes, so that a wall touches the
-// rooms on its faces and a floor slab the storeys on both of its sides.
+// Bounds are grown by this much before they are matched with room boxes, so that a wall touches
+// the rooms on its faces and a floor slab the storeys on both of its sides. Openings are shrunk
+// by as much instead: what stands in a doorway (a door leaf, someone passing) belongs to both of
+// its rooms, a room's floor that only reaches the doorway's edge does not.
 constexpr float kTouch = 0.05f;
 // Openings walked from one camera before giving up and drawing everything.
 constexpr int kWalkBudget = 4096;
@@ -153,7 +155,7 @@ void RoomGraph::Classify(const Aabb& b, RoomSet& out, bool& always) const {
                 break;
             }
     for (const Opening& o : openings)
-        if (Overlaps(lo, hi, o.box)) {
+        if (Overlaps(b.min(), b.max(), {o.box.min + Vec3(kTouch), o.box.max - Vec3(kTouch)})) {
             out.Add(o.rooms[0]);
             out.Add(o.rooms[1]);
         }
@@ -214,7 +216,7 @@ bool RoomGraph::VisibleRooms(const Camera& camera, const Camera::Frustum& frustu
     for (int i = 0; i < static_cast<int>(rooms.size()) && !overflow; ++i)
         if (start.Has(i)) {
             pathRooms_.clear();
-            Walk(i, view, 0, out, budget, overflow);
+            Walk(i, view, out, budget, overflow);
         }
     if (overflow) {
         out.Clear();
@@ -223,7 +225,7 @@ bool RoomGraph::VisibleRooms(const Camera& camera, const Camera::Frustum& frustu
     return true;
 }
 
-void RoomGraph::Walk(int room, View& view, int depth, RoomSet& out, int& budget, bool& overflow) const {
+void RoomGraph::Walk(int room, View& view, RoomSet& out, int& budget, bool& overflow) const {
     pathRooms_.push_back(room);
     for (int index : roomOpenings_[static_cast<size_t>(room)]) {
         if (overflow) break;
@@ -242,7 +244,6 @@ void RoomGraph::Walk(int room, View& view, int depth, RoomSet& out, int& budget,
             break;
         }
         out.Add(next);
-        if (rooms[static_cast<size_t>(next)].outside) continue;  // nothing is culled beyond
         // Narrow the view to the face's rectangle, grown a little, unless the eye is too close
         // to it for the planes to be sound or there is no room left for them.
         const int saved = view.count;
@@ -264,7 +265,7 @@ void RoomGraph::Walk(int room, View& view, int depth, RoomSet& out, int& budget,
                 view.planes[view.count++] = Vec4(n, -glm::dot(n, view.eye));
             }
         }
-        Walk(next, view, depth + 1, out, budget, overflow);
+        Walk(next, view, out, budget, overflow);
         view.count = saved;
     }
     pathRooms_.pop_back();

@@ -75,7 +75,7 @@ class RoomGraph : public Component {
   private:
     struct View;
     void Build() const;
-    void Walk(int room, View& view, int depth, RoomSet& out, int& budget, bool& overflow) const;
+    void Walk(int room, View& view, RoomSet& out, int& budget, bool& overflow) const;
 
     // Built from the fields on first use.
     mutable bool built_ = false;

@@ -136,6 +136,21 @@ TEST_F(RoomGraphTest, WhatMovesIsPlacedAgainAndOnlyAskingCamerasCull) {
     EXPECT_EQ(RenderSystem::stats().roomCulled, 0);
 }
 
+TEST_F(RoomGraphTest, TheOutsideIsLookedThroughLikeAnyRoom) {
+    // A yard south of A (the outside's own box) with a door from A, and past it room E behind
+    // a door of its own.
+    graph->bounds.min.z = -22;
+    graph->rooms[0].boxes = {B({0, 0, -10}, {10, 3, -1})};
+    graph->rooms.push_back({"E", false, {B({0, 0, -21}, {10, 3, -11})}});
+    graph->openings.push_back({"door", {0, 1}, 2, B({4.5f, 0, -1}, {5.5f, 2.2f, 0})});
+    graph->openings.push_back({"door", {5, 0}, 2, B({4.5f, 0, -11}, {5.5f, 2.2f, -10})});
+    MeshRenderer* inE = Cube({5, 1, -16});
+    Look({5, 1.6f, 8}, 180);
+    EXPECT_TRUE(Drawn(beyond)) << "in the yard";
+    EXPECT_TRUE(Drawn(inE)) << "through the yard";
+    EXPECT_FALSE(Drawn(inC));
+}
+
 TEST_F(RoomGraphTest, ABrokenGraphIsReportedAndCullsNothing) {
     testsupport::LogCapture log(LogLevel::Error);
     graph->openings.push_back({"door", {1, 9}, 0, B({-1, 0, 4}, {0, 2.2f, 5})});
