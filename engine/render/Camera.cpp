@@ -148,6 +148,7 @@ void Camera::Reflect(Reflector& r) {
     r.Field("clearFlags", clearFlags);
     r.Field("backgroundColor", backgroundColor);
     r.Field("rect", rect);
+    r.Field("roomCulling", roomCulling);
     // A content camera draws into a render texture asset named by path.
     std::string target;
     if (!r.loading() && target_)

@@ -27,6 +27,8 @@ class Camera : public Component {
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0.f};
     Vec4 rect{0, 0, 1, 1};  // normalized viewport: x, y, width, height
+    // Draw only what the level's rooms let it see (RoomGraph); the main camera asks for it.
+    bool roomCulling = false;
 
     RenderTexture* targetTexture() const { return target_.get(); }
     void setTargetTexture(RenderTexture* t) { target_ = t; }

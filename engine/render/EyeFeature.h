@@ -22,6 +22,7 @@ class EyeFeature : public RenderFeature {
     void Create() override;
     void AddRenderPasses(RenderPassQueue& queue, const CameraData& camera) override;
     void Reflect(Reflector& r) override;
+    int throughWallsLayers() const override { return depthAlways ? layerMask : 0; }
 
   private:
     class Pass : public RenderPass {

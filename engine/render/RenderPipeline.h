@@ -71,6 +71,9 @@ class RenderFeature : public DataAsset {
     bool isActive = true;
     virtual void Create() {}
     virtual void AddRenderPasses(RenderPassQueue& queue, const CameraData& camera) = 0;
+    // Layers this feature draws from the camera's visible list whatever stands in front
+    // (room culling leaves them in).
+    virtual int throughWallsLayers() const { return 0; }
     void Reflect(Reflector& r) override { r.Field("isActive", isActive); }
 
     // Runs Create once.

@@ -10,6 +10,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RoomGraph.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -32,6 +33,7 @@ struct SystemState {
     RenderStats stats;
     std::vector<Camera*> cameras;
     std::vector<DrawItem> visible;  // reused: per-frame code allocates nothing once warm
+    RoomSet rooms;                  // the rooms the camera being drawn can see
     std::vector<DrawItem> opaque, transparent;
     std::vector<ScreenQuad> quads;
     RenderPassQueue queue;
@@ -110,13 +112,28 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
     RenderTexture* target = cam.targetTexture();
     Vec4 viewport = cam.pixelRect();
 
-    // Cull.
+    // Cull: the view volume, then (when the camera asks) the rooms it can see into. Layers that
+    // the pipeline draws through walls stay in.
     s.visible.clear();
     const Camera::Frustum frustum = cam.frustum();
+    const RoomGraph* graph = cam.roomCulling ? RoomGraph::Active() : nullptr;
+    const bool byRooms = graph && graph->VisibleRooms(cam, frustum, s.rooms);
+    int throughWalls = 0;
+    if (byRooms)
+        if (RenderPipelineAsset* asset = GraphicsSettings::renderPipeline())
+            for (const Ref<RenderFeature>& ref : asset->featureList())
+                if (const RenderFeature* f = ref.get(); f && f->isActive)
+                    throughWalls |= f->throughWallsLayers();
     for (Renderer* r : RenderWorld::renderers()) {
         if (!r->isActiveAndEnabled() || !cam.SeesLayer(r->gameObject()->layer())) continue;
-        if (!frustum.Intersects(r->bounds())) continue;
+        const Aabb bounds = r->bounds();
+        if (!frustum.Intersects(bounds)) continue;
         r->MarkVisible(true);
+        if (byRooms && !((throughWalls >> (r->gameObject()->layer() & 31)) & 1) &&
+            !graph->Sees(*r, bounds, s.rooms)) {
+            ++stats.roomCulled;
+            continue;
+        }
         ++stats.visibleRenderers;
         r->CollectDraws(cam, s.visible);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The render loop (FramePhase::Render): every enabled camera in depth order clears its target,
-// culls the renderers it sees (which sets Renderer::isVisible), runs the active pipeline's
+// culls the renderers it sees (which sets Renderer::isVisible; a camera asking for room culling
+// then leaves out what lies in rooms it cannot see, see RoomGraph), runs the active pipeline's
 // passes around the opaque and transparent draws, and finally screen overlays are drawn.
 // With no backend (headless) the same steps run without drawing.
 #include <functional>
@@ -21,6 +22,7 @@ struct RenderStats {
     int cameras = 0;
     int skippedCameras = 0;  // enabled cameras with nothing of theirs to draw this frame
     int visibleRenderers = 0;
+    int roomCulled = 0;  // in a camera's view volume but in no room it can see
     int drawCalls = 0;
     int frames = 0;
 };

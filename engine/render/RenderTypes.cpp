@@ -13,6 +13,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTextureAsset.h"
+#include "engine/render/RoomGraph.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
@@ -39,6 +40,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<ParticleSystem>("ParticleSystem");
     TypeRegistry::Register<RenderPipelineAsset>("RenderPipelineAsset");
     TypeRegistry::Register<RenderTextureAsset>("RenderTextureAsset");
+    TypeRegistry::Register<RoomGraph>("RoomGraph");
     TypeRegistry::Register<Billboard>("Billboard");
     TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
     TypeRegistry::Register<TextMesh>("TextMesh");

@@ -9,6 +9,7 @@ struct Lists {
     std::vector<Renderer*> renderers;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
+    std::vector<RoomGraph*> roomGraphs;
 };
 Lists& L() {
     static Lists l;
@@ -38,6 +39,15 @@ void RenderWorld::Add(Light* l) {
 void RenderWorld::Remove(Light* l) {
     std::erase(L().lights, l);
 }
+void RenderWorld::Add(RoomGraph* g) {
+    AddOnce(L().roomGraphs, g);
+}
+void RenderWorld::Remove(RoomGraph* g) {
+    std::erase(L().roomGraphs, g);
+}
+const std::vector<RoomGraph*>& RenderWorld::roomGraphs() {
+    return L().roomGraphs;
+}
 const std::vector<Renderer*>& RenderWorld::renderers() {
     return L().renderers;
 }
@@ -51,6 +61,7 @@ void RenderWorld::Clear() {
     L().renderers.clear();
     L().cameras.clear();
     L().lights.clear();
+    L().roomGraphs.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The enabled renderers, cameras and lights, in the order they were enabled.
+// The enabled renderers, cameras, lights and room graphs, in the order they were enabled.
 #include <vector>
 
 namespace engine {
@@ -7,6 +7,7 @@ namespace engine {
 class Renderer;
 class Camera;
 class Light;
+class RoomGraph;
 
 class RenderWorld {
   public:
@@ -16,9 +17,12 @@ class RenderWorld {
     static void Remove(Camera* c);
     static void Add(Light* l);
     static void Remove(Light* l);
+    static void Add(RoomGraph* g);
+    static void Remove(RoomGraph* g);
     static const std::vector<Renderer*>& renderers();
     static const std::vector<Camera*>& cameras();
     static const std::vector<Light*>& lights();
+    static const std::vector<RoomGraph*>& roomGraphs();
     static void Clear();
 };
 

@@ -10,6 +10,7 @@
 #include "engine/render/Aabb.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
+#include "engine/render/RoomSet.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -39,7 +40,8 @@ class Renderer : public Component {
     void GetPropertyBlock(MaterialPropertyBlock& out) const;
     bool HasPropertyBlock() const { return hasBlock_; }
 
-    // Seen by a camera in the last rendered frame.
+    // In a camera's view volume in the last rendered frame (room culling may still have left
+    // it undrawn: outlines drawn through walls go by this).
     bool isVisible() const { return visible_; }
     // While set, no camera draws this renderer, whatever `enabled` says (game code switches
     // that for its own reasons; this switch is kept apart so the two never undo each other).
@@ -60,6 +62,14 @@ class Renderer : public Component {
     // The draws for one camera.
     virtual void CollectDraws(const Camera& camera, std::vector<DrawItem>& out);
     void MarkVisible(bool visible) { visible_ = visible; }
+    // The rooms of a RoomGraph these bounds touched, kept until the bounds or the graph change.
+    struct RoomCache {
+        Aabb bounds;
+        uint64_t graph = 0;  // the graph build they are for (0: none yet)
+        RoomSet rooms;
+        bool always = false;  // touches no room: drawn whatever the camera sees
+    };
+    RoomCache& roomCache() const { return roomCache_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -78,6 +88,7 @@ class Renderer : public Component {
     bool hasBlock_ = false;
     bool visible_ = false;
     bool forceRenderingOff_ = false;
+    mutable RoomCache roomCache_;
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The scene generator: one object that turns a checked layout into the scene's object nodes.
 // Its parts live in files by what they make: SceneGenerator.cpp (the level's own objects),
-// StoreyGeometry.cpp, Openings.cpp (doors and elevators) and Furniture.cpp.
+// StoreyGeometry.cpp, Openings.cpp (doors and elevators), Furniture.cpp and SightRooms.cpp.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -204,6 +204,9 @@ class SceneGenerator {
     Json Tutorial();
     // A screen canvas with the how-to-kill hand and its text; null when the plan has none.
     Json HowToKill();
+
+    // The rooms and openings the renderer culls by (SightRooms.cpp).
+    Json RoomGraph();
 
     Json FallBackPlane();
     // Houses: a lawn round the building with random plant fields on each side.

@@ -37,6 +37,18 @@ inline constexpr std::string_view kMeshRendererMaterial = "materials";  // a lis
 inline constexpr std::string_view kMeshRendererColor = "color";
 inline constexpr std::string_view kMaterialLit = "Materials/Level/Lit";
 inline constexpr std::string_view kMaterialEmissive = "Materials/Level/Emissive";
+// The rooms and openings the renderer culls by (boxes are {"min": [x, y, z], "max": [x, y, z]}).
+inline constexpr std::string_view kRoomGraph = "RoomGraph";
+inline constexpr std::string_view kRoomGraphBounds = "bounds";
+inline constexpr std::string_view kRoomGraphRooms = "rooms";
+inline constexpr std::string_view kRoomGraphName = "name";
+inline constexpr std::string_view kRoomGraphOutside = "outside";
+inline constexpr std::string_view kRoomGraphBoxes = "boxes";
+inline constexpr std::string_view kRoomGraphOpenings = "openings";
+inline constexpr std::string_view kRoomGraphKind = "kind";
+inline constexpr std::string_view kRoomGraphOpeningRooms = "rooms";
+inline constexpr std::string_view kRoomGraphAxis = "axis";
+inline constexpr std::string_view kRoomGraphBox = "box";
 
 inline constexpr std::string_view kLight = "Light";
 // A component entry's "type" key names its type, so no field may be called "type".

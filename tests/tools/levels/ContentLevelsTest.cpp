@@ -141,6 +141,7 @@ TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
     namespace v = vocab;
     std::set<std::string> known;
     for (std::string_view t : {v::kMeshFilter,
+                               v::kRoomGraph,
                                v::kMeshRenderer,
                                v::kLight,
                                v::kCamera,
