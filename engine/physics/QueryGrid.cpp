@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 // Bounds are widened a little so a ray grazing a cell edge still finds what touches it.
 constexpr float kPad = 0.01f;
+constexpr size_t kCellGrowth = 16;
 }  // namespace
 
 uint32_t QueryGrid::NextStamp() {
@@ -55,8 +56,14 @@ void QueryGrid::Add(Collider& c) {
     c.gridBig_ = false;
     c.gridCells_[0] = x0, c.gridCells_[1] = z0, c.gridCells_[2] = x1, c.gridCells_[3] = z1;
     for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x)
-            cells_[static_cast<size_t>(z - oz_) * nx_ + (x - ox_)].push_back(&c);
+        for (int x = x0; x <= x1; ++x) {
+            auto& list = cells_[static_cast<size_t>(z - oz_) * nx_ + (x - ox_)];
+            // A full cell grows by a good step at once: movers wander into cells late in a
+            // match, and growing one entry at a time would allocate in play each time.
+            if (list.size() == list.capacity())
+                list.reserve(std::max<size_t>(kCellGrowth, 2 * list.capacity()));
+            list.push_back(&c);
+        }
 }
 
 void QueryGrid::Drop(Collider& c) {
