@@ -271,11 +271,7 @@ class GiveWay : public NavFixture {
   protected:
     void SetUp() override {
         NavFixture::SetUp();
-        Settings();
-        Floor(-1.5f, 1.5f, -10, 10);
-        WallAlongZ(-1.5f, -10, 10);
-        WallAlongZ(1.5f, -10, 10);
-        Bake();
+        BakeCorridor();
         walker = engine::GameObject::Create("Walker")->AddComponent<engine::NavMeshObstacle>();
         walker->radius = 0.5f;
         walker->transform()->setPosition({0, 0, -6});

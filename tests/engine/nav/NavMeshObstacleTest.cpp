@@ -26,11 +26,7 @@ class Corridor : public NavFixture {
   protected:
     void SetUp() override {
         NavFixture::SetUp();
-        Settings();
-        Floor(-1.5f, 1.5f, -10, 10);
-        WallAlongZ(-1.5f, -10, 10);
-        WallAlongZ(1.5f, -10, 10);
-        Bake();
+        BakeCorridor();
     }
     NavMeshObstacle* Crate(bool carving) {
         engine::GameObject* g = engine::GameObject::Create("Crate");

@@ -66,6 +66,14 @@ class NavFixture : public testsupport::WorldTest {
         scene_ = engine::SceneManager::CreateScene("Level");
     }
     void Bake() { ASSERT_TRUE(engine::NavMesh::Bake(*scene_)); }
+    // A corridor 3 m wide and 20 m long along z, centred on the origin, baked.
+    void BakeCorridor() {
+        Settings();
+        Floor(-1.5f, 1.5f, -10, 10);
+        WallAlongZ(-1.5f, -10, 10);
+        WallAlongZ(1.5f, -10, 10);
+        Bake();
+    }
 
     engine::Scene* scene_ = nullptr;
 };
