@@ -85,6 +85,12 @@ void CommandBuffer::SetGlobalFloatArray(int id, const float* values, int count) 
     c.array = CopyArray(values, count);
 }
 
+void CommandBuffer::SetGlobalFloat(int id, float value) {
+    RenderCommand& c = Add(RenderCommandOp::SetGlobalFloat);
+    c.id = id;
+    c.value = value;
+}
+
 void CommandBuffer::EnableScissorRect(const Vec4& rect) {
     Add(RenderCommandOp::EnableScissorRect).rect = rect;
 }

@@ -53,6 +53,7 @@ enum class RenderCommandOp {
     DrawProcedural,
     SetGlobalTexture,
     SetGlobalFloatArray,
+    SetGlobalFloat,
     EnableScissorRect,
     DisableScissorRect,
 };
@@ -74,6 +75,7 @@ struct RenderCommand {
     int block = -1;  // the copied property block (CommandBuffer::Block), -1 none
     int array = -1;  // the copied float array (CommandBuffer::Array), -1 none
     Vec4 rect{0};    // EnableScissorRect: x, y, width, height in pixels of the camera's view
+    float value = 0;  // SetGlobalFloat
 };
 
 class CommandBuffer {
@@ -98,6 +100,7 @@ class CommandBuffer {
     void SetGlobalFloatArray(int id, const Array& values) {
         SetGlobalFloatArray(id, values.data(), static_cast<int>(values.size()));
     }
+    void SetGlobalFloat(int id, float value);
     // Draws and clears touch only this rectangle until it is disabled, also across target changes.
     void EnableScissorRect(const Vec4& rect);
     void DisableScissorRect();

@@ -221,6 +221,9 @@ void RenderContext::ExecuteCommandBuffer(const CommandBuffer& buffer) {
                 if (const std::vector<float>* a = buffer.Array(c.array))
                     g.SetFloatArray(c.id, a->data(), static_cast<int>(std::min<size_t>(a->size(), 32)));
                 break;
+            case RenderCommandOp::SetGlobalFloat:
+                g.SetFloat(c.id, c.value);
+                break;
             case RenderCommandOp::EnableScissorRect:
                 EnableScissorRect(c.rect);
                 break;

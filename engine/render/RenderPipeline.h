@@ -51,6 +51,11 @@ class RenderPass {
   public:
     virtual ~RenderPass() = default;
     RenderPassEvent renderPassEvent = RenderPassEvent::AfterRenderingOpaques;
+    // Before the camera binds its own target, once per frame of each camera the pass is
+    // enqueued for: work that goes only into the pass's own targets belongs here. A tiled or
+    // software renderer stores and reloads the camera's whole picture at a target switch in its
+    // middle; here there is nothing to store yet.
+    virtual void Prepare(RenderContext& /*context*/, const CameraData& /*camera*/) {}
     virtual void Execute(RenderContext& context, const CameraData& camera) = 0;
 };
 

@@ -188,8 +188,10 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
         if (s.afterTransparents) s.afterTransparents(cam);
         return;
     }
+    for (RenderPass* p : s.passes)
+        p->Prepare(ctx, data);
+    ctx.SetRenderTarget(target, LoadAction::Load);
     if (gpu) {
-        gpu->SetTarget(target, LoadAction::Load, viewport);
         switch (cam.clearFlags) {
             case CameraClearFlags::Skybox:
                 gpu->Clear(true, true, cam.backgroundColor);  // the sky follows the opaques

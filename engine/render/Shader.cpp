@@ -87,7 +87,8 @@ const Shader::Ids& Shader::ids() {
         PropertyToID("_Transparency"),  PropertyToID("_Blood"),        PropertyToID("_SkyColor"),
         PropertyToID("_HorizonColor"),  PropertyToID("_GroundColor"),  PropertyToID("_MaskTex"),
         PropertyToID("_EmissionColor"), PropertyToID("_Width"),        PropertyToID("_Intensity"),
-        PropertyToID("_Samples"),       PropertyToID("_Cutoff")};
+        PropertyToID("_Samples"),       PropertyToID("_Cutoff"),       PropertyToID("_ColorMask"),
+        PropertyToID("_MaskChannel")};
     return ids;
 }
 

@@ -13,12 +13,15 @@
 //   Particle the same, additive by default
 //   Sky      a vertical gradient: "_SkyColor" above, "_HorizonColor", "_GroundColor" below
 //   Solid    one colour, no light ("_Color"): override draws, masks
-//   OutlineMask        writes 1 into a one-channel target (an outline's silhouette)
+//   OutlineMask        writes 1 into every channel (an outline's silhouette), unblended
 //   OutlineMaskCutout  the same where "_MainTex"'s alpha times "_Color"'s reaches "_Cutoff" (0.5)
 //   OutlineBlurH       full-screen: "_MainTex" blurred along x with the weights "_Samples" (offsets
-//                      0..31 pixels, taps out to "_Width"), into a one-channel target
-//   OutlineBlurV       full-screen: "_MainTex" blurred along y the same way; where "_MaskTex" is 0
-//                      draws "_Color" at alpha min(blur x "_Intensity", 1) over the target
+//                      0..31 pixels, taps out to "_Width"), each channel apart, unblended
+//   OutlineBlurV       full-screen: channel "_MaskChannel" (0 red .. 3 alpha) of "_MainTex"
+//                      blurred along y the same way; where that channel of "_MaskTex" is 0 draws
+//                      "_Color" at alpha min(blur x "_Intensity", 1) over the target
+// Every kind writes only the channels "_ColorMask" names (red 8, green 4, blue 2, alpha 1; all
+// when unset), so several masks can share one target, a channel each.
 #include <string>
 #include <string_view>
 
@@ -55,7 +58,7 @@ class Shader {
     struct Ids {
         int color, baseColor, mainTex, baseMap, cutOffHeight, cutOffColor, transparent, strength, backColor,
             transparency, blood, skyColor, horizonColor, groundColor, maskTex, emission, width, intensity,
-            samples, cutoff;
+            samples, cutoff, colorMask, maskChannel;
     };
     static const Ids& ids();
 };

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "interface/outline/OutlineConstants.h"
 #include "interface/outline/OutlineFeature.h"
@@ -51,17 +52,31 @@ bool Overlap(const engine::Vec4& a, const engine::Vec4& b) {
 
 }  // namespace
 
-void OutlinePass::Record(engine::CommandBuffer& cmd, OutlineResources& resources) {
-    if (_batch.empty()) return;
+namespace {
+// Red, green, blue, alpha as a colour-write mask.
+float ChannelBit(int channel) {
+    return static_cast<float>(8 >> channel);
+}
+}  // namespace
+
+void OutlinePass::RecordMasks(engine::CommandBuffer& cmd, OutlineResources& resources, int round) {
     const engine::Camera& cam = *_renderer;
     engine::Material* renderMaterial = resources.RenderMaterial();
-    engine::Material* outlineMaterial = resources.OutlineMaterial();
     const int maskId = OutlineConstants::MaskTexId(), tempId = OutlineConstants::TempTexId();
+    const int colorMask = engine::Shader::ids().colorMask;
 
+    // Every rectangle of the round is cleared before any silhouette goes in: the channels of
+    // overlapping rectangles hold other objects' silhouettes.
     cmd.SetRenderTarget(maskId, engine::LoadAction::DontCare);
-    for (const Item& item : _batch) {
+    for (const Item& item : _items) {
+        if (item.round != round) continue;
         cmd.EnableScissorRect(item.maskRect);
         cmd.ClearRenderTarget(false, true, engine::Color::Clear());
+    }
+    for (const Item& item : _items) {
+        if (item.round != round) continue;
+        cmd.SetGlobalFloat(colorMask, ChannelBit(item.channel));
+        cmd.EnableScissorRect(item.maskRect);
         for (const engine::Ref<engine::Renderer>& r : item.object->Renderers()) {
             if (!Draws(r.get(), cam)) continue;
             const int subMeshes = std::max(1, r->sharedMaterialCount());
@@ -69,29 +84,41 @@ void OutlinePass::Record(engine::CommandBuffer& cmd, OutlineResources& resources
                 cmd.DrawRenderer(r.get(), renderMaterial, s, OutlineConstants::RenderShaderDefaultPassId);
         }
     }
-    // The one block and the one weight array are rewritten per draw; each draw keeps its copy.
-    auto blur = [&](const Item& item, int pass) {
-        IOutlineSettings* settings = item.object->Settings();
-        _materialProperties.SetFloat(OutlineConstants::WidthId(), item.width);
-        _materialProperties.SetColor(OutlineConstants::ColorId(), settings->Color());
-        _materialProperties.SetFloat(OutlineConstants::IntensityId(), settings->Intensity());
-        cmd.SetGlobalFloatArray(OutlineConstants::SamplesId(), resources.GetSamples(item.width));
-        cmd.DrawProcedural(engine::Mat4(1), outlineMaterial, pass, 3, 1, &_materialProperties);
-    };
+    cmd.SetGlobalFloat(colorMask, 15);
     cmd.SetRenderTarget(tempId, engine::LoadAction::DontCare);
     cmd.SetGlobalTexture(OutlineConstants::MainTexId(), maskId);
-    for (const Item& item : _batch) {
+    for (const Item& item : _items) {
+        if (item.round != round) continue;
         cmd.EnableScissorRect(item.blurRect);
-        blur(item, OutlineConstants::OutlineShaderHPassId);
-    }
-    cmd.SetRenderTarget(engine::RenderTargetIdentifier::CameraTarget(), engine::LoadAction::Load);
-    cmd.SetGlobalTexture(OutlineConstants::MainTexId(), tempId);
-    for (const Item& item : _batch) {
-        cmd.EnableScissorRect(item.outlineRect);
-        blur(item, OutlineConstants::OutlineShaderVPassId);
+        Blur(cmd, resources, item, OutlineConstants::OutlineShaderHPassId);
     }
     cmd.DisableScissorRect();
-    _batch.clear();
+    // The camera's own draws come next: a material without a texture would read the global.
+    cmd.SetGlobalTexture(OutlineConstants::MainTexId(), engine::RenderTargetIdentifier(nullptr));
+}
+
+void OutlinePass::RecordOutlines(engine::CommandBuffer& cmd, OutlineResources& resources, int round) {
+    cmd.SetRenderTarget(engine::RenderTargetIdentifier::CameraTarget(), engine::LoadAction::Load);
+    cmd.SetGlobalTexture(OutlineConstants::MainTexId(), OutlineConstants::TempTexId());
+    for (const Item& item : _items) {
+        if (item.round != round) continue;
+        cmd.EnableScissorRect(item.outlineRect);
+        Blur(cmd, resources, item, OutlineConstants::OutlineShaderVPassId);
+    }
+    cmd.DisableScissorRect();
+}
+
+// The one block and the one weight array are rewritten per draw; each draw keeps its copy.
+void OutlinePass::Blur(engine::CommandBuffer& cmd, OutlineResources& resources, const Item& item, int pass) {
+    IOutlineSettings* settings = item.object->Settings();
+    _materialProperties.SetFloat(OutlineConstants::WidthId(), item.width);
+    _materialProperties.SetColor(OutlineConstants::ColorId(), settings->Color());
+    _materialProperties.SetFloat(OutlineConstants::IntensityId(), settings->Intensity());
+    const bool first = pass == OutlineConstants::OutlineShaderHPassId;
+    _materialProperties.SetFloat(engine::Shader::ids().colorMask, first ? ChannelBit(item.channel) : 15.f);
+    _materialProperties.SetFloat(engine::Shader::ids().maskChannel, static_cast<float>(item.channel));
+    cmd.SetGlobalFloatArray(OutlineConstants::SamplesId(), resources.GetSamples(item.width));
+    cmd.DrawProcedural(engine::Mat4(1), resources.OutlineMaterial(), pass, 3, 1, &_materialProperties);
 }
 
 OutlinePass::OutlinePass(engine::RenderPassEvent event, OutlineFeature* feature) : _feature(feature) {
@@ -124,7 +151,10 @@ bool OutlinePass::IsActiveFor(const engine::Camera* camera) const {
     return false;
 }
 
-void OutlinePass::Execute(engine::RenderContext& context, const engine::CameraData& camera) {
+void OutlinePass::Prepare(engine::RenderContext& context, const engine::CameraData& camera) {
+    _items.clear();
+    _rounds = 0;
+    _prepared = camera.camera;
     // Objects whose object is gone are dropped here, so a destroyed outline never draws.
     std::erase_if(_objects, [](const OutlineObject& o) { return o.GameObject() == nullptr; });
     OutlineFeature* feature = _feature.get();
@@ -133,21 +163,6 @@ void OutlinePass::Execute(engine::RenderContext& context, const engine::CameraDa
     const engine::Camera& cam = *camera.camera;
     _renderer = camera.camera;
 
-    engine::RenderTargetDesc desc = camera.cameraTargetDescriptor;
-    desc.depthBits = 0;
-    desc.format = engine::RenderTexture::Format::R8;
-    desc.msaaSamples = 1;
-    desc.filter = engine::FilterMode::Bilinear;
-    const int maskId = OutlineConstants::MaskTexId(), tempId = OutlineConstants::TempTexId();
-    engine::CommandBuffer* cmd = engine::CommandBufferPool::Get("Outline");
-    cmd->GetTemporaryRT(maskId, desc);
-    cmd->GetTemporaryRT(tempId, desc);
-
-    // Objects whose areas do not overlap share each target switch (on a tiled or software
-    // renderer a switch is what costs): their masks go in first, then their horizontal blurs,
-    // then their vertical ones. Each step touches only its own object's rectangles, so the
-    // picture is the one drawn object by object; an overlapping object starts a new batch.
-    _batch.clear();
     for (OutlineObject& o : _objects) {
         IOutlineSettings* settings = o.Settings();
         if (!settings) continue;
@@ -174,19 +189,53 @@ void OutlinePass::Execute(engine::RenderContext& context, const engine::CameraDa
         const float reach = std::ceil(std::min(width, IOutlineSettings::MaxWidth)) + 2;
         Item item{&o, width, Grown(box, 2 * reach, 2 * reach), Grown(box, reach, 2 * reach),
                   Grown(box, reach, reach)};
-        for (const Item& other : _batch)
-            if (Overlap(other.maskRect, item.maskRect)) {
-                Record(*cmd, *resources);
-                break;
-            }
-        _batch.push_back(item);
+        // The first channel (of the first round of targets) where no object overlaps it: each
+        // outline reads only its own channel, so the picture is the one drawn object by object.
+        for (int slot = 0;; ++slot) {
+            const bool taken = std::any_of(_items.begin(), _items.end(), [&](const Item& other) {
+                return other.round * 4 + other.channel == slot && Overlap(other.maskRect, item.maskRect);
+            });
+            if (taken) continue;
+            item.round = slot / 4;
+            item.channel = slot % 4;
+            break;
+        }
+        _rounds = std::max(_rounds, item.round + 1);
+        _items.push_back(item);
     }
-    Record(*cmd, *resources);
+    if (_items.empty()) return;
 
-    cmd->ReleaseTemporaryRT(maskId);
-    cmd->ReleaseTemporaryRT(tempId);
+    engine::RenderTargetDesc desc = camera.cameraTargetDescriptor;
+    desc.depthBits = 0;
+    desc.format = engine::RenderTexture::Format::RGBA8;
+    desc.msaaSamples = 1;
+    desc.filter = engine::FilterMode::Bilinear;
+    engine::CommandBuffer* cmd = engine::CommandBufferPool::Get("Outline");
+    cmd->GetTemporaryRT(OutlineConstants::MaskTexId(), desc);
+    cmd->GetTemporaryRT(OutlineConstants::TempTexId(), desc);
+    RecordMasks(*cmd, *resources, 0);
     context.ExecuteCommandBuffer(*cmd);
     engine::CommandBufferPool::Release(cmd);
+}
+
+void OutlinePass::Execute(engine::RenderContext& context, const engine::CameraData& camera) {
+    if (_prepared != camera.camera) Prepare(context, camera);
+    _prepared = nullptr;
+    OutlineFeature* feature = _feature.get();
+    OutlineResources* resources = feature ? feature->Resources() : nullptr;
+    if (_items.empty() || !resources) return;
+    engine::CommandBuffer* cmd = engine::CommandBufferPool::Get("Outline");
+    RecordOutlines(*cmd, *resources, 0);
+    // Past four outlines over one another, the next four are drawn in the camera's picture.
+    for (int round = 1; round < _rounds; ++round) {
+        RecordMasks(*cmd, *resources, round);
+        RecordOutlines(*cmd, *resources, round);
+    }
+    cmd->ReleaseTemporaryRT(OutlineConstants::MaskTexId());
+    cmd->ReleaseTemporaryRT(OutlineConstants::TempTexId());
+    context.ExecuteCommandBuffer(*cmd);
+    engine::CommandBufferPool::Release(cmd);
+    _items.clear();
 }
 
 }  // namespace Plugins::Outline

@@ -36,7 +36,7 @@ struct Uniforms {
     GLint model, viewProj, normalMat, mode, quadRect, quadUV, color, mainTex, mainST, cameraPos, ambient,
         sunDir, sunColor, pointPos, pointColor, pointRange, pointCount, fogMode, fogColor, fogParams, cutOff,
         cutOffColor, transparent, strength, backColor, transparency, blood, skyColor, horizonColor,
-        groundColor, invViewProj, maskTex, maskTexel, emission, samples, width, intensity, cutoff;
+        groundColor, invViewProj, maskTex, maskTexel, emission, samples, width, intensity, cutoff, maskChannel;
 };
 
 GLuint Compile(GLenum type, const char* src, std::string& error) {
@@ -250,6 +250,9 @@ struct GlBackend::Impl {
         Color e = p.GetColor(ids.emission, Color::Black());
         glUniform3f(u.emission, e.r, e.g, e.b);
         if (kind == ShaderKind::OutlineMaskCutout) glUniform1f(u.cutoff, p.GetFloat(ids.cutoff, 0.5f));
+        // Red 8, green 4, blue 2, alpha 1, as a float property; unset writes them all.
+        const int mask = static_cast<int>(p.GetFloat(ids.colorMask, 15.f));
+        glColorMask((mask & 8) != 0, (mask & 4) != 0, (mask & 2) != 0, (mask & 1) != 0);
         if (kind == ShaderKind::OutlineBlurH || kind == ShaderKind::OutlineBlurV) {
             // Steps of one pixel of the picture blurred; the mask says where the object itself is.
             Texture* src = main ? main->texture.get() : nullptr;
@@ -263,6 +266,8 @@ struct GlBackend::Impl {
                 std::copy_n(a->begin(), std::min<size_t>(a->size(), 32), samples);
             glUniform1fv(u.samples, 32, samples);
             if (kind == ShaderKind::OutlineBlurV) {
+                const int channel = std::clamp(static_cast<int>(p.GetFloat(ids.maskChannel, 0.f)), 0, 3);
+                glUniform4f(u.maskChannel, channel == 0, channel == 1, channel == 2, channel == 3);
                 const TextureSlot* mask = p.GetTexture(ids.maskTex);
                 glActiveTexture(GL_TEXTURE1);
                 glBindTexture(GL_TEXTURE_2D, TextureId(mask ? mask->texture.get() : nullptr));
@@ -271,9 +276,12 @@ struct GlBackend::Impl {
         }
     }
 
-    void ApplyState(const Material& m, bool zAlways) {
+    void ApplyState(const Material& m, ShaderKind kind, bool zAlways) {
         BlendMode b = m.blend();
-        if (b == BlendMode::Opaque) {
+        // Masks and the first blur write data into their own targets: never blended.
+        const bool data = kind == ShaderKind::OutlineMask || kind == ShaderKind::OutlineMaskCutout ||
+                          kind == ShaderKind::OutlineBlurH;
+        if (b == BlendMode::Opaque || data) {
             glDisable(GL_BLEND);
         } else {
             glEnable(GL_BLEND);
@@ -358,7 +366,7 @@ struct GlBackend::Impl {
                loc("uBackColor"),    loc("uTransparency"), loc("uBlood"),       loc("uSkyColor"),
                loc("uHorizonColor"), loc("uGroundColor"),  loc("uInvViewProj"), loc("uMaskTex"),
                loc("uMaskTexel"),    loc("uEmission"),     loc("uSamples"),     loc("uWidth"),
-               loc("uIntensity"),    loc("uCutoff")};
+               loc("uIntensity"),    loc("uCutoff"),       loc("uMaskChannel")};
         glUseProgram(p.id);
         current = p.id;
         glUniform1i(p.u.mainTex, 0);
@@ -510,7 +518,7 @@ void GlBackend::Draw(const DrawItem& d, const FrameUniforms& frame, const DrawOv
     glUniformMatrix3fv(p->u.normalMat, 1, GL_FALSE, glm::value_ptr(normal));
     // An override material keeps the renderer's block (its colour) out: the override decides.
     m.ApplyMaterial(*p, *mat, kind, block, frame.globals, Color::White());
-    m.ApplyState(*mat, o.zTestAlways);
+    m.ApplyState(*mat, kind, o.zTestAlways);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, sm.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<size_t>(sm.start) * sizeof(uint32_t)));
@@ -524,7 +532,7 @@ void GlBackend::DrawFullscreen(const Material* material, int pass, const Materia
     if (!p) return;
     m.SetFrame(*p, frame);
     m.ApplyMaterial(*p, *material, kind, block, frame.globals, Color::White());
-    m.ApplyState(*material, true);
+    m.ApplyState(*material, kind, true);
     glDisable(GL_CULL_FACE);
     glUniform1i(p->u.mode, 1);
     glBindVertexArray(m.emptyVao);

@@ -98,6 +98,7 @@ uniform float uWidth;
 uniform float uIntensity;
 uniform float uCutoff;
 uniform vec3 uEmission;
+uniform vec4 uMaskChannel;  // the one channel of the mask the outline reads
 
 vec3 Lighting(vec3 n) {
     vec3 l = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
@@ -142,31 +143,37 @@ void main() {
     if (texture(uMainTex, uv).a * uColor.a < uCutoff) discard;
     oColor = vec4(1.0);
 #elif KIND == 11 || KIND == 12  // outline blur: along x into a one-channel target, then along y
+    // Several masks may share the targets, a channel each: the first blur blurs every channel
+    // (the draw writes only its own), the second reads its own.
 #if KIND == 12
     // Over the object itself nothing is drawn: the outline only rings it.
-    if (texture(uMaskTex, vUV).r > 0.0) discard;
+    if (dot(texture(uMaskTex, vUV), uMaskChannel) > 0.0) discard;
     vec2 stepUV = vec2(0.0, uMaskTexel.y);
+#define TAP(uv) dot(texture(uMainTex, uv), uMaskChannel)
+    float blur;
 #else
     vec2 stepUV = vec2(uMaskTexel.x, 0.0);
+#define TAP(uv) texture(uMainTex, uv)
+    vec4 blur;
 #endif
     // Weights past twice the deviation (the width) add under 5%: the taps stop there. Two
     // neighbouring taps are one filtered fetch between them, placed by their weights.
     int taps = int(min(ceil(uWidth), 31.0));
-    float blur = uSamples[0] * texture(uMainTex, vUV).r;
+    blur = uSamples[0] * TAP(vUV);
     for (int i = 1; i <= taps; i += 2) {
         float w0 = uSamples[i];
         float w1 = i + 1 <= taps ? uSamples[i + 1] : 0.0;
         float w = w0 + w1;
         if (w <= 0.0) break;
         vec2 o = stepUV * (float(i) + w1 / w);
-        blur += w * (texture(uMainTex, vUV + o).r + texture(uMainTex, vUV - o).r);
+        blur += w * (TAP(vUV + o) + TAP(vUV - o));
     }
 #if KIND == 12
     float a = min(blur * uIntensity, 1.0) * uColor.a;
     if (a <= 0.0) discard;
     oColor = vec4(uColor.rgb, a);
 #else
-    oColor = vec4(blur, 0.0, 0.0, 1.0);
+    oColor = blur;
 #endif
 #else
 #if PLAIN  // no main texture: white

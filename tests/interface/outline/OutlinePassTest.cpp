@@ -9,7 +9,10 @@
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/EyeFeature.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/GraphicsBackend.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Shader.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/GameObject.h"
@@ -89,6 +92,15 @@ class OutlinePassTest : public testsupport::WorldTest {
         }
         return s;
     }
+    // The value a global float had when the command ran (def when never set in the frame).
+    float GlobalBefore(const RenderCommand* at, int id, float def) const {
+        float v = def;
+        for (const RenderCommand& c : log.commands()) {
+            if (&c == at) break;
+            if (c.op == RenderCommandOp::SetGlobalFloat && c.id == id) v = c.value;
+        }
+        return v;
+    }
     int DrawCount() const {
         return static_cast<int>(Ops(RenderCommandOp::DrawRenderer).size() +
                                 Ops(RenderCommandOp::DrawProcedural).size());
@@ -111,7 +123,8 @@ TEST_F(OutlinePassTest, ATwoMaterialRendererDrawsTwoMaskPartsThenBothBlurs) {
     ASSERT_EQ(gets.size(), 2u);
     EXPECT_EQ(gets[0]->id, OutlineConstants::MaskTexId());
     EXPECT_EQ(gets[1]->id, OutlineConstants::TempTexId());
-    EXPECT_EQ(gets[0]->desc.format, engine::RenderTexture::Format::R8);
+    // Four channels: objects over one another share the targets, a channel each.
+    EXPECT_EQ(gets[0]->desc.format, engine::RenderTexture::Format::RGBA8);
     EXPECT_EQ(gets[0]->desc.depthBits, 0);
     EXPECT_EQ(gets[0]->desc.msaaSamples, 1);
     EXPECT_EQ(gets[0]->desc.width, camera->pixelWidth());
@@ -181,25 +194,101 @@ TEST_F(OutlinePassTest, EachObjectDrawsWithItsOwnColourWidthAndIntensity) {
     }
 }
 
-TEST_F(OutlinePassTest, OverlappingObjectsAreDrawnOneAfterTheOther) {
+TEST_F(OutlinePassTest, OverlappingObjectsTakeAChannelEachAndAreOutlinedInOrder) {
+    // Five cubes over one another: four channels of one pair of targets, then a second round.
+    const engine::Color colors[] = {engine::Color::Red(), engine::Color::Blue(), engine::Color::Green(),
+                                    engine::Color::White(), engine::Color::Black()};
+    for (int i = 0; i < 5; ++i)
+        Cube({0.1f * static_cast<float>(i), 0, -0.3f * static_cast<float>(i)}, colors[i], 4);
+    RecordFrame();
+
+    const int colorMask = engine::Shader::ids().colorMask, channel = engine::Shader::ids().maskChannel;
+    auto masks = Ops(RenderCommandOp::DrawRenderer), blurs = Ops(RenderCommandOp::DrawProcedural);
+    ASSERT_EQ(masks.size(), 5u);
+    ASSERT_EQ(blurs.size(), 10u);
+    const int h = OutlineConstants::OutlineShaderHPassId, v = OutlineConstants::OutlineShaderVPassId;
+    // Draw order: the first four masks, their first blurs and their outlines; then the fifth's.
+    const int wantChannel[] = {0, 1, 2, 3, 0};
+    const float wantMask[] = {8, 4, 2, 1, 8};
+    for (int i = 0; i < 5; ++i) {
+        const RenderCommand* hb = blurs[i < 4 ? i : 8];
+        const RenderCommand* vb = blurs[i < 4 ? 4 + i : 9];
+        EXPECT_EQ(GlobalBefore(masks[i], colorMask, 15), wantMask[i]) << i << ": the mask writes its channel";
+        EXPECT_EQ(hb->pass, h) << i;
+        EXPECT_EQ(log.Block(hb->block)->GetFloat(colorMask), wantMask[i]) << i;
+        EXPECT_EQ(TargetBefore(hb), engine::RenderTargetIdentifier(OutlineConstants::TempTexId())) << i;
+        EXPECT_EQ(vb->pass, v) << i;
+        EXPECT_EQ(log.Block(vb->block)->GetFloat(channel), wantChannel[i]) << i << ": the outline reads it";
+        EXPECT_EQ(log.Block(vb->block)->GetFloat(colorMask), 15) << i << ": and draws every channel";
+        EXPECT_EQ(log.Block(vb->block)->GetColor(OutlineConstants::ColorId()), colors[i]) << i;
+        EXPECT_EQ(TargetBefore(vb), engine::RenderTargetIdentifier::CameraTarget()) << i;
+    }
+    // Each round clears its rectangles before any of its silhouettes goes in.
+    std::vector<RenderCommandOp> order;
+    for (const RenderCommand& c : log.commands())
+        if (c.op == RenderCommandOp::DrawRenderer || c.op == RenderCommandOp::ClearRenderTarget)
+            order.push_back(c.op);
+    using O = RenderCommandOp;
+    EXPECT_EQ(order, (std::vector<O>{O::ClearRenderTarget, O::ClearRenderTarget, O::ClearRenderTarget,
+                                     O::ClearRenderTarget, O::DrawRenderer, O::DrawRenderer, O::DrawRenderer,
+                                     O::DrawRenderer, O::ClearRenderTarget, O::DrawRenderer}));
+    // Nothing the outlines set is left for the camera's other draws.
+    EXPECT_EQ(GlobalBefore(nullptr, colorMask, 15), 15);
+    EXPECT_EQ(engine::RenderContext::globals().GetTexture(OutlineConstants::MainTexId()), nullptr);
+}
+
+// What the camera's frame asks of the GPU: the targets bound, in order.
+class TargetLog : public engine::GraphicsBackend {
+  public:
+    std::vector<engine::RenderTexture*> targets;
+    int drawsOnScreen = 0;
+    void SetTarget(engine::RenderTexture* target, engine::LoadAction, const engine::Vec4&) override {
+        targets.push_back(target);
+    }
+    void Clear(bool, bool, const engine::Color&) override {}
+    void DrawSky(const engine::Material*, const engine::FrameUniforms&) override {}
+    void Draw(const engine::DrawItem&, const engine::FrameUniforms&, const engine::DrawOverrides&) override {
+        Count();
+    }
+    void DrawFullscreen(const engine::Material*, int, const engine::MaterialProperties*,
+                        const engine::FrameUniforms&) override {
+        Count();
+    }
+    void DrawScreenQuad(const engine::Vec4&, const engine::Vec4&, const engine::Material*,
+                        const engine::MaterialProperties*, const engine::Color&, int, int) override {}
+    void ForgetMesh(const engine::Mesh*) override {}
+    void ForgetTexture(const engine::Texture*) override {}
+    bool ReadScreen(int, int, std::vector<uint8_t>&) override { return false; }
+
+  private:
+    void Count() {
+        if (!targets.empty() && targets.back() == nullptr) ++drawsOnScreen;
+    }
+};
+
+TEST_F(OutlinePassTest, TheCamerasPictureIsNeverLeftForTheOutlinesTargets) {
+    // Two cubes over one another and one apart: before, each overlap cost a switch away from the
+    // camera's picture and back, which a tiled or software renderer pays as a store and a reload.
     Cube({0, 0, 0}, engine::Color::Red(), 4);
     Cube({0.5f, 0, -1}, engine::Color::Blue(), 4);
-    RecordFrame();
-    // Mask, horizontal, vertical for the first; then the same for the second, whose mask must
-    // not hold the first one's silhouette.
-    std::vector<RenderCommandOp> draws;
-    for (const RenderCommand& c : log.commands())
-        if (c.op == RenderCommandOp::DrawRenderer || c.op == RenderCommandOp::DrawProcedural ||
-            c.op == RenderCommandOp::ClearRenderTarget)
-            draws.push_back(c.op);
-    using O = RenderCommandOp;
-    EXPECT_EQ(draws,
-              (std::vector<O>{O::ClearRenderTarget, O::DrawRenderer, O::DrawProcedural, O::DrawProcedural,
-                              O::ClearRenderTarget, O::DrawRenderer, O::DrawProcedural, O::DrawProcedural}));
-    auto blurs = Ops(RenderCommandOp::DrawProcedural);
-    ASSERT_EQ(blurs.size(), 4u);
-    EXPECT_EQ(log.Block(blurs[1]->block)->GetColor(OutlineConstants::ColorId()), engine::Color::Red());
-    EXPECT_EQ(log.Block(blurs[2]->block)->GetColor(OutlineConstants::ColorId()), engine::Color::Blue());
+    Cube({-3, 0, 0}, engine::Color::Green(), 4);
+    Step(2);
+    auto backend = std::make_unique<TargetLog>();
+    TargetLog* gpu = backend.get();
+    engine::RenderSystem::SetBackend(std::move(backend));
+    Step();
+    std::vector<engine::RenderTexture*> targets = gpu->targets;
+    const int onScreen = gpu->drawsOnScreen;
+    engine::RenderSystem::SetBackend(nullptr);
+
+    // The masks, the first blurs, then the screen (bound again by the outlines: no switch).
+    ASSERT_GE(targets.size(), 3u);
+    EXPECT_NE(targets[0], nullptr);
+    EXPECT_NE(targets[1], nullptr);
+    EXPECT_NE(targets[0], targets[1]);
+    for (size_t i = 2; i < targets.size(); ++i)
+        EXPECT_EQ(targets[i], nullptr) << i << ": nothing but the screen once it is bound";
+    EXPECT_EQ(onScreen, 3 + 3) << "the three cubes and their three outlines";
 }
 
 TEST_F(OutlinePassTest, OutlinesWithNothingToShowDrawNothing) {
@@ -237,8 +326,12 @@ TEST_F(OutlinePassTest, OutlinesWithNothingToShowDrawNothing) {
         }
         RecordFrame();
         EXPECT_EQ(DrawCount(), 0) << row.name;
-        EXPECT_EQ(Ops(RenderCommandOp::GetTemporaryRT).size(), row.enqueued ? 2u : 0u)
-            << row.name << ": only a pass holding renderers the camera draws runs";
+        EXPECT_EQ(Ops(RenderCommandOp::GetTemporaryRT).size(), 0u) << row.name << ": no target is taken";
+        engine::RenderPassQueue queue;
+        engine::CameraData data;
+        data.camera = camera;
+        feature.AddRenderPasses(queue, data);
+        EXPECT_EQ(!queue.passes().empty(), row.enqueued) << row.name << ": only a pass holding renderers the camera draws runs";
         EXPECT_EQ(engine::RenderContext::temporariesHeld(), 0) << row.name;
         engine::Object::DestroyImmediate(g);
     }

@@ -189,6 +189,58 @@ TEST_P(OutlineScreenshotTest, ARedOutlineRingsTheCubeAndNothingElseChanges) {
     EXPECT_EQ(black, 0) << api << ": no black (or NaN) pixel at a width of 0";
 }
 
+TEST_P(OutlineScreenshotTest, CubesOverOneAnotherEachGetTheirOwnColour) {
+    bool skipped = false;
+    if (testsupport::RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
+        return;
+    }
+    const bool gles = GetParam();
+    ASSERT_TRUE(OpenWindow(gles));
+    OutlineResources resources;
+    OutlineFeature feature;
+    feature.SetResources(&resources);
+    engine::RenderPipelineAsset pipeline;
+    pipeline.AddFeature(&feature);
+    engine::GraphicsSettings::setRenderPipeline(&pipeline);
+    engine::GameObject* camObj = engine::GameObject::Create("Main Camera");
+    camObj->setTag("MainCamera");
+    camObj->transform()->setPosition({0, 0, -6});
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->clearFlags = engine::CameraClearFlags::SolidColor;
+    cam->backgroundColor = {0.1f, 0.1f, 0.1f, 1};
+    // Their outlines' rectangles overlap, so they take two channels of the shared targets.
+    struct Want {
+        engine::Vec3 at;
+        engine::Color color;
+        int side;  // the free edge looked at: -1 left, 1 right
+    };
+    const Want cubes[] = {{{-0.9f, 0, 0}, engine::Color::Red(), -1}, {{0.9f, 0, -0.5f}, engine::Color::Blue(), 1}};
+    engine::GameObject* objects[2];
+    for (int i = 0; i < 2; ++i) {
+        objects[i] = Put(engine::PrimitiveType::Cube, cubes[i].at, {1.2f, 1.2f, 1.2f}, Unlit({0.5f, 0.5f, 0.5f, 1}));
+        auto* o = objects[i]->AddComponent<OutlineBehaviour>();
+        o->Settings.SetColor(cubes[i].color);
+        o->Settings.SetWidth(4);
+        o->Settings.SetIntensity(2);
+    }
+    const std::string api = gles ? "gles" : "gl";
+    Frame ringed = Render("outline_" + api + "_two");
+    auto isCube = [](const Pixel& p) { return p.r > 110 && p.r < 145 && std::abs(p.r - p.b) < 6; };
+    for (int i = 0; i < 2; ++i) {
+        engine::Vec3 c = cam->WorldToScreenPoint(cubes[i].at);
+        int x = static_cast<int>(c.x);
+        const int y = static_cast<int>(c.y);
+        ASSERT_TRUE(isCube(ringed.At(x, y))) << api << " cube " << i << " keeps its grey inside";
+        while (x > 0 && x < ringed.w - 1 && isCube(ringed.At(x + cubes[i].side, y)))
+            x += cubes[i].side;
+        const Pixel p = ringed.At(x + 2 * cubes[i].side, y);
+        const bool red = p.r > p.g + 40 && p.r > p.b + 40, blue = p.b > p.g + 40 && p.b > p.r + 40;
+        EXPECT_TRUE(i == 0 ? red : blue) << api << " cube " << i << ": just past its free edge " << p.r << ","
+                                         << p.g << "," << p.b;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(GlAndGles, OutlineScreenshotTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Gles3" : "Gl33"; });
 
