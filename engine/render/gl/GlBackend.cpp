@@ -36,7 +36,8 @@ struct Uniforms {
     GLint model, viewProj, normalMat, mode, quadRect, quadUV, color, mainTex, mainST, cameraPos, ambient,
         sunDir, sunColor, pointPos, pointColor, pointRange, pointCount, fogMode, fogColor, fogParams, cutOff,
         cutOffColor, transparent, strength, backColor, transparency, blood, skyColor, horizonColor,
-        groundColor, invViewProj, maskTex, maskTexel, emission, samples, width, intensity, cutoff, maskChannel;
+        groundColor, invViewProj, maskTex, maskTexel, emission, samples, width, intensity, cutoff,
+        maskChannel;
 };
 
 GLuint Compile(GLenum type, const char* src, std::string& error) {

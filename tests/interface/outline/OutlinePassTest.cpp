@@ -8,13 +8,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/EyeFeature.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/GraphicsBackend.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Shader.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "interface/outline/IgnoreOutline.h"
@@ -331,7 +331,8 @@ TEST_F(OutlinePassTest, OutlinesWithNothingToShowDrawNothing) {
         engine::CameraData data;
         data.camera = camera;
         feature.AddRenderPasses(queue, data);
-        EXPECT_EQ(!queue.passes().empty(), row.enqueued) << row.name << ": only a pass holding renderers the camera draws runs";
+        EXPECT_EQ(!queue.passes().empty(), row.enqueued)
+            << row.name << ": only a pass holding renderers the camera draws runs";
         EXPECT_EQ(engine::RenderContext::temporariesHeld(), 0) << row.name;
         engine::Object::DestroyImmediate(g);
     }

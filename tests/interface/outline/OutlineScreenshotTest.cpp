@@ -215,10 +215,12 @@ TEST_P(OutlineScreenshotTest, CubesOverOneAnotherEachGetTheirOwnColour) {
         engine::Color color;
         int side;  // the free edge looked at: -1 left, 1 right
     };
-    const Want cubes[] = {{{-0.9f, 0, 0}, engine::Color::Red(), -1}, {{0.9f, 0, -0.5f}, engine::Color::Blue(), 1}};
+    const Want cubes[] = {{{-0.9f, 0, 0}, engine::Color::Red(), -1},
+                          {{0.9f, 0, -0.5f}, engine::Color::Blue(), 1}};
     engine::GameObject* objects[2];
     for (int i = 0; i < 2; ++i) {
-        objects[i] = Put(engine::PrimitiveType::Cube, cubes[i].at, {1.2f, 1.2f, 1.2f}, Unlit({0.5f, 0.5f, 0.5f, 1}));
+        objects[i] =
+            Put(engine::PrimitiveType::Cube, cubes[i].at, {1.2f, 1.2f, 1.2f}, Unlit({0.5f, 0.5f, 0.5f, 1}));
         auto* o = objects[i]->AddComponent<OutlineBehaviour>();
         o->Settings.SetColor(cubes[i].color);
         o->Settings.SetWidth(4);
@@ -236,8 +238,8 @@ TEST_P(OutlineScreenshotTest, CubesOverOneAnotherEachGetTheirOwnColour) {
             x += cubes[i].side;
         const Pixel p = ringed.At(x + 2 * cubes[i].side, y);
         const bool red = p.r > p.g + 40 && p.r > p.b + 40, blue = p.b > p.g + 40 && p.b > p.r + 40;
-        EXPECT_TRUE(i == 0 ? red : blue) << api << " cube " << i << ": just past its free edge " << p.r << ","
-                                         << p.g << "," << p.b;
+        EXPECT_TRUE(i == 0 ? red : blue)
+            << api << " cube " << i << ": just past its free edge " << p.r << "," << p.g << "," << p.b;
     }
 }
 
