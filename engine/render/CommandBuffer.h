@@ -72,9 +72,9 @@ struct RenderCommand {
     int pass = 0;
     Mat4 matrix{1};
     int vertexCount = 0, instanceCount = 0;
-    int block = -1;  // the copied property block (CommandBuffer::Block), -1 none
-    int array = -1;  // the copied float array (CommandBuffer::Array), -1 none
-    Vec4 rect{0};    // EnableScissorRect: x, y, width, height in pixels of the camera's view
+    int block = -1;   // the copied property block (CommandBuffer::Block), -1 none
+    int array = -1;   // the copied float array (CommandBuffer::Array), -1 none
+    Vec4 rect{0};     // EnableScissorRect: x, y, width, height in pixels of the camera's view
     float value = 0;  // SetGlobalFloat
 };
 
