@@ -28,6 +28,7 @@ engine::Transform* EyeOf(Character* character) {
 }  // namespace
 
 CaptureWeapon::CaptureWeapon(Character* wielder) : ConeFOVWeapon(wielder) {
+    capTime.reserve(32);
     state->wielder = wielder;
     if (EventBroker* broker = EventBroker::Instance()) {
         State* s = state.get();
@@ -55,9 +56,16 @@ bool CaptureWeapon::CanKill(Character* other) {
     return !state->isCaptured && ConeFOVWeapon::CanKill(other);
 }
 
+std::pair<Character*, int>* CaptureWeapon::CapEntry(Character* victim) {
+    for (auto& entry : capTime)
+        if (entry.first == victim) return &entry;
+    return nullptr;
+}
+
 int CaptureWeapon::CapTime(Character* victim) const {
-    auto it = capTime.find(victim);
-    return it == capTime.end() ? 0 : it->second;
+    for (const auto& [who, hits] : capTime)
+        if (who == victim) return hits;
+    return 0;
 }
 
 void CaptureWeapon::Execute(Character* victim) {
@@ -68,9 +76,9 @@ void CaptureWeapon::Execute(Character* victim) {
         if (VibrationOn()) engine::Vibration::Vibrate(150);
         return;
     }
-    auto it = capTime.find(victim);
-    if (it == capTime.end()) {
-        capTime.emplace(victim, 1);
+    auto* it = CapEntry(victim);
+    if (!it) {
+        capTime.emplace_back(victim, 1);
         if (victim->IsPlayer() && VibrationOn()) engine::Vibration::Vibrate(75);
         return;
     }

@@ -8,8 +8,9 @@
 // The hub keeps this weapon's capture state (not the weapon) for as long as its listeners
 // last, until the level-load clear: a weapon superseded by a new role still lets go of what
 // it held, and the hub never calls into a freed weapon.
-#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "weapons/ConeFOVWeapon.h"
@@ -44,5 +45,8 @@ class CaptureWeapon : public ConeFOVWeapon {
     static void Uncapture(State& state, bool revive);
 
     std::shared_ptr<State> state = std::make_shared<State>();
-    std::map<Character*, int> capTime;
+    // Hits taken by each victim so far; a flat list with room for a crowd, so a new victim in
+    // play makes no allocation.
+    std::vector<std::pair<Character*, int>> capTime;
+    std::pair<Character*, int>* CapEntry(Character* victim);
 };

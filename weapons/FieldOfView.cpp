@@ -30,6 +30,8 @@ float PlaneAngle(const engine::Vec3& local) {
 FieldOfView::FieldOfView(Character* character, engine::MeshFilter* meshFilter)
     : character(character), mesh(std::make_unique<engine::Mesh>()), meshFilter(meshFilter) {
     if (meshFilter) meshFilter->setSharedMesh(mesh.get());
+    // Room for a crowd in view, so a cone that first sees many at once makes no allocation.
+    characters.reserve(kCrowd);
 }
 
 FieldOfView::~FieldOfView() {

@@ -79,5 +79,6 @@ class FieldOfView {
     std::vector<engine::Vec3> rayDirections;              // the pass's rays and their hits (reused)
     std::vector<engine::RaycastHit> rayHits;
     std::vector<engine::Ref<engine::GameObject>> breakableObjectsInView;
+    static constexpr size_t kCrowd = 32;
     std::vector<Character*> characters;
 };

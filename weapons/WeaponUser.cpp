@@ -40,6 +40,10 @@ engine::Transform* WeaponCameraTransform() {
 
 }  // namespace
 
+void WeaponUser::Start() {
+    if (fx && SimplePool::GetStackCount(fx.get()) == 0) SimplePool::Preload(fx.get(), 1);
+}
+
 void WeaponUser::OnAttackFrame() {
     if (!fx) return;
     engine::Transform* t = fx->transform();

@@ -20,6 +20,9 @@ class WeaponUser : public engine::Component {
     // How far the weapon camera is lowered in first person; the gun also raises its arrow by it.
     float CameraHeight = 0;
 
+    // The first copy of the attack effect is made when the model is first shown, not in the
+    // frame of its first attack.
+    void Start() override;
     virtual void OnAttackFrame();
     void SetFPSLayer(bool isPlayer);
     void SetDefaultLayer(bool isPlayer);

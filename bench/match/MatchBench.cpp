@@ -10,28 +10,20 @@
 //
 // Usage: bench_match [--bots 10,30,60,120] [--warmup W] [--frames F] [--runs R] [--where N]
 // (--where N prints the call stacks of the first N allocations made in timed frames.)
-// The replacement operator new pairs malloc with free; GCC cannot see that and warns.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-#include <execinfo.h>
-#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/heap/HeapCounter.h"
 #include "characters/Character.h"
 #include "characters/Health.h"
 #include "characters/SkinChanger.h"
@@ -58,56 +50,6 @@
 #include "weapons/CharacterWeaponManager.h"
 #include "weapons/ConeFOVWeapon.h"
 #include "weapons/Weapon.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-// --where N: the call stacks of the first N allocations in timed frames go to stderr.
-std::atomic<int> stacksLeft{0};
-thread_local bool tracing = false;
-std::atomic<long long> liveBytes{0}, peakBytes{0};
-}  // namespace
-
-// Counts while asked to and keeps the game's own live and peak heap (sizes from malloc).
-void* operator new(std::size_t n) {
-    if (counting.load(std::memory_order_relaxed)) {
-        allocations.fetch_add(1, std::memory_order_relaxed);
-        if (stacksLeft.load(std::memory_order_relaxed) > 0 && !tracing) {
-            tracing = true;
-            --stacksLeft;
-            void* frames[24];
-            const int depth = backtrace(frames, 24);
-            std::fprintf(stderr, "allocation of %zu bytes:\n", n);
-            backtrace_symbols_fd(frames, depth, 2);
-            tracing = false;
-        }
-    }
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    const long long live = liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
-                           static_cast<long long>(malloc_usable_size(p));
-    long long peak = peakBytes.load(std::memory_order_relaxed);
-    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
-    }
-    return p;
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    if (!p) return;
-    liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    operator delete(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    operator delete(p);
-}
 
 namespace {
 
@@ -283,19 +225,19 @@ Result RunOnce(int bots, int warmup, int frames) {
     std::vector<double> us, cpu;
     us.reserve(static_cast<size_t>(frames));
     cpu.reserve(static_cast<size_t>(frames));
-    allocations = 0;
+    heap::ResetAllocations();
     int allocating = 0;
     for (int i = 0; i < frames; ++i) {
         match.Mark();
-        const long before = allocations.load();
+        const long before = heap::Allocations();
         const double c0 = ThreadMicroseconds();
-        counting = true;
+        heap::SetCounting(true);
         const auto t0 = Clock::now();
         match.Frame();
         const auto t1 = Clock::now();
-        counting = false;
+        heap::SetCounting(false);
         cpu.push_back(ThreadMicroseconds() - c0);
-        const long made = allocations.load() - before;
+        const long made = heap::Allocations() - before;
         if (made) ++allocating;
         bool hit = false, death = false;
         match.Outcome(hit, death);
@@ -306,7 +248,7 @@ Result RunOnce(int bots, int warmup, int frames) {
     r.cpuMedian = Percentile(cpu, 0.5);
     r.cpuP95 = Percentile(cpu, 0.95);
     r.cpuWorst = *std::max_element(cpu.begin(), cpu.end());
-    r.allocationsPerFrame = static_cast<double>(allocations.load()) / frames;
+    r.allocationsPerFrame = static_cast<double>(heap::Allocations()) / frames;
     r.allocatingFrames = 100.0 * allocating / frames;
     r.median = Percentile(us, 0.5);
     r.p95 = Percentile(us, 0.95);
@@ -343,7 +285,7 @@ int main(int argc, char** argv) {
         else if (arg == "--runs" && value)
             runs = std::atoi(argv[++i]);
         else if (arg == "--where" && value)
-            stacksLeft = std::atoi(argv[++i]);
+            heap::TraceNext(std::atoi(argv[++i]));
         else {
             std::fprintf(stderr,
                          "usage: bench_match [--bots 10,30,60,120] [--warmup W] [--frames F] [--runs R] "
@@ -402,6 +344,6 @@ int main(int argc, char** argv) {
             total(&Result::hitAllocations), total(&Result::deathFrames), total(&Result::deathAllocations));
     }
     std::printf("\nthe game's own heap peak: %.1f MB\n",
-                static_cast<double>(peakBytes.load()) / (1024.0 * 1024.0));
+                static_cast<double>(heap::PeakBytes()) / (1024.0 * 1024.0));
     return 0;
 }

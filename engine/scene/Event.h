@@ -50,6 +50,9 @@ class Event {
     ListenerId AddListener(Listener fn) {
         ListenerId id{nextId_++};
         listeners_.push_back({id.id, std::make_shared<Listener>(std::move(fn))});
+        // The copy Invoke takes grows with the list here, not in the frame that next calls it
+        // (never while a copy is being run through).
+        if (!invoking_ && snapshot_.capacity() < listeners_.size()) snapshot_.reserve(listeners_.capacity());
         return id;
     }
     void RemoveListener(ListenerId id) {
