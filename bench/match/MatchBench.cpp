@@ -4,7 +4,8 @@
 // the level's start as a human, so bots hear, see and chase it.
 //
 // Every frame is timed on its own (median, p95 and the worst frame), the heap allocations of
-// the timed frames are counted (a steady frame should make none), and the view cones are timed
+// the timed frames are counted (a steady frame should make none; the frame where the player is
+// killed ends the match, and those after it, are counted apart), and the view cones are timed
 // alone afterwards: the average cost of one cone ray inside the match. The heap peak is the
 // game's own (counted through operator new, so a graphics driver's memory is not in it).
 //
@@ -121,12 +122,14 @@ class Match {
         for (size_t i = 0; i < marks_.size(); ++i)
             marks_[i] = MarkOf(i == 0 ? player_ : characters_[i - 1]);
     }
-    void Outcome(bool& hit, bool& death) const {
-        hit = death = false;
+    // end: the player died, which ends the match (the end screen, the analytics: not play).
+    void Outcome(bool& hit, bool& death, bool& end) const {
+        hit = death = end = false;
         for (size_t i = 0; i < marks_.size(); ++i) {
             const HealthMark now = MarkOf(i == 0 ? player_ : characters_[i - 1]);
             if (now.hitAt != marks_[i].hitAt) hit = true;
             if (marks_[i].alive && !now.alive) death = true;
+            if (i == 0 && marks_[i].alive && !now.alive) end = true;
         }
     }
 
@@ -203,8 +206,11 @@ struct Result {
     int bots = 0;
     double median = 0, p95 = 0, worst = 0, coneRay = 0;
     double cpuMedian = 0, cpuP95 = 0, cpuWorst = 0;
+    // In play: the frames from the player's death, which ends the match, are counted apart.
     double allocationsPerFrame = 0;
     double allocatingFrames = 0;  // share of the timed frames that allocated at all, in percent
+    int endFrames = 0;
+    long endAllocations = 0;
     // Frames where someone was hit, and where someone died: how many, and their allocations.
     int hitFrames = 0, deathFrames = 0;
     long hitAllocations = 0, deathAllocations = 0;
@@ -227,6 +233,7 @@ Result RunOnce(int bots, int warmup, int frames) {
     cpu.reserve(static_cast<size_t>(frames));
     heap::ResetAllocations();
     int allocating = 0;
+    bool ended = false;
     for (int i = 0; i < frames; ++i) {
         match.Mark();
         const long before = heap::Allocations();
@@ -238,18 +245,22 @@ Result RunOnce(int bots, int warmup, int frames) {
         heap::SetCounting(false);
         cpu.push_back(ThreadMicroseconds() - c0);
         const long made = heap::Allocations() - before;
-        if (made) ++allocating;
-        bool hit = false, death = false;
-        match.Outcome(hit, death);
+        bool hit = false, death = false, end = false;
+        match.Outcome(hit, death, end);
         if (hit) ++r.hitFrames, r.hitAllocations += made;
         if (death) ++r.deathFrames, r.deathAllocations += made;
+        // From the player's death on, the match is over: its frames are not play.
+        ended = ended || end;
+        if (ended) ++r.endFrames, r.endAllocations += made;
+        if (made && !ended) ++allocating;
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
     r.cpuMedian = Percentile(cpu, 0.5);
     r.cpuP95 = Percentile(cpu, 0.95);
     r.cpuWorst = *std::max_element(cpu.begin(), cpu.end());
-    r.allocationsPerFrame = static_cast<double>(heap::Allocations()) / frames;
-    r.allocatingFrames = 100.0 * allocating / frames;
+    const int inPlay = std::max(frames - r.endFrames, 1);
+    r.allocationsPerFrame = static_cast<double>(heap::Allocations() - r.endAllocations) / inPlay;
+    r.allocatingFrames = 100.0 * allocating / inPlay;
     r.median = Percentile(us, 0.5);
     r.p95 = Percentile(us, 0.95);
     r.worst = *std::max_element(us.begin(), us.end());
@@ -305,10 +316,12 @@ int main(int argc, char** argv) {
                 "match run %d, %d bots: frame median %.1f us p95 %.1f us worst %.1f us; processor time "
                 "median "
                 "%.1f us p95 %.1f us worst %.1f us; cone ray %.3f us; %.2f allocations a frame, %.1f%% of "
-                "frames allocated; %d frames with a hit made %ld allocations, %d with a death %ld\n",
+                "frames allocated; %d frames with a hit made %ld allocations, %d with a death %ld; the "
+                "match's end "
+                "%ld\n",
                 run, r.bots, r.median, r.p95, r.worst, r.cpuMedian, r.cpuP95, r.cpuWorst, r.coneRay,
                 r.allocationsPerFrame, r.allocatingFrames, r.hitFrames, r.hitAllocations, r.deathFrames,
-                r.deathAllocations);
+                r.deathAllocations, r.endAllocations);
             std::fflush(stdout);
             all[c].push_back(r);
         }
@@ -320,8 +333,8 @@ int main(int argc, char** argv) {
         "worst "
         "us | cone ray us | allocations a frame | frames that allocated | frames with a hit | their "
         "allocations | "
-        "frames with a death | their allocations |\n"
-        "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+        "frames with a death | their allocations | after the match's end (the player killed): allocations |\n"
+        "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (size_t c = 0; c < counts.size(); ++c) {
         auto med = [&](double Result::*f) {
             std::vector<double> v;
@@ -337,11 +350,12 @@ int main(int argc, char** argv) {
         };
         std::printf(
             "| %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.3f | %.2f | %.1f%% | %.0f | %.0f | %.0f | "
-            "%.0f |\n",
+            "%.0f | %.0f |\n",
             all[c].front().bots, med(&Result::median), med(&Result::p95), med(&Result::worst),
             med(&Result::cpuMedian), med(&Result::cpuP95), med(&Result::cpuWorst), med(&Result::coneRay),
             med(&Result::allocationsPerFrame), med(&Result::allocatingFrames), total(&Result::hitFrames),
-            total(&Result::hitAllocations), total(&Result::deathFrames), total(&Result::deathAllocations));
+            total(&Result::hitAllocations), total(&Result::deathFrames), total(&Result::deathAllocations),
+            total(&Result::endAllocations));
     }
     std::printf("\nthe game's own heap peak: %.1f MB\n",
                 static_cast<double>(heap::PeakBytes()) / (1024.0 * 1024.0));
