@@ -97,8 +97,25 @@ class OutlineScreenshotTest : public testsupport::WorldTest, public ::testing::W
         return g;
     }
 
+    // The outline feature in the pipeline and a main camera clearing to the background.
+    engine::Camera* OutlinedScene(const engine::Vec3& cameraAt, const engine::Color& background) {
+        feature_.SetResources(&resources_);
+        pipeline_.AddFeature(&feature_);
+        engine::GraphicsSettings::setRenderPipeline(&pipeline_);
+        engine::GameObject* camObj = engine::GameObject::Create("Main Camera");
+        camObj->setTag("MainCamera");
+        camObj->transform()->setPosition(cameraAt);
+        auto* cam = camObj->AddComponent<engine::Camera>();
+        cam->clearFlags = engine::CameraClearFlags::SolidColor;
+        cam->backgroundColor = background;
+        return cam;
+    }
+
     std::unique_ptr<engine::Window> window_;
     std::vector<std::unique_ptr<engine::Material>> materials_;
+    OutlineResources resources_;
+    OutlineFeature feature_;
+    engine::RenderPipelineAsset pipeline_;
 };
 
 TEST_P(OutlineScreenshotTest, ARedOutlineRingsTheCubeAndNothingElseChanges) {
@@ -110,19 +127,7 @@ TEST_P(OutlineScreenshotTest, ARedOutlineRingsTheCubeAndNothingElseChanges) {
     const bool gles = GetParam();
     ASSERT_TRUE(OpenWindow(gles));
 
-    OutlineResources resources;
-    OutlineFeature feature;
-    feature.SetResources(&resources);
-    engine::RenderPipelineAsset pipeline;
-    pipeline.AddFeature(&feature);
-    engine::GraphicsSettings::setRenderPipeline(&pipeline);
-
-    engine::GameObject* camObj = engine::GameObject::Create("Main Camera");
-    camObj->setTag("MainCamera");
-    camObj->transform()->setPosition({0, 1, -6});
-    auto* cam = camObj->AddComponent<engine::Camera>();
-    cam->clearFlags = engine::CameraClearFlags::SolidColor;
-    cam->backgroundColor = {0.1f, 0.1f, 0.2f, 1};
+    engine::Camera* cam = OutlinedScene({0, 1, -6}, {0.1f, 0.1f, 0.2f, 1});
     Put(engine::PrimitiveType::Plane, {0, -0.75f, 0}, {3, 1, 3}, Unlit({0.15f, 0.15f, 0.15f, 1}));
     engine::GameObject* cube =
         Put(engine::PrimitiveType::Cube, {0, 0, 0}, {1.5f, 1.5f, 1.5f}, Unlit({0.5f, 0.5f, 0.5f, 1}));
@@ -197,18 +202,7 @@ TEST_P(OutlineScreenshotTest, CubesOverOneAnotherEachGetTheirOwnColour) {
     }
     const bool gles = GetParam();
     ASSERT_TRUE(OpenWindow(gles));
-    OutlineResources resources;
-    OutlineFeature feature;
-    feature.SetResources(&resources);
-    engine::RenderPipelineAsset pipeline;
-    pipeline.AddFeature(&feature);
-    engine::GraphicsSettings::setRenderPipeline(&pipeline);
-    engine::GameObject* camObj = engine::GameObject::Create("Main Camera");
-    camObj->setTag("MainCamera");
-    camObj->transform()->setPosition({0, 0, -6});
-    auto* cam = camObj->AddComponent<engine::Camera>();
-    cam->clearFlags = engine::CameraClearFlags::SolidColor;
-    cam->backgroundColor = {0.1f, 0.1f, 0.1f, 1};
+    engine::Camera* cam = OutlinedScene({0, 0, -6}, {0.1f, 0.1f, 0.1f, 1});
     // Their outlines' rectangles overlap, so they take two channels of the shared targets.
     struct Want {
         engine::Vec3 at;
