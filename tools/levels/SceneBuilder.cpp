@@ -38,7 +38,15 @@ Json SceneBuilder::Component(std::string_view type) {
 
 Json SceneBuilder::Primitive(std::string_view name, std::string_view mesh, const Vec& position,
                              const Vec& size, const Color& color, std::string_view material) {
-    Json n = Object(name, position, {}, size);
+    // The engine's meshes are not all one unit across: the cylinder stands two units tall and
+    // the plane spans ten by ten. `size` is what the piece measures in the level.
+    Vec scale = size;
+    if (mesh == vocab::kMeshCylinder) scale.y /= 2;
+    if (mesh == vocab::kMeshPlane) {
+        scale.x /= 10;
+        scale.z /= 10;
+    }
+    Json n = Object(name, position, {}, scale);
     Json filter = Component(vocab::kMeshFilter);
     filter[std::string(vocab::kMeshFilterMesh)] = std::string(mesh);
     Json renderer = Component(vocab::kMeshRenderer);

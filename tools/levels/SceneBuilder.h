@@ -21,7 +21,8 @@ class SceneBuilder {
     Json Component(std::string_view type);
     static int IdOf(const Json& node) { return node["id"].get<int>(); }
 
-    // A primitive with a mesh and a colour; `layer` may be empty.
+    // A primitive with a mesh and a colour, `size` across in the level whatever the mesh's own
+    // size; `material` may be empty.
     Json Primitive(std::string_view name, std::string_view mesh, const Vec& position, const Vec& size,
                    const Color& color, std::string_view material = {});
     // Adds a box collider that matches the object's unit mesh.

@@ -24,6 +24,8 @@
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RoomGraph.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/NotBuiltYet.h"
 #include "engine/scene/Scene.h"
@@ -344,6 +346,35 @@ TEST_F(BuildScenesTest, ClosedDoorsCutTheMeshAndOpenedOnesJoinIt) {
         }
     }
     EXPECT_GT(cut, 0) << "no elevator is behind a closed door: the doors do not cut the bake";
+}
+
+// A storey's drawn pieces (floors, walls, ceilings, props) stay within the level: the drawing is
+// culled room by room, and a piece that reaches past its room (a ceiling scaled as if its mesh
+// were one unit wide, say) is drawn from every room it reaches and hides the sky of the rooms it
+// overhangs.
+TEST_F(BuildScenesTest, EveryStoreysDrawnPiecesStayInsideTheLevel) {
+    for (int i = 2; i < engine::SceneManager::sceneCountInBuildSettings(); ++i) {
+        engine::Scene* scene = LoadAlone(i);
+        ASSERT_NE(scene, nullptr);
+        SCOPED_TRACE(scene->name());
+        auto* rooms = FindIn<engine::RoomGraph>(*scene);
+        ASSERT_NE(rooms, nullptr);
+        const Vec3 margin{0.05f};
+        const Vec3 lo = rooms->bounds.min - margin, hi = rooms->bounds.max + margin;
+        int checked = 0;
+        for (engine::GameObject* storey : Children(Root(*scene, "Level"))) {
+            if (storey->name().rfind("Storey ", 0) != 0) continue;
+            for (engine::Renderer* r : storey->GetComponentsInChildren<engine::Renderer>(true)) {
+                const engine::Aabb b = r->bounds();
+                ++checked;
+                EXPECT_TRUE(b.min().x >= lo.x && b.min().y >= lo.y && b.min().z >= lo.z && b.max().x <= hi.x &&
+                            b.max().y <= hi.y && b.max().z <= hi.z)
+                    << r->gameObject()->name() << " reaches " << Text(b.min()) << " to " << Text(b.max())
+                    << " past the level's " << Text(rooms->bounds.min) << " to " << Text(rooms->bounds.max);
+            }
+        }
+        EXPECT_GT(checked, 100);
+    }
 }
 
 }  // namespace
