@@ -367,8 +367,8 @@ TEST_F(BuildScenesTest, EveryStoreysDrawnPiecesStayInsideTheLevel) {
             for (engine::Renderer* r : storey->GetComponentsInChildren<engine::Renderer>(true)) {
                 const engine::Aabb b = r->bounds();
                 ++checked;
-                EXPECT_TRUE(b.min().x >= lo.x && b.min().y >= lo.y && b.min().z >= lo.z && b.max().x <= hi.x &&
-                            b.max().y <= hi.y && b.max().z <= hi.z)
+                EXPECT_TRUE(b.min().x >= lo.x && b.min().y >= lo.y && b.min().z >= lo.z &&
+                            b.max().x <= hi.x && b.max().y <= hi.y && b.max().z <= hi.z)
                     << r->gameObject()->name() << " reaches " << Text(b.min()) << " to " << Text(b.max())
                     << " past the level's " << Text(rooms->bounds.min) << " to " << Text(rooms->bounds.max);
             }
