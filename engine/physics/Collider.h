@@ -114,6 +114,7 @@ class Collider : public Component {
     // Query grid bookkeeping.
     bool inGrid_ = false;
     bool gridBig_ = false;     // in the list every query tests
+    bool gridMoved_ = false;   // has changed cells: counted among the grid's movers
     int gridCells_[4] = {};    // x0, z0, x1, z1 of the cells it is listed in
     uint32_t queryStamp_ = 0;  // the last query that visited it
 };

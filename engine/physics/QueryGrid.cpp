@@ -58,10 +58,8 @@ void QueryGrid::Add(Collider& c) {
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x) {
             auto& list = cells_[static_cast<size_t>(z - oz_) * nx_ + (x - ox_)];
-            // A full cell grows by a good step at once: movers wander into cells late in a
-            // match, and growing one entry at a time would allocate in play each time.
             if (list.size() == list.capacity())
-                list.reserve(std::max<size_t>(kCellGrowth, 2 * list.capacity()));
+                list.reserve(std::max({kCellGrowth, 2 * list.capacity(), list.size() + roomForMovers_}));
             list.push_back(&c);
         }
 }
@@ -82,12 +80,25 @@ void QueryGrid::Drop(Collider& c) {
     }
 }
 
+// Crowds gather in new cells all through a match: were cells to grow to each new high, play
+// would allocate now and then for minutes. Instead every cell in use gets room for all the
+// colliders that move, each time their number doubles (when characters come in, at the start).
+void QueryGrid::MakeRoomForMovers() {
+    roomForMovers_ = std::max(kCellGrowth, 2 * movers_);
+    for (auto& list : cells_)
+        if (!list.empty()) list.reserve(list.size() + roomForMovers_);
+}
+
 void QueryGrid::Insert(Collider& c) {
     Drop(c);
     Add(c);
 }
 void QueryGrid::Remove(Collider& c) {
     Drop(c);
+    if (c.gridMoved_) {
+        c.gridMoved_ = false;
+        --movers_;
+    }
 }
 
 void QueryGrid::Update(Collider& c) {
@@ -98,6 +109,10 @@ void QueryGrid::Update(Collider& c) {
     if (!c.gridBig_ && x0 == c.gridCells_[0] && z0 == c.gridCells_[1] && x1 == c.gridCells_[2] &&
         z1 == c.gridCells_[3])
         return;  // still in the same cells
+    if (!c.gridMoved_) {
+        c.gridMoved_ = true;
+        if (++movers_ > roomForMovers_) MakeRoomForMovers();
+    }
     Drop(c);
     Add(c);
 }
@@ -105,9 +120,10 @@ void QueryGrid::Update(Collider& c) {
 void QueryGrid::Clear() {
     for (auto& list : cells_)
         for (Collider* c : list)
-            c->inGrid_ = false;
+            c->inGrid_ = c->gridMoved_ = false;
     for (Collider* c : big_)
-        c->inGrid_ = false;
+        c->inGrid_ = c->gridMoved_ = false;
+    movers_ = roomForMovers_ = 0;
     cells_.clear();
     big_.clear();
     ox_ = oz_ = nx_ = nz_ = 0;

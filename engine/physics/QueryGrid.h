@@ -55,11 +55,14 @@ class QueryGrid {
     bool Cover(int x0, int z0, int x1, int z1);
     void Add(Collider& c);
     void Drop(Collider& c);
+    void MakeRoomForMovers();
 
     int ox_ = 0, oz_ = 0;                        // cell coordinates of the array's first cell
     int nx_ = 0, nz_ = 0;                        // cells per side
     std::vector<std::vector<Collider*>> cells_;  // row-major by z
     std::vector<Collider*> big_;
+    size_t movers_ = 0;         // colliders listed that have changed cells since they were inserted
+    size_t roomForMovers_ = 0;  // the movers every cell in use has room for
     uint32_t stamp_ = 0;
 };
 
