@@ -102,6 +102,10 @@ int RunWindowed(const Options& o) {
     InstallScriptHooks(script);
 
     engine::World& world = engine::World::Get();
+    // A frame is shown just before the next one is drawn, after its game update, which runs
+    // meanwhile (see Window::Submit).
+    const int present = world.AddSystem(
+        engine::FramePhase::Render, "present", [&window] { window->Present(); }, 0);
     int result = 0;
     for (int frame = 0;; ++frame) {
         if (o.frames && frame >= *o.frames) break;
@@ -117,8 +121,9 @@ int RunWindowed(const Options& o) {
                     (o.seconds && engine::Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds);
         if (last && !o.screenshotFile.empty() && !SaveScreenshot(*window, o.screenshotFile)) result = 1;
         if (last) break;
-        window->Swap();
+        window->Submit();
     }
+    world.RemoveSystem(present);
     if (result == 0 && !script.failure().empty()) {
         std::fprintf(stderr, "botchase: script failed: %s\n", script.failure().c_str());
         result = 1;

@@ -7,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/scene/World.h"
 
@@ -111,6 +112,16 @@ bool Window::PumpEvents() {
 
 void Window::Swap() {
     SDL_GL_SwapWindow(window_);
+    submitted_ = false;
+}
+
+void Window::Submit() {
+    glFlush();
+    submitted_ = true;
+}
+
+void Window::Present() {
+    if (submitted_) Swap();
 }
 
 int Window::drawableWidth() const {

@@ -32,7 +32,13 @@ class Window {
     // Sees every event first; an event it answers true for goes no further (not into Input).
     // The program hands file drops and the Escape key to the gallery picker this way.
     std::function<bool(const SDL_Event&)> eventFilter;
+    // Shows the frame just drawn.
     void Swap();
+    // The same in two halves, so the next frame's game update runs while the driver draws
+    // this one (the software renderer draws on threads of its own once handed the frame):
+    // Submit hands the frame over, Present shows it (nothing when nothing was handed over).
+    void Submit();
+    void Present();
     int drawableWidth() const;
     int drawableHeight() const;
     SDL_Window* sdl() const { return window_; }
@@ -45,6 +51,7 @@ class Window {
     void UpdateSize();
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool submitted_ = false;
 };
 
 // Writes RGBA8 rows (bottom row first) as a PNG file.
