@@ -99,6 +99,10 @@ void FieldOfView::DrawFieldOfView() {
     const int mask = character->FOVBlockLayer();
     rayDirections.resize(static_cast<size_t>(std::max(rays, 0)));
     rayHits.resize(rayDirections.size());
+    // Each ray adds at most one object to each list: with room for all, no pass allocates.
+    checkedGameObjects.reserve(rayHits.size());
+    breakableObjectsInView.reserve(rayHits.size());
+    characters.reserve(rayHits.size());
     for (int i = 1; i <= rays; ++i)
         rayDirections[static_cast<size_t>(i - 1)] = RayDirection(i);
     engine::Physics::RaycastFan(origin, rayDirections, rayHits, distance, mask,
