@@ -191,6 +191,9 @@ void SceneGenerator::MinimapMarker(Json& item, const Color& color) {
     c[K(v::kMinimapItemArrow)] = SceneBuilder::IdOf(arrow);
     c[K(v::kMinimapItemLight)] = SceneBuilder::IdOf(light);
     AddComponent(marker, c);
+    // An outlined item is outlined in the world view; on the radar its marker is enough, and
+    // an outline there would cost the radar's picture a mask and two blurs every frame.
+    AddComponent(marker, B_.Component(v::kIgnoreOutline));
     Add(marker, arrow);
     Add(marker, light);
     Add(item, marker);

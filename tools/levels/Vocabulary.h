@@ -230,6 +230,7 @@ inline constexpr std::string_view kQuestTargetQuest = "quest";
 inline constexpr std::string_view kCrib = "CribController";
 // What the player should notice glows: a soft outline around the object.
 inline constexpr std::string_view kOutline = "OutlineBehaviour";
+inline constexpr std::string_view kIgnoreOutline = "IgnoreOutline";
 inline constexpr std::string_view kOutlineSettings = "Settings";
 inline constexpr std::string_view kOutlineColor = "_color";
 inline constexpr std::string_view kOutlineWidth = "_width";

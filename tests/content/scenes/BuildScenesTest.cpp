@@ -30,6 +30,8 @@
 #include "engine/scene/NotBuiltYet.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
+#include "interface/outline/OutlineBehaviour.h"
+#include "interface/outline/OutlineFeature.h"
 #include "tests/content/scenes/SceneProbe.h"
 #include "tests/core/match/RoadTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -375,6 +377,32 @@ TEST_F(BuildScenesTest, EveryStoreysDrawnPiecesStayInsideTheLevel) {
         }
         EXPECT_GT(checked, 100);
     }
+}
+
+// Outlines are for the world view: no outlined object takes its radar marker along, or the radar
+// camera, which sees only walls and markers, would draw a mask and two blurs every frame.
+TEST_F(BuildScenesTest, NoOutlineReachesTheRadar) {
+    int outlined = 0;
+    for (int i = 2; i < engine::SceneManager::sceneCountInBuildSettings(); ++i) {
+        engine::Scene* scene = LoadAlone(i);
+        ASSERT_NE(scene, nullptr);
+        SCOPED_TRACE(scene->name());
+        const int minimap = engine::Layers::NameToLayer("Minimap");
+        ASSERT_GE(minimap, 0);
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            for (auto* o : root->GetComponentsInChildren<Plugins::Outline::OutlineBehaviour>(true)) {
+                ++outlined;
+                int markers = 0;
+                for (engine::Transform* t : o->gameObject()->GetComponentsInChildren<engine::Transform>(true))
+                    markers += t->gameObject()->layer() == minimap;
+                EXPECT_GT(markers, 0) << o->gameObject()->name() << " has no radar marker to leave out";
+                for (const auto& r : Plugins::Outline::OutlineFeature::CollectRenderers(
+                         o->gameObject(), o->Settings.UpdateMode()))
+                    EXPECT_NE(r->gameObject()->layer(), minimap)
+                        << o->gameObject()->name() << " outlines its radar piece " << r->gameObject()->name();
+            }
+    }
+    EXPECT_GT(outlined, 10);
 }
 
 }  // namespace

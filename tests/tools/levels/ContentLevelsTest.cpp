@@ -204,7 +204,8 @@ TEST(ContentLevels, ScenesNameOnlyComponentTypesOfTheVocabulary) {
                                v::kMarkerAnimation,
                                v::kQuaternionIdentity,
                                v::kAutoScrollUV,
-                               v::kOutline})
+                               v::kOutline,
+                               v::kIgnoreOutline})
         known.insert(std::string(t));
     for (std::string_view r : v::kRules)
         known.insert(std::string(r));
