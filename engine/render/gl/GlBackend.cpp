@@ -34,10 +34,9 @@ struct GpuTexture {
 
 struct Uniforms {
     GLint model, viewProj, normalMat, mode, quadRect, quadUV, color, mainTex, mainST, cameraPos, ambient,
-        sunDir, sunColor, pointPos, pointColor, pointRange, pointCount, fogMode, fogColor, fogParams, cutOff,
-        cutOffColor, transparent, strength, backColor, transparency, blood, skyColor, horizonColor,
-        groundColor, invViewProj, maskTex, maskTexel, emission, samples, width, intensity, cutoff,
-        maskChannel;
+        sunDir, sunColor, pointPos, pointColor, pointRange, fogColor, fogParams, cutOff, cutOffColor,
+        transparent, strength, backColor, transparency, blood, skyColor, horizonColor, groundColor,
+        invViewProj, maskTex, maskTexel, emission, samples, width, intensity, cutoff, maskChannel;
 };
 
 GLuint Compile(GLenum type, const char* src, std::string& error) {
@@ -66,6 +65,7 @@ struct Program {
 };
 
 constexpr int kKinds = static_cast<int>(ShaderKind::OutlineBlurV) + 1;
+constexpr int kFogModes = 4;  // none, linear, exponential, exponential squared
 
 struct GlBackend::Impl {
     std::string header;  // the version line (and precisions) every shader starts with
@@ -73,7 +73,8 @@ struct GlBackend::Impl {
     // Two programs a kind: textured, and plain (no texture fetch) for materials that have no
     // main texture (the level's lit and unlit surfaces): a sample per pixel saved on a
     // software rasteriser.
-    std::array<Program, kKinds * 2> programs;
+    // Each of those once more for each fog mode, which is compiled in; a level uses one.
+    std::array<Program, kKinds * 2 * kFogModes> programs;
     GLuint current = 0;
     GLuint emptyVao = 0;
     GLuint triangleVao = 0, triangleVbo = 0;  // streamed ColorVertex data
@@ -315,13 +316,14 @@ struct GlBackend::Impl {
     }
 
     // Compiles a kind's program the first time it is asked for and makes it current.
-    Program* Use(ShaderKind kind, bool plain = false) {
+    Program* Use(ShaderKind kind, int fog, bool plain = false) {
         auto k = static_cast<size_t>(kind);
         if (k >= static_cast<size_t>(kKinds)) k = 0;
+        if (fog < 0 || fog >= kFogModes) fog = 0;
         plain = plain && HasPlainVariant(static_cast<ShaderKind>(k));
-        const size_t i = k * 2 + (plain ? 1 : 0);
+        const size_t i = (k * 2 + (plain ? 1 : 0)) * kFogModes + static_cast<size_t>(fog);
         Program& p = programs[i];
-        if (!p.id && !p.failed) Build(p, static_cast<int>(k), plain);
+        if (!p.id && !p.failed) Build(p, static_cast<int>(k), plain, fog);
         if (!p.id) return nullptr;
         if (current != p.id) {
             glUseProgram(p.id);
@@ -330,10 +332,11 @@ struct GlBackend::Impl {
         return &p;
     }
 
-    void Build(Program& p, int kind, bool plain) {
+    void Build(Program& p, int kind, bool plain, int fog) {
         std::string error;
         std::string src = header + "#define KIND " + std::to_string(kind) + "\n#define PLAIN " +
-                          (plain ? "1" : "0") + "\n" + gl::kFragmentShader;
+                          (plain ? "1" : "0") + "\n#define FOG " + std::to_string(fog) + "\n" +
+                          gl::kFragmentShader;
         GLuint fs = Compile(GL_FRAGMENT_SHADER, src.c_str(), error);
         if (fs) {
             p.id = glCreateProgram();
@@ -358,16 +361,16 @@ struct GlBackend::Impl {
             return;
         }
         auto loc = [&](const char* n) { return glGetUniformLocation(p.id, n); };
-        p.u = {loc("uModel"),        loc("uViewProj"),     loc("uNormalMat"),   loc("uMode"),
-               loc("uQuadRect"),     loc("uQuadUV"),       loc("uColor"),       loc("uMainTex"),
-               loc("uMainST"),       loc("uCameraPos"),    loc("uAmbient"),     loc("uSunDir"),
-               loc("uSunColor"),     loc("uPointPos"),     loc("uPointColor"),  loc("uPointRange"),
-               loc("uPointCount"),   loc("uFogMode"),      loc("uFogColor"),    loc("uFogParams"),
-               loc("uCutOff"),       loc("uCutOffColor"),  loc("uTransparent"), loc("uStrength"),
-               loc("uBackColor"),    loc("uTransparency"), loc("uBlood"),       loc("uSkyColor"),
-               loc("uHorizonColor"), loc("uGroundColor"),  loc("uInvViewProj"), loc("uMaskTex"),
-               loc("uMaskTexel"),    loc("uEmission"),     loc("uSamples"),     loc("uWidth"),
-               loc("uIntensity"),    loc("uCutoff"),       loc("uMaskChannel")};
+        p.u = {loc("uModel"),       loc("uViewProj"),  loc("uNormalMat"),    loc("uMode"),
+               loc("uQuadRect"),    loc("uQuadUV"),    loc("uColor"),        loc("uMainTex"),
+               loc("uMainST"),      loc("uCameraPos"), loc("uAmbient"),      loc("uSunDir"),
+               loc("uSunColor"),    loc("uPointPos"),  loc("uPointColor"),   loc("uPointRange"),
+               loc("uFogColor"),    loc("uFogParams"), loc("uCutOff"),       loc("uCutOffColor"),
+               loc("uTransparent"), loc("uStrength"),  loc("uBackColor"),    loc("uTransparency"),
+               loc("uBlood"),       loc("uSkyColor"),  loc("uHorizonColor"), loc("uGroundColor"),
+               loc("uInvViewProj"), loc("uMaskTex"),   loc("uMaskTexel"),    loc("uEmission"),
+               loc("uSamples"),     loc("uWidth"),     loc("uIntensity"),    loc("uCutoff"),
+               loc("uMaskChannel")};
         glUseProgram(p.id);
         current = p.id;
         glUniform1i(p.u.mainTex, 0);
@@ -391,13 +394,11 @@ struct GlBackend::Impl {
                     pos[i * 3 + 2] = f.points[i].position.z;
             col[i * 3] = f.points[i].color.r, col[i * 3 + 1] = f.points[i].color.g,
                     col[i * 3 + 2] = f.points[i].color.b;
-            range[i] = f.points[i].range;
+            range[i] = 1.f / std::max(f.points[i].range, 1e-3f);  // the shaders take one over it
         }
         glUniform3fv(u.pointPos, 4, pos);
         glUniform3fv(u.pointColor, 4, col);
         glUniform1fv(u.pointRange, 4, range);
-        glUniform1i(u.pointCount, f.pointCount);
-        glUniform1i(u.fogMode, f.fogMode);
         glUniform3f(u.fogColor, f.fogColor.r, f.fogColor.g, f.fogColor.b);
         glUniform3f(u.fogParams, f.fogStart, f.fogEnd, f.fogDensity);
     }
@@ -412,7 +413,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error, bool es) {
     m.vertexShader = Compile(GL_VERTEX_SHADER, vertex.c_str(), error);
     if (!m.vertexShader) return nullptr;
     // The lit program must build; the others build when first drawn.
-    if (!m.Use(ShaderKind::Lit)) {
+    if (!m.Use(ShaderKind::Lit, 0)) {
         error = "the lit shader does not build (see the log)";
         return nullptr;
     }
@@ -486,7 +487,7 @@ void GlBackend::DrawSky(const Material* sky, const FrameUniforms& frame) {
     Impl& m = *impl_;
     static const Material fallback(ShaderKind::Sky);
     const Material& mat = sky ? *sky : fallback;
-    Program* p = m.Use(ShaderKind::Sky);
+    Program* p = m.Use(ShaderKind::Sky, frame.fogMode);
     if (!p) return;
     m.SetFrame(*p, frame);
     m.ApplyMaterial(*p, mat, ShaderKind::Sky, nullptr, frame.globals, Color::White());
@@ -510,7 +511,7 @@ void GlBackend::Draw(const DrawItem& d, const FrameUniforms& frame, const DrawOv
     GpuMesh* g = m.MeshBuffers(d.mesh);
     ShaderKind kind = mat->passKind(o.pass);
     const MaterialProperties* block = o.material ? nullptr : d.block;
-    Program* p = m.Use(kind, !Impl::Textured(*mat, block, frame.globals));
+    Program* p = m.Use(kind, frame.fogMode, !Impl::Textured(*mat, block, frame.globals));
     if (!p) return;
     m.SetFrame(*p, frame);
     glUniform1i(p->u.mode, 0);
@@ -529,7 +530,7 @@ void GlBackend::DrawFullscreen(const Material* material, int pass, const Materia
                                const FrameUniforms& frame) {
     Impl& m = *impl_;
     ShaderKind kind = material->passKind(pass);
-    Program* p = m.Use(kind);
+    Program* p = m.Use(kind, frame.fogMode);
     if (!p) return;
     m.SetFrame(*p, frame);
     m.ApplyMaterial(*p, *material, kind, block, frame.globals, Color::White());
@@ -544,7 +545,7 @@ void GlBackend::DrawScreenQuad(const Vec4& rect, const Vec4& uvRect, const Mater
                                const MaterialProperties* block, const Color& tint, int sw, int sh) {
     Impl& m = *impl_;
     FrameUniforms f;
-    Program* p = m.Use(material->kind());
+    Program* p = m.Use(material->kind(), f.fogMode);
     if (!p) return;
     m.SetFrame(*p, f);
     m.ApplyMaterial(*p, *material, material->kind(), block, nullptr, tint);
@@ -569,9 +570,9 @@ void GlBackend::DrawTriangles(const ColorVertex* vertices, int count, const Mate
     Impl& m = *impl_;
     if (count <= 0) return;
     const Material& mat = material ? *material : *Material::DefaultSprite();
-    Program* p = m.Use(mat.kind());
-    if (!p) return;
     FrameUniforms f;
+    Program* p = m.Use(mat.kind(), f.fogMode);
+    if (!p) return;
     f.projection = viewProj;
     m.SetFrame(*p, f);
     m.ApplyMaterial(*p, mat, mat.kind(), nullptr, nullptr, Color::White());

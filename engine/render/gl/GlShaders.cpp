@@ -4,6 +4,9 @@ namespace engine::gl {
 
 // Written for both "#version 330 core" and "#version 300 es"; the backend puts the version
 // line (and the precision ES needs) in front of each when it compiles them.
+// What the fragment stage needs from the draw or the frame reaches it through the vertex
+// stage: a software rasterizer reads a uniform once per pixel, but a flat input once per block of
+// pixels, and a value that is a straight function of the position is interpolated exactly.
 const char* const kVertexShader = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -15,14 +18,50 @@ uniform mat3 uNormalMat;
 uniform int uMode;  // 0 mesh, 1 full-screen triangle, 2 screen quad, 3 full-screen at the far plane
 uniform vec4 uQuadRect;  // screen quad in clip space: x0, y0, x1, y1
 uniform vec4 uQuadUV;    // x, y, w, h
+uniform vec4 uMainST;    // scale xy, offset zw
+uniform vec4 uColor;
+uniform vec3 uAmbient;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uPointPos[4];
+uniform vec3 uPointColor[4];
+uniform float uPointRange[4];  // one over each light's range; 0 for a light not there
+uniform vec3 uEmission;
 out vec3 vWorld;
 out vec3 vLocal;
 out vec3 vNormal;
 out vec2 vUV;
-out vec4 vColor;
 out vec2 vNdc;
+out vec2 vTexUV;  // the main texture's uv: the material's scale and offset applied
+out vec4 vTint;   // the vertex colour times the material colour
+// From the point to each point light, in units of the light's range.
+out vec3 vLight0;
+out vec3 vLight1;
+out vec3 vLight2;
+out vec3 vLight3;
+flat out vec4 vPointR;  // the point lights' colours, a channel each
+flat out vec4 vPointG;
+flat out vec4 vPointB;
+flat out vec4 vAmbient;  // w: the emission's red
+flat out vec4 vSunColor;  // w: the emission's green
+flat out vec4 vToSun;  // w: the emission's blue
+
+void Finish(vec4 color) {
+    vTexUV = vUV * uMainST.xy + uMainST.zw;
+    vTint = color * uColor;
+    vPointR = vec4(uPointColor[0].r, uPointColor[1].r, uPointColor[2].r, uPointColor[3].r);
+    vPointG = vec4(uPointColor[0].g, uPointColor[1].g, uPointColor[2].g, uPointColor[3].g);
+    vPointB = vec4(uPointColor[0].b, uPointColor[1].b, uPointColor[2].b, uPointColor[3].b);
+    vAmbient = vec4(uAmbient, uEmission.r);
+    vSunColor = vec4(uSunColor, uEmission.g);
+    vToSun = vec4(-uSunDir, uEmission.b);
+    vLight0 = (uPointPos[0] - vWorld) * uPointRange[0];
+    vLight1 = (uPointPos[1] - vWorld) * uPointRange[1];
+    vLight2 = (uPointPos[2] - vWorld) * uPointRange[2];
+    vLight3 = (uPointPos[3] - vWorld) * uPointRange[3];
+}
+
 void main() {
-    vColor = aColor;
     if (uMode == 1 || uMode == 3) {  // 3: the same triangle at the far plane (the sky)
         vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
         vUV = p;
@@ -30,8 +69,8 @@ void main() {
         vWorld = vec3(0.0);
         vLocal = vec3(0.0);
         vNormal = vec3(0.0, 0.0, 1.0);
-        vColor = vec4(1.0);
         gl_Position = vec4(vNdc, uMode == 3 ? 1.0 : 0.0, 1.0);
+        Finish(vec4(1.0));
         return;
     }
     if (uMode == 2) {
@@ -41,8 +80,8 @@ void main() {
         vWorld = vec3(0.0);
         vLocal = vec3(c, 0.0);
         vNormal = vec3(0.0, 0.0, 1.0);
-        vColor = vec4(1.0);
         gl_Position = vec4(vNdc, 0.0, 1.0);
+        Finish(vec4(1.0));
         return;
     }
     vec4 w = uModel * vec4(aPos, 1.0);
@@ -52,6 +91,7 @@ void main() {
     vUV = aUV;
     gl_Position = uViewProj * w;
     vNdc = gl_Position.xy / max(gl_Position.w, 1e-5);
+    Finish(aColor);
 }
 )";
 
@@ -62,22 +102,24 @@ in vec3 vWorld;
 in vec3 vLocal;
 in vec3 vNormal;
 in vec2 vUV;
-in vec4 vColor;
 in vec2 vNdc;
+in vec2 vTexUV;
+in vec4 vTint;
+in vec3 vLight0;
+in vec3 vLight1;
+in vec3 vLight2;
+in vec3 vLight3;
+flat in vec4 vPointR;
+flat in vec4 vPointG;
+flat in vec4 vPointB;
+flat in vec4 vAmbient;
+flat in vec4 vSunColor;
+flat in vec4 vToSun;
 out vec4 oColor;
 
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
-uniform vec4 uMainST;  // scale xy, offset zw
 uniform vec3 uCameraPos;
-uniform vec3 uAmbient;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uPointPos[4];
-uniform vec3 uPointColor[4];
-uniform float uPointRange[4];
-uniform int uPointCount;
-uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;  // start, end, density
 uniform float uCutOff;
@@ -97,29 +139,40 @@ uniform float uSamples[32];
 uniform float uWidth;
 uniform float uIntensity;
 uniform float uCutoff;
-uniform vec3 uEmission;
 uniform vec4 uMaskChannel;  // the one channel of the mask the outline reads
 
-vec3 Lighting(vec3 n) {
-    vec3 l = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uPointCount) break;
-        vec3 d = uPointPos[i] - vWorld;
-        float dist = length(d);
-        float att = clamp(1.0 - dist / max(uPointRange[i], 1e-3), 0.0, 1.0);
-        l += uPointColor[i] * att * att * max(dot(n, d / max(dist, 1e-4)), 0.0);
-    }
-    return l;
+// How much of a point light reaches the point, from the vector to it in units of its range.
+float PointLight(vec3 n, vec3 e) {
+    float e2 = max(dot(e, e), 1e-8);
+    float inv = inversesqrt(e2);
+    float att = clamp(1.0 - e2 * inv, 0.0, 1.0);
+    return att * att * max(dot(n, e), 0.0) * inv;
 }
 
+vec3 Lighting(vec3 n) {
+    vec4 k = vec4(PointLight(n, vLight0), PointLight(n, vLight1), PointLight(n, vLight2),
+                  PointLight(n, vLight3));
+    return vAmbient.rgb + vSunColor.rgb * max(dot(n, vToSun.xyz), 0.0) +
+           vec3(dot(k, vPointR), dot(k, vPointG), dot(k, vPointB));
+}
+
+vec3 Emission() { return vec3(vAmbient.w, vSunColor.w, vToSun.w); }
+
+// FOG is the fog mode, compiled in: 0 none, 1 linear, 2 exponential, 3 exponential squared.
 vec3 Fog(vec3 c) {
-    if (uFogMode == 0) return c;
+#if FOG == 0
+    return c;
+#else
     float d = length(vWorld - uCameraPos);
-    float f;
-    if (uFogMode == 1) f = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-3), 0.0, 1.0);
-    else if (uFogMode == 2) f = exp(-uFogParams.z * d);
-    else f = exp(-(uFogParams.z * d) * (uFogParams.z * d));
+#if FOG == 1
+    float f = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-3), 0.0, 1.0);
+#elif FOG == 2
+    float f = exp(-uFogParams.z * d);
+#else
+    float f = exp(-(uFogParams.z * d) * (uFogParams.z * d));
+#endif
     return mix(uFogColor, c, f);
+#endif
 }
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
@@ -131,7 +184,7 @@ vec3 Sky(vec3 dir) {
 }
 
 void main() {
-    vec2 uv = vUV * uMainST.xy + uMainST.zw;
+    vec2 uv = vTexUV;
 #if KIND == 7  // sky
     vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
     oColor = vec4(Sky(normalize(far.xyz / far.w - uCameraPos)), 1.0);
@@ -181,18 +234,18 @@ void main() {
 #else
     vec4 tex = texture(uMainTex, uv);
 #endif
-    vec4 base = tex * uColor * vColor;
+    vec4 base = tex * vTint;
 #if KIND == 0 || KIND == 2
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
 #endif
 #if KIND == 0  // lit
-    oColor = vec4(Fog(base.rgb * Lighting(n) + uEmission), base.a);
+    oColor = vec4(Fog(base.rgb * Lighting(n) + Emission()), base.a);
 #elif KIND == 1  // unlit
     oColor = vec4(Fog(base.rgb), base.a);
 #elif KIND == 2  // body: the monster colour below the cut-off, a white flash on damage
     vec3 c = vLocal.y < uCutOff ? uCutOffColor.rgb * tex.rgb : base.rgb;
-    c = c * Lighting(n) + uEmission;
+    c = c * Lighting(n) + Emission();
     c = mix(c, vec3(1.0), clamp(uTransparent, 0.0, 1.0));
     oColor = vec4(Fog(c), base.a);
 #elif KIND == 3  // face: dissolves into the back colour

@@ -405,3 +405,113 @@ TEST_F(ScreenshotTest, ShaderKindsSkyOverlayAndAnOutlineFeature) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a point light adds to a white floor at (x, 0, z): (1 - distance / range)² times the
+// cosine at the floor, which faces up.
+struct LightAt {
+    Vec3 position;
+    Color color;
+    float range;
+};
+Color FloorLight(const std::vector<LightAt>& lights, float x, float z) {
+    Color sum = Color::Black();
+    for (const LightAt& l : lights) {
+        Vec3 d = l.position - Vec3(x, 0, z);
+        float dist = glm::length(d);
+        float att = std::max(1 - dist / l.range, 0.f);
+        float k = att * att * d.y / dist;
+        sum.r += l.color.r * k, sum.g += l.color.g * k, sum.b += l.color.b * k;
+    }
+    return sum;
+}
+
+TEST_F(ScreenshotTest, PointLightsFallOffOverTheirRangeEachInItsOwnColour) {
+    bool skipped = false;
+    if (RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
+        return;
+    }
+    ASSERT_TRUE(OpenWindow());
+    std::vector<std::unique_ptr<Material>> mats;
+    RenderSettings::ambientLight = Color::Black();
+
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->setTag("MainCamera");
+    camObj->transform()->setPosition({0, 9, 0});
+    camObj->transform()->setEulerAngles({90, 0, 0});
+    Camera* cam = camObj->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::Black();
+    Primitive(PrimitiveType::Plane, {0, 0, 0}, {3, 1, 3}, Colored(mats, ShaderKind::Lit, Color::White()));
+
+    // Three lights of different colours and ranges, one of them (the blue) overlapping the others.
+    const std::vector<LightAt> lights{
+        {{0, 1, 0}, {0.2f, 0.6f, 1}, 4}, {{-4, 1.5f, 0}, {1, 0.4f, 0}, 3}, {{4, 0.5f, 1}, {0, 1, 0}, 2}};
+    for (const LightAt& l : lights) {
+        GameObject* g = GameObject::Create("Lamp");
+        g->transform()->setPosition(l.position);
+        Light* light = g->AddComponent<Light>();
+        light->type = LightType::Point;
+        light->color = l.color;
+        light->range = l.range;
+    }
+    RenderFrames(2);
+
+    const Vec3 spots[] = {{0, 0, 0}, {1.5f, 0, 0}, {-2, 0, 0},   {-4, 0, 0}, {-4, 0, 2},
+                          {4, 0, 1}, {3, 0, 1.5f}, {0, 0, 3.5f}, {6, 0, -4}};
+    for (const Vec3& at : spots) {
+        Color want = FloorLight(lights, at.x, at.z);
+        Pixel got = At(cam->WorldToScreenPoint(at));
+        auto channel = [](float v) { return static_cast<int>(std::min(v, 1.f) * 255 + 0.5f); };
+        EXPECT_NEAR(got.r, channel(want.r), 4) << "red at " << at.x << ", " << at.z;
+        EXPECT_NEAR(got.g, channel(want.g), 4) << "green at " << at.x << ", " << at.z;
+        EXPECT_NEAR(got.b, channel(want.b), 4) << "blue at " << at.x << ", " << at.z;
+    }
+}
+
+TEST_F(ScreenshotTest, EachFogModeFadesAWallTowardTheFogColour) {
+    bool skipped = false;
+    if (RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
+        return;
+    }
+    ASSERT_TRUE(OpenWindow());
+    std::vector<std::unique_ptr<Material>> mats;
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->setTag("MainCamera");
+    Camera* cam = camObj->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::Black();
+    // Its face 5 m from the camera.
+    Primitive(PrimitiveType::Cube, {0, 0, 5.5f}, {20, 20, 1},
+              Colored(mats, ShaderKind::Unlit, Color::White()));
+    RenderSettings::fogColor = {0, 0, 1, 1};
+    RenderSettings::fogStartDistance = 0;
+    RenderSettings::fogEndDistance = 10;
+    RenderSettings::fogDensity = 0.1f;
+
+    struct Case {
+        bool on;
+        FogMode mode;
+        float kept;  // of the wall's own colour
+    };
+    const Case cases[] = {{false, FogMode::Linear, 1.f},
+                          {true, FogMode::Linear, 0.5f},
+                          {true, FogMode::Exponential, std::exp(-0.5f)},
+                          {true, FogMode::ExponentialSquared, std::exp(-0.25f)},
+                          {false, FogMode::ExponentialSquared, 1.f}};
+    for (const Case& c : cases) {
+        RenderSettings::fog = c.on;
+        RenderSettings::fogMode = c.mode;
+        RenderFrames(1);
+        Pixel p = At(kWidth / 2, kHeight / 2);
+        EXPECT_NEAR(p.r, c.kept * 255, 4) << "fog " << c.on << " mode " << static_cast<int>(c.mode);
+        EXPECT_NEAR(p.g, c.kept * 255, 4) << "fog " << c.on << " mode " << static_cast<int>(c.mode);
+        EXPECT_GE(p.b, 250);
+    }
+    RenderSettings::Reset();
+}
+
+}  // namespace
