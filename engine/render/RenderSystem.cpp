@@ -213,8 +213,12 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
         ++stats.drawCalls;
         if (gpu) gpu->Draw(d, drawFrame, {});
     }
-    // The sky goes behind the opaques at the far plane: it is shaded only where it shows.
-    if (gpu && cam.clearFlags == CameraClearFlags::Skybox) gpu->DrawSky(RenderSettings::skybox(), frame);
+    // The sky goes behind the opaques at the far plane: it is shaded only where it shows, and
+    // not at all when the rooms seen lead nowhere outside (each pixel still costs a depth test).
+    if (cam.clearFlags == CameraClearFlags::Skybox && !(byRooms && !graph->HasOutside(s.rooms))) {
+        ++stats.skies;
+        if (gpu) gpu->DrawSky(RenderSettings::skybox(), frame);
+    }
     RunPasses(ctx, data, static_cast<int>(RenderPassEvent::BeforeRenderingOpaques),
               static_cast<int>(RenderPassEvent::BeforeRenderingTransparents));
     for (const DrawItem& d : s.transparent) {

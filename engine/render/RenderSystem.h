@@ -24,6 +24,7 @@ struct RenderStats {
     int visibleRenderers = 0;
     int roomCulled = 0;  // in a camera's view volume but in no room it can see
     int drawCalls = 0;
+    int skies = 0;  // skies drawn (a camera that sees no way outside draws none)
     int frames = 0;
 };
 

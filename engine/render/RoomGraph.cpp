@@ -162,6 +162,12 @@ void RoomGraph::Classify(const Aabb& b, RoomSet& out, bool& always) const {
     always = out.Empty();
 }
 
+bool RoomGraph::HasOutside(const RoomSet& visible) const {
+    for (size_t i = 0; i < rooms.size() && i < static_cast<size_t>(RoomSet::kMaxRooms); ++i)
+        if (rooms[i].outside && visible.Has(static_cast<int>(i))) return true;
+    return false;
+}
+
 bool RoomGraph::Sees(const Renderer& renderer, const Aabb& b, const RoomSet& visible) const {
     Renderer::RoomCache& cache = renderer.roomCache();
     if (cache.graph != serial_ || !(cache.bounds == b)) {

@@ -64,6 +64,8 @@ class RoomGraph : public Component {
     // Whether a renderer with these world bounds is seen through `visible` (its rooms are kept
     // on the renderer until its bounds change).
     bool Sees(const Renderer& renderer, const Aabb& bounds, const RoomSet& visible) const;
+    // Whether `visible` (from VisibleRooms) holds the outside: only then can the sky show.
+    bool HasOutside(const RoomSet& visible) const;
     // Checks the data and builds the lookup; a broken graph logs once and culls nothing.
     bool usable() const;
 

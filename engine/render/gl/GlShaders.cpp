@@ -27,11 +27,19 @@ uniform vec3 uPointPos[4];
 uniform vec3 uPointColor[4];
 uniform float uPointRange[4];  // one over each light's range; 0 for a light not there
 uniform vec3 uEmission;
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
+uniform vec4 uSkyColor;
+uniform vec4 uHorizonColor;
+uniform vec4 uGroundColor;
 out vec3 vWorld;
 out vec3 vLocal;
 out vec3 vNormal;
 out vec2 vUV;
-out vec2 vNdc;
+out vec3 vSkyDir;  // from the camera to the far plane: straight across the screen, so exact
+flat out vec4 vSkyColor;
+flat out vec4 vHorizonColor;
+flat out vec4 vGroundColor;
 out vec2 vTexUV;  // the main texture's uv: the material's scale and offset applied
 out vec4 vTint;   // the vertex colour times the material colour
 // From the point to each point light, in units of the light's range.
@@ -46,7 +54,32 @@ flat out vec4 vAmbient;  // w: the emission's red
 flat out vec4 vSunColor;  // w: the emission's green
 flat out vec4 vToSun;  // w: the emission's blue
 
-void Finish(vec4 color) {
+void main() {
+    // No branches: uniforms read inside one are fetched vertex by vertex, so every mode's values
+    // are worked out and the mode picks among them.
+    bool full = uMode == 1 || uMode == 3;  // 3: the same triangle at the far plane (the sky)
+    bool quad = uMode == 2;
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vec2 c = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vec4 clip = uViewProj * w;
+    vec2 quadNdc = mix(uQuadRect.xy, uQuadRect.zw, c);
+    vec2 quadUV = uQuadUV.xy + c * uQuadUV.zw;
+    vec3 normal = normalize(uNormalMat * aNormal);
+
+    vWorld = full || quad ? vec3(0.0) : w.xyz;
+    vLocal = full ? vec3(0.0) : quad ? vec3(c, 0.0) : aPos;
+    vNormal = full || quad ? vec3(0.0, 0.0, 1.0) : normal;
+    vUV = full ? corner : quad ? quadUV : aUV;
+    vec4 far = uInvViewProj * vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+    vSkyDir = far.xyz / far.w - uCameraPos;
+    vSkyColor = uSkyColor;
+    vHorizonColor = uHorizonColor;
+    vGroundColor = uGroundColor;
+    gl_Position = full ? vec4(corner * 2.0 - 1.0, uMode == 3 ? 1.0 : 0.0, 1.0)
+                       : quad ? vec4(quadNdc, 0.0, 1.0) : clip;
+    vec4 color = full || quad ? vec4(1.0) : aColor;
+
     vTexUV = vUV * uMainST.xy + uMainST.zw;
     vTint = color * uColor;
     vPointR = vec4(uPointColor[0].r, uPointColor[1].r, uPointColor[2].r, uPointColor[3].r);
@@ -60,39 +93,6 @@ void Finish(vec4 color) {
     vLight2 = (uPointPos[2] - vWorld) * uPointRange[2];
     vLight3 = (uPointPos[3] - vWorld) * uPointRange[3];
 }
-
-void main() {
-    if (uMode == 1 || uMode == 3) {  // 3: the same triangle at the far plane (the sky)
-        vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-        vUV = p;
-        vNdc = p * 2.0 - 1.0;
-        vWorld = vec3(0.0);
-        vLocal = vec3(0.0);
-        vNormal = vec3(0.0, 0.0, 1.0);
-        gl_Position = vec4(vNdc, uMode == 3 ? 1.0 : 0.0, 1.0);
-        Finish(vec4(1.0));
-        return;
-    }
-    if (uMode == 2) {
-        vec2 c = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
-        vUV = uQuadUV.xy + c * uQuadUV.zw;
-        vNdc = mix(uQuadRect.xy, uQuadRect.zw, c);
-        vWorld = vec3(0.0);
-        vLocal = vec3(c, 0.0);
-        vNormal = vec3(0.0, 0.0, 1.0);
-        gl_Position = vec4(vNdc, 0.0, 1.0);
-        Finish(vec4(1.0));
-        return;
-    }
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vLocal = aPos;
-    vNormal = normalize(uNormalMat * aNormal);
-    vUV = aUV;
-    gl_Position = uViewProj * w;
-    vNdc = gl_Position.xy / max(gl_Position.w, 1e-5);
-    Finish(aColor);
-}
 )";
 
 // The fragment shader is compiled once per shader kind, with KIND defined to the kind's
@@ -102,7 +102,10 @@ in vec3 vWorld;
 in vec3 vLocal;
 in vec3 vNormal;
 in vec2 vUV;
-in vec2 vNdc;
+in vec3 vSkyDir;
+flat in vec4 vSkyColor;
+flat in vec4 vHorizonColor;
+flat in vec4 vGroundColor;
 in vec2 vTexUV;
 in vec4 vTint;
 in vec3 vLight0;
@@ -129,10 +132,6 @@ uniform float uStrength;
 uniform vec4 uBackColor;
 uniform float uTransparency;
 uniform float uBlood;
-uniform vec4 uSkyColor;
-uniform vec4 uHorizonColor;
-uniform vec4 uGroundColor;
-uniform mat4 uInvViewProj;
 uniform sampler2D uMaskTex;
 uniform vec2 uMaskTexel;  // one pixel of the picture blurred, in uv
 uniform float uSamples[32];
@@ -179,15 +178,14 @@ float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
 
 vec3 Sky(vec3 dir) {
     float t = dir.y;
-    if (t >= 0.0) return mix(uHorizonColor.rgb, uSkyColor.rgb, pow(t, 0.5));
-    return mix(uHorizonColor.rgb, uGroundColor.rgb, min(-t * 4.0, 1.0));
+    if (t >= 0.0) return mix(vHorizonColor.rgb, vSkyColor.rgb, sqrt(t));
+    return mix(vHorizonColor.rgb, vGroundColor.rgb, min(-t * 4.0, 1.0));
 }
 
 void main() {
     vec2 uv = vTexUV;
 #if KIND == 7  // sky
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    oColor = vec4(Sky(normalize(far.xyz / far.w - uCameraPos)), 1.0);
+    oColor = vec4(Sky(normalize(vSkyDir)), 1.0);
 #elif KIND == 8  // solid
     oColor = uColor;
 #elif KIND == 9  // outline mask: the silhouette

@@ -151,6 +151,35 @@ TEST_F(RoomGraphTest, TheOutsideIsLookedThroughLikeAnyRoom) {
     EXPECT_FALSE(Drawn(inC));
 }
 
+TEST_F(RoomGraphTest, TheSkyIsDrawnOnlyWhereAWayOutsideIsSeen) {
+    // As above: a yard south of A with a door to it.
+    graph->bounds.min.z = -22;
+    graph->rooms[0].boxes = {B({0, 0, -10}, {10, 3, -1})};
+    graph->openings.push_back({"door", {0, 1}, 2, B({4.5f, 0, -1}, {5.5f, 2.2f, 0})});
+    camera->clearFlags = CameraClearFlags::Skybox;
+    struct Case {
+        const char* name;
+        Vec3 eye;
+        float yaw, pitch;
+        int skies;
+    };
+    const Case cases[] = {
+        {"through the door to the yard", {5, 1.6f, 8}, 180, 0, 1},
+        {"in the yard", {5, 1.6f, -5}, 0, 0, 1},
+        {"at the wall with no opening", {2, 1.6f, 5}, -90, 0, 0},
+        {"through the door to B", {2, 1.6f, 5}, 90, 0, 0},
+        {"above every room", {5, 40, 5}, 0, 90, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Look(c.eye, c.yaw, c.pitch);
+        EXPECT_EQ(RenderSystem::stats().skies, c.skies);
+    }
+    camera->roomCulling = false;
+    Look({2, 1.6f, 5}, -90);
+    EXPECT_EQ(RenderSystem::stats().skies, 1) << "a camera that does not cull always has its sky";
+}
+
 TEST_F(RoomGraphTest, ABrokenGraphIsReportedAndCullsNothing) {
     testsupport::LogCapture log(LogLevel::Error);
     graph->openings.push_back({"door", {1, 9}, 0, B({-1, 0, 4}, {0, 2.2f, 5})});
