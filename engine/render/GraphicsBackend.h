@@ -60,6 +60,9 @@ class GraphicsBackend {
     virtual ~GraphicsBackend() = default;
     // Binds a target (null: the screen) and sets the viewport in its pixels.
     virtual void SetTarget(RenderTexture* target, LoadAction load, const Vec4& viewport) = 0;
+    // A double-buffered target starts its next picture: the one finished last is what draws
+    // that read the target see from now on, and binding the target draws into the other.
+    virtual void BeginPicture(RenderTexture* /*target*/) {}
     virtual void Clear(bool depth, bool color, const Color& c) = 0;
     // Limits draws and clears to a rectangle of the bound target's pixels (x, y, width,
     // height); binding a target resets it to the target's viewport.

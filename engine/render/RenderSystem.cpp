@@ -190,6 +190,7 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
     }
     for (RenderPass* p : s.passes)
         p->Prepare(ctx, data);
+    if (gpu && target && target->doubleBuffered) gpu->BeginPicture(target);
     ctx.SetRenderTarget(target, LoadAction::Load);
     if (gpu) {
         switch (cam.clearFlags) {

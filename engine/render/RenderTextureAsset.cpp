@@ -6,11 +6,13 @@ void RenderTextureAsset::Reflect(Reflector& r) {
     r.Field("width", width);
     r.Field("height", height);
     r.Field("depthBits", depthBits);
+    r.Field("doubleBuffered", doubleBuffered);
 }
 
 void RenderTextureAsset::OnLoaded() {
     texture_ = std::make_unique<RenderTexture>(width, height, depthBits);
     texture_->setName(path());
+    texture_->doubleBuffered = doubleBuffered;
 }
 
 Texture* TextureFromAsset(Object* asset) {

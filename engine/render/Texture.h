@@ -100,6 +100,10 @@ class RenderTexture final : public Texture {
     Format format() const { return format_; }
     void Resize(int width, int height);
     int antiAliasing = 1;
+    // Two pictures: a camera draws into one while whatever shows the target reads the other,
+    // the one finished the frame before. For a target drawn once a frame and shown on screen
+    // (the radar): showing it then never waits for its drawing, at one frame of delay.
+    bool doubleBuffered = false;
 
   private:
     int depthBits_;

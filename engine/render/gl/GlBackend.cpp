@@ -82,6 +82,8 @@ struct GlBackend::Impl {
     Vec4 viewport{0};                         // of the bound target, where the scissor goes back to
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::unordered_map<const Texture*, GpuTexture> textures;
+    // The picture being drawn of each double-buffered target; `textures` holds the one shown.
+    std::unordered_map<const Texture*, GpuTexture> drawing;
     int targetHeight = 0;
 
     GLuint TextureId(Texture* t) {
@@ -115,14 +117,12 @@ struct GlBackend::Impl {
 
     void EnsureTarget(RenderTexture& rt, GpuTexture& g) {
         if (g.fbo && g.width == rt.width() && g.height == rt.height()) return;
-        if (g.fbo) {
-            glDeleteFramebuffers(1, &g.fbo);
-            glDeleteTextures(1, &g.id);
-            if (g.depth) glDeleteRenderbuffers(1, &g.depth);
-            g = {};
-        }
+        Free(g);
         g.width = rt.width();
         g.height = rt.height();
+        // Made while drawing elsewhere too (when first shown): that target stays bound.
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         glGenTextures(1, &g.id);
         glBindTexture(GL_TEXTURE_2D, g.id);
         bool r8 = rt.format() == RenderTexture::Format::R8;
@@ -144,6 +144,26 @@ struct GlBackend::Impl {
         }
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             Log::Error("render: target '", rt.name(), "' ", g.width, "x", g.height, " is incomplete");
+        // Shown before anything is drawn into it (a double-buffered target's first frame): clear.
+        GLboolean colorMask[4], depthMask = GL_TRUE;
+        glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+        glDepthMask(depthMask);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    }
+
+    static void Free(GpuTexture& g) {
+        if (g.fbo) glDeleteFramebuffers(1, &g.fbo);
+        if (g.depth) glDeleteRenderbuffers(1, &g.depth);
+        if (g.id) glDeleteTextures(1, &g.id);
+        g = {};
     }
 
     GpuMesh* MeshBuffers(const Mesh* m) {
@@ -433,11 +453,10 @@ GlBackend::~GlBackend() {
         glDeleteBuffers(1, &g.vbo);
         glDeleteBuffers(1, &g.ibo);
     }
-    for (auto& [t, g] : impl_->textures) {
-        if (g.fbo) glDeleteFramebuffers(1, &g.fbo);
-        if (g.depth) glDeleteRenderbuffers(1, &g.depth);
-        glDeleteTextures(1, &g.id);
-    }
+    for (auto& [t, g] : impl_->textures)
+        Impl::Free(g);
+    for (auto& [t, g] : impl_->drawing)
+        Impl::Free(g);
     glDeleteVertexArrays(1, &impl_->emptyVao);
     if (impl_->triangleVao) glDeleteVertexArrays(1, &impl_->triangleVao);
     if (impl_->triangleVbo) glDeleteBuffers(1, &impl_->triangleVbo);
@@ -446,9 +465,14 @@ GlBackend::~GlBackend() {
     glDeleteShader(impl_->vertexShader);
 }
 
+void GlBackend::BeginPicture(RenderTexture* target) {
+    if (!target || !target->doubleBuffered) return;
+    std::swap(impl_->textures[target], impl_->drawing[target]);
+}
+
 void GlBackend::SetTarget(RenderTexture* target, LoadAction load, const Vec4& vp) {
     if (target) {
-        GpuTexture& g = impl_->textures[target];
+        GpuTexture& g = (target->doubleBuffered ? impl_->drawing : impl_->textures)[target];
         impl_->EnsureTarget(*target, g);
         glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
     } else {
@@ -641,12 +665,12 @@ void GlBackend::ForgetMesh(const Mesh* mesh) {
 }
 
 void GlBackend::ForgetTexture(const Texture* texture) {
-    auto it = impl_->textures.find(texture);
-    if (it == impl_->textures.end()) return;
-    if (it->second.fbo) glDeleteFramebuffers(1, &it->second.fbo);
-    if (it->second.depth) glDeleteRenderbuffers(1, &it->second.depth);
-    glDeleteTextures(1, &it->second.id);
-    impl_->textures.erase(it);
+    for (auto* map : {&impl_->textures, &impl_->drawing}) {
+        auto it = map->find(texture);
+        if (it == map->end()) continue;
+        Impl::Free(it->second);
+        map->erase(it);
+    }
 }
 
 bool GlBackend::ReadScreen(int width, int height, std::vector<uint8_t>& rgba) {

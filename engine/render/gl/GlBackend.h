@@ -17,6 +17,7 @@ class GlBackend final : public GraphicsBackend {
     ~GlBackend() override;
 
     void SetTarget(RenderTexture* target, LoadAction load, const Vec4& viewport) override;
+    void BeginPicture(RenderTexture* target) override;
     void Clear(bool depth, bool color, const Color& c) override;
     void SetScissor(const Vec4& rect) override;
     void DrawSky(const Material* sky, const FrameUniforms& frame) override;

@@ -515,3 +515,61 @@ TEST_F(ScreenshotTest, EachFogModeFadesAWallTowardTheFogColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenshotTest, ADoubleBufferedTargetShowsThePictureFinishedTheFrameBefore) {
+    bool skipped = false;
+    if (RunUnderXvfbIfNeeded(skipped)) {
+        if (skipped) GTEST_SKIP() << "no DISPLAY and no xvfb-run";
+        return;
+    }
+    ASSERT_TRUE(OpenWindow());
+    std::vector<std::unique_ptr<Material>> mats;
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->setTag("MainCamera");
+    camObj->transform()->setPosition({0, 0, -3});
+    Camera* cam = camObj->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = {0.5f, 0.5f, 0.5f, 1};
+
+    // A camera that sees nothing draws its background into the target; a quad shows the target.
+    RenderTexture picture(32, 32);
+    picture.doubleBuffered = true;
+    Camera* mapCam = GameObject::Create("Map Camera")->AddComponent<Camera>();
+    mapCam->clearFlags = CameraClearFlags::SolidColor;
+    mapCam->cullingMask = 0;
+    mapCam->setTargetTexture(&picture);
+    Material* shown = Colored(mats, ShaderKind::Unlit, Color::White());
+    shown->setMainTexture(&picture);
+    GameObject* quad = Primitive(PrimitiveType::Quad, {0, 0, 0}, {1, 1, 1}, shown);
+
+    struct Frame {
+        Color background;
+        const char* want;
+        bool (*check)(Pixel);
+    };
+    const Frame frames[] = {
+        {Color::Red(), "nothing drawn yet: black", [](Pixel p) { return p.r < 20 && p.g < 20 && p.b < 20; }},
+        {Color::Green(), "the red of the frame before", [](Pixel p) { return p.r > 200 && p.g < 60; }},
+        {Color::Green(), "the green of the frame before", [](Pixel p) { return p.g > 200 && p.r < 60; }},
+        {Color::Blue(), "still green", [](Pixel p) { return p.g > 200 && p.b < 60; }},
+        {Color::Blue(), "blue", [](Pixel p) { return p.b > 200 && p.g < 60; }},
+    };
+    for (const Frame& f : frames) {
+        mapCam->backgroundColor = f.background;
+        RenderFrames(1);
+        Pixel p = At(cam->WorldToScreenPoint(quad->transform()->position()));
+        EXPECT_TRUE(f.check(p)) << f.want << ": " << p.r << ", " << p.g << ", " << p.b;
+        window_->Swap();
+    }
+
+    // Single-buffered again: what shows it reads the picture drawn this frame.
+    picture.doubleBuffered = false;
+    mapCam->backgroundColor = Color::Red();
+    RenderFrames(1);
+    Pixel p = At(cam->WorldToScreenPoint(quad->transform()->position()));
+    EXPECT_TRUE(p.r > 200 && p.g < 60) << "single: this frame's red " << p.r << ", " << p.g << ", " << p.b;
+}
+
+}  // namespace
