@@ -84,6 +84,18 @@ class ScreenshotTest : public testsupport::WorldTest {
         return keep.back().get();
     }
 
+    // The main camera at `at`, turned by `euler`, clearing to `background`.
+    static Camera* MainCamera(const Vec3& at, const Vec3& euler, const Color& background) {
+        GameObject* g = GameObject::Create("Main Camera");
+        g->setTag("MainCamera");
+        g->transform()->setPosition(at);
+        g->transform()->setEulerAngles(euler);
+        Camera* cam = g->AddComponent<Camera>();
+        cam->clearFlags = CameraClearFlags::SolidColor;
+        cam->backgroundColor = background;
+        return cam;
+    }
+
     GameObject* Primitive(PrimitiveType t, const Vec3& at, const Vec3& scale, Material* m) {
         GameObject* g = CreatePrimitive(t);
         g->transform()->setPosition(at);
@@ -437,13 +449,7 @@ TEST_F(ScreenshotTest, PointLightsFallOffOverTheirRangeEachInItsOwnColour) {
     std::vector<std::unique_ptr<Material>> mats;
     RenderSettings::ambientLight = Color::Black();
 
-    GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->setTag("MainCamera");
-    camObj->transform()->setPosition({0, 9, 0});
-    camObj->transform()->setEulerAngles({90, 0, 0});
-    Camera* cam = camObj->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
-    cam->backgroundColor = Color::Black();
+    Camera* cam = MainCamera({0, 9, 0}, {90, 0, 0}, Color::Black());
     Primitive(PrimitiveType::Plane, {0, 0, 0}, {3, 1, 3}, Colored(mats, ShaderKind::Lit, Color::White()));
 
     // Three lights of different colours and ranges, one of them (the blue) overlapping the others.
@@ -479,11 +485,7 @@ TEST_F(ScreenshotTest, EachFogModeFadesAWallTowardTheFogColour) {
     }
     ASSERT_TRUE(OpenWindow());
     std::vector<std::unique_ptr<Material>> mats;
-    GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->setTag("MainCamera");
-    Camera* cam = camObj->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
-    cam->backgroundColor = Color::Black();
+    MainCamera({0, 0, 0}, {0, 0, 0}, Color::Black());
     // Its face 5 m from the camera.
     Primitive(PrimitiveType::Cube, {0, 0, 5.5f}, {20, 20, 1},
               Colored(mats, ShaderKind::Unlit, Color::White()));
@@ -526,12 +528,7 @@ TEST_F(ScreenshotTest, ADoubleBufferedTargetShowsThePictureFinishedTheFrameBefor
     }
     ASSERT_TRUE(OpenWindow());
     std::vector<std::unique_ptr<Material>> mats;
-    GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->setTag("MainCamera");
-    camObj->transform()->setPosition({0, 0, -3});
-    Camera* cam = camObj->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
-    cam->backgroundColor = {0.5f, 0.5f, 0.5f, 1};
+    Camera* cam = MainCamera({0, 0, -3}, {0, 0, 0}, {0.5f, 0.5f, 0.5f, 1});
 
     // A camera that sees nothing draws its background into the target; a quad shows the target.
     RenderTexture picture(32, 32);
