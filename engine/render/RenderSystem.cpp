@@ -216,7 +216,8 @@ void RenderCamera(Camera& cam, RenderStats& stats) {
     }
     // The sky goes behind the opaques at the far plane: it is shaded only where it shows, and
     // not at all when the rooms seen lead nowhere outside (each pixel still costs a depth test).
-    if (cam.clearFlags == CameraClearFlags::Skybox && !(byRooms && !graph->HasOutside(s.rooms))) {
+    const bool skyHidden = byRooms && !graph->HasOutside(s.rooms);
+    if (cam.clearFlags == CameraClearFlags::Skybox && !skyHidden) {
         ++stats.skies;
         if (gpu) gpu->DrawSky(RenderSettings::skybox(), frame);
     }

@@ -160,12 +160,7 @@ TEST_F(ScreenshotTest, TestSceneShowsEveryPart) {
     ASSERT_TRUE(OpenWindow());
     std::vector<std::unique_ptr<Material>> mats;
 
-    GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->setTag("MainCamera");
-    camObj->transform()->setPosition({0, 1.5f, -6});
-    Camera* cam = camObj->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
-    cam->backgroundColor = Color::Black();
+    Camera* cam = MainCamera({0, 1.5f, -6}, {0, 0, 0}, Color::Black());
 
     GameObject* sun = GameObject::Create("Sun");
     sun->transform()->setEulerAngles({50, 30, 0});
